@@ -1,0 +1,268 @@
+#include "files/RecordFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "files/FileIo.h"
+
+namespace vp {
+
+namespace {
+
+// to_chars in "general" form is locale-independent; the files want an upper-case exponent.
+template <class T>
+std::string general(T v, int precision) {
+    if (v == 0) return "0"; // also turns -0 into 0
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Accepts the plain decimal forms the writer produces (and hand-edited variants):
+// [+-] digits [. digits] [E [+-] digits], with at least one digit before the exponent.
+bool looksNumeric(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        std::size_t exp = 0;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++exp;
+        if (exp == 0) return false;
+    }
+    return i == s.size();
+}
+
+} // namespace
+
+// ---- Writing ----------------------------------------------------------------------------
+
+std::string FormatString(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    out += s;
+    out += '"';
+    return out;
+}
+
+std::string FormatInt16(std::int16_t v) { return std::to_string(v); }
+
+std::string FormatBool(bool v) { return v ? "#TRUE#" : "#FALSE#"; }
+
+std::string FormatCurrency(Currency c) {
+    const std::int64_t raw = c.raw();
+    const bool negative = raw < 0;
+    // Magnitude as unsigned, so the most negative value does not overflow.
+    const std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    std::string out = negative ? "-" : "";
+    out += std::to_string(mag / Currency::Scale);
+    std::uint64_t frac = mag % Currency::Scale;
+    if (frac != 0) {
+        std::string digits = std::to_string(frac);
+        digits.insert(0, 4 - digits.size(), '0');
+        while (digits.back() == '0') digits.pop_back();
+        out += '.';
+        out += digits;
+    }
+    return out;
+}
+
+std::string FormatFloat32(float v) { return general(v, 7); }
+
+std::string FormatNumber(const Number& n) {
+    if (n.isEmpty()) return "";
+    return general(n.value(), 15);
+}
+
+void RecordWriter::put(const std::string& field) {
+    if (needSeparator_) out_ += ',';
+    out_ += field;
+    needSeparator_ = true;
+}
+
+void RecordWriter::endLine() {
+    out_ += "\r\n";
+    needSeparator_ = false;
+}
+
+void RecordWriter::endRun() {
+    out_ += ',';
+    needSeparator_ = false;
+}
+
+// ---- Reading ----------------------------------------------------------------------------
+
+RecordReader::RecordReader(std::string label, std::string text) : label_(std::move(label)), text_(std::move(text)) {}
+
+RecordReader RecordReader::fromFile(const std::filesystem::path& path) {
+    return RecordReader(path.string(), DecodeFileText(path));
+}
+
+void RecordReader::fail(const std::string& what) const {
+    throw FileError(label_, fieldNo_, fieldLine_,
+                    "Tiedosto " + label_ + " on viallinen: kenttä " + std::to_string(fieldNo_) + " (rivi " +
+                        std::to_string(fieldLine_) + "): " + what);
+}
+
+RecordReader::Field RecordReader::next() {
+    const std::size_t n = text_.size();
+    while (pos_ < n && isBlank(text_[pos_])) ++pos_;
+    ++fieldNo_;
+    fieldLine_ = line_;
+    if (pos_ >= n) {
+        throw FileError(label_, fieldNo_, line_,
+                        "Tiedosto " + label_ + " päättyy kesken: kenttää " + std::to_string(fieldNo_) +
+                            " ei ole (rivi " + std::to_string(line_) + ").");
+    }
+    Field f{{}, false};
+    if (text_[pos_] == '"') {
+        const std::size_t close = text_.find('"', pos_ + 1);
+        if (close == std::string::npos) fail("lainausmerkit jäävät auki");
+        for (std::size_t i = pos_ + 1; i < close; ++i)
+            if (text_[i] == '\n') ++line_;
+        f.text = std::string_view(text_).substr(pos_ + 1, close - pos_ - 1);
+        f.quoted = true;
+        pos_ = close + 1;
+        while (pos_ < n && isBlank(text_[pos_])) ++pos_;
+        if (pos_ < n && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n')
+            fail("lainausmerkkien jälkeen on ylimääräistä tekstiä");
+    } else {
+        std::size_t end = pos_;
+        while (end < n && text_[end] != ',' && text_[end] != '\r' && text_[end] != '\n') ++end;
+        std::size_t last = end;
+        while (last > pos_ && isBlank(text_[last - 1])) --last;
+        f.text = std::string_view(text_).substr(pos_, last - pos_);
+        pos_ = end;
+    }
+    // One separator ends the field: a comma, or a line end (CR LF, LF or CR).
+    if (pos_ < n) {
+        if (text_[pos_] == ',') {
+            ++pos_;
+        } else if (text_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < n && text_[pos_] == '\n') ++pos_;
+            ++line_;
+        } else if (text_[pos_] == '\n') {
+            ++pos_;
+            ++line_;
+        }
+    }
+    return f;
+}
+
+bool RecordReader::atEnd() const {
+    for (std::size_t i = pos_; i < text_.size(); ++i) {
+        const char c = text_[i];
+        if (!isBlank(c) && c != '\r' && c != '\n' && c != '\x1A') return false; // tolerate a DOS end-of-file mark
+    }
+    return true;
+}
+
+void RecordReader::expectEnd() {
+    if (!atEnd()) {
+        ++fieldNo_;
+        fieldLine_ = line_;
+        fail("tiedostossa on ylimääräisiä kenttiä lopussa");
+    }
+}
+
+std::string RecordReader::readString() { return std::string(next().text); }
+
+double RecordReader::parseReal(const Field& f, const char* expected) {
+    if (f.quoted || !looksNumeric(f.text)) fail(std::string("odotettiin ") + expected + ", luettiin \"" +
+                                               std::string(f.text) + "\"");
+    std::string_view t = f.text;
+    if (!t.empty() && t[0] == '+') t.remove_prefix(1);
+    double v = 0;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v))
+        fail(std::string("odotettiin ") + expected + ", luettiin \"" + std::string(f.text) + "\"");
+    return v;
+}
+
+std::int16_t RecordReader::readInt16() {
+    const Field f = next();
+    if (!f.quoted && f.text.empty()) return 0;
+    const double v = std::nearbyint(parseReal(f, "kokonaislukua"));
+    if (v < -32768.0 || v > 32767.0) fail("luku " + std::string(f.text) + " ei mahdu kokonaisluvuksi (-32768..32767)");
+    return static_cast<std::int16_t>(v);
+}
+
+float RecordReader::readFloat32() {
+    const Field f = next();
+    if (!f.quoted && f.text.empty()) return 0.0f;
+    const double v = parseReal(f, "lukua");
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        fail("luku " + std::string(f.text) + " on liian suuri");
+    return static_cast<float>(v);
+}
+
+Currency RecordReader::readCurrency() {
+    const Field f = next();
+    if (!f.quoted && f.text.empty()) return Currency{};
+    const double approx = parseReal(f, "rahasummaa");
+    if (std::fabs(approx) >= 9.2e14) fail("rahasumma " + std::string(f.text) + " on liian suuri");
+    std::string_view t = f.text;
+    if (t.find_first_of("eE") != std::string_view::npos) return Currency::fromDouble(approx);
+    // Plain decimals are read exactly, digit by digit; a fifth decimal and beyond round half to even.
+    bool negative = false;
+    if (t[0] == '+' || t[0] == '-') {
+        negative = t[0] == '-';
+        t.remove_prefix(1);
+    }
+    std::int64_t raw = 0;
+    std::size_t i = 0;
+    for (; i < t.size() && t[i] != '.'; ++i) raw = raw * 10 + (t[i] - '0');
+    raw *= Currency::Scale;
+    if (i < t.size()) {
+        ++i;
+        std::int64_t place = Currency::Scale / 10;
+        for (; i < t.size() && place > 0; ++i, place /= 10) raw += (t[i] - '0') * place;
+        if (i < t.size()) {
+            const int first = t[i] - '0';
+            bool restNonZero = false;
+            for (std::size_t k = i + 1; k < t.size(); ++k) restNonZero |= t[k] != '0';
+            if (first > 5 || (first == 5 && (restNonZero || raw % 2 != 0))) ++raw;
+        }
+    }
+    return Currency::fromRaw(negative ? -raw : raw);
+}
+
+Number RecordReader::readNumber() {
+    const Field f = next();
+    if (!f.quoted && f.text.empty()) return Number::empty();
+    return Number(parseReal(f, "lukua"));
+}
+
+bool RecordReader::readBool() {
+    const Field f = next();
+    if (!f.quoted) {
+        if (f.text == "#TRUE#") return true;
+        if (f.text == "#FALSE#" || f.text.empty()) return false;
+    }
+    fail("odotettiin totuusarvoa (#TRUE# tai #FALSE#), luettiin \"" + std::string(f.text) + "\"");
+}
+
+int RecordReader::readCount(int lo, int hi) {
+    const Field f = next();
+    const double v = (!f.quoted && f.text.empty()) ? 0.0 : parseReal(f, "lukumäärää");
+    if (v != std::floor(v) || v < lo || v > hi)
+        fail("lukumäärä " + std::string(f.text) + " ei ole välillä " + std::to_string(lo) + ".." + std::to_string(hi));
+    return static_cast<int>(v);
+}
+
+} // namespace vp

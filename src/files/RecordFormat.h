@@ -1,0 +1,104 @@
+#pragma once
+// The one record format every file of the game uses: data files, saved games and season
+// statistics. Fields are separated by commas or line ends (the reader treats them alike),
+// strings are quoted, booleans are #TRUE# / #FALSE#, an empty number is an empty field.
+// Text is UTF-8 here; Windows-1252 exists only on disk (see FileIo).
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "world/Values.h"
+
+namespace vp {
+
+// A file that cannot be read as the game expects. The message is for the player (Finnish)
+// and always names the file; the position tells the field and line where reading stopped.
+class FileError : public std::runtime_error {
+public:
+    FileError(std::string file, int field, int line, const std::string& message)
+        : std::runtime_error(message), file_(std::move(file)), field_(field), line_(line) {}
+    const std::string& file() const { return file_; }
+    int field() const { return field_; } // 1-based; 0 when the whole file is at fault
+    int line() const { return line_; }   // 1-based; 0 when unknown
+
+private:
+    std::string file_;
+    int field_;
+    int line_;
+};
+
+// Field texts exactly as the writer puts them.
+std::string FormatString(std::string_view s);
+std::string FormatInt16(std::int16_t v);
+std::string FormatBool(bool v);
+std::string FormatCurrency(Currency c);
+std::string FormatFloat32(float v);
+std::string FormatNumber(const Number& n);
+
+class RecordWriter {
+public:
+    void str(std::string_view s) { put(FormatString(s)); }
+    void i16(std::int16_t v) { put(FormatInt16(v)); }
+    void boolean(bool v) { put(FormatBool(v)); }
+    void cur(Currency c) { put(FormatCurrency(c)); }
+    void f32(float v) { put(FormatFloat32(v)); }
+    void num(const Number& n) { put(FormatNumber(n)); }
+
+    // Ends the statement with a line end (CR LF).
+    void endLine();
+    // Ends the statement with a separator instead: the next statement continues on this line.
+    void endRun();
+
+    const std::string& text() const { return out_; }
+
+private:
+    void put(const std::string& field);
+    std::string out_;
+    bool needSeparator_ = false;
+};
+
+class RecordReader {
+public:
+    // label names the file in error messages; text is UTF-8.
+    RecordReader(std::string label, std::string text);
+    // Reads and decodes a Windows-1252 file. Throws FileError naming the file if it cannot be read.
+    static RecordReader fromFile(const std::filesystem::path& path);
+
+    std::string readString();
+    std::int16_t readInt16();
+    float readFloat32();
+    Currency readCurrency();
+    Number readNumber();
+    bool readBool();
+    // A whole count within lo..hi, whether the file stores it as a number or an int16.
+    int readCount(int lo, int hi);
+
+    // Only blanks and line ends remain.
+    bool atEnd() const;
+    // Fails unless the file ends here.
+    void expectEnd();
+
+    const std::string& label() const { return label_; }
+    int fieldsRead() const { return fieldNo_; }
+    [[noreturn]] void fail(const std::string& what) const;
+
+private:
+    struct Field {
+        std::string_view text;
+        bool quoted;
+    };
+    Field next();
+    double parseReal(const Field& f, const char* expected);
+
+    std::string label_;
+    std::string text_;
+    std::size_t pos_ = 0;
+    int fieldNo_ = 0;
+    int line_ = 1;
+    int fieldLine_ = 1;
+};
+
+} // namespace vp

@@ -1,0 +1,41 @@
+#include "world/World.h"
+
+#include <string>
+
+namespace vp {
+
+void throwIndexError(long index, std::size_t capacity, int dimension) {
+    throw IndexError("table index " + std::to_string(index) + " outside 0.." + std::to_string(capacity) +
+                     " (index " + std::to_string(dimension) + ")");
+}
+
+std::array<TopTableRef, 15> TopTables(World& w) {
+    return {{
+        {"Eniten kilpailuja, kuljettajat", &w.TopDriverRacesName, &w.TopDriverRacesValue, nullptr,
+         &w.TopDriverRacesId},
+        {"Eniten pisteitä, kuljettajat", &w.TopDriverPointsName, nullptr, &w.TopDriverPointsValue,
+         &w.TopDriverPointsId},
+        {"Eniten voittoja, kuljettajat", &w.TopDriverWinsName, &w.TopDriverWinsValue, nullptr, &w.TopDriverWinsId},
+        {"Eniten paaluja, kuljettajat", &w.TopDriverPolesName, &w.TopDriverPolesValue, nullptr,
+         &w.TopDriverPolesId},
+        {"Eniten kilpailujen nopeimpia kierroksia, kuljettajat", &w.TopDriverFastestLapsName,
+         &w.TopDriverFastestLapsValue, nullptr, &w.TopDriverFastestLapsId},
+        {"Eniten mestaruuksia, kuljettajat", &w.TopDriverTitlesName, &w.TopDriverTitlesValue, nullptr,
+         &w.TopDriverTitlesId},
+        {"Paras pistekeskiarvo, kuljettajat", &w.TopDriverAverageName, nullptr, &w.TopDriverAverageValue,
+         &w.TopDriverAverageId},
+        {"Eniten kilpailuja, tallit", &w.TopTeamRacesName, &w.TopTeamRacesValue, nullptr, nullptr},
+        {"Eniten pisteitä, tallit", &w.TopTeamPointsName, nullptr, &w.TopTeamPointsValue, nullptr},
+        {"Eniten voittoja, tallit", &w.TopTeamWinsName, &w.TopTeamWinsValue, nullptr, nullptr},
+        {"Eniten paaluja, tallit", &w.TopTeamPolesName, &w.TopTeamPolesValue, nullptr, nullptr},
+        {"Eniten kilpailujen nopeimpia kierroksia, tallit", &w.TopTeamFastestLapsName, &w.TopTeamFastestLapsValue,
+         nullptr, nullptr},
+        {"Eniten kuljettajien mestaruuksia, tallit", &w.TopTeamDriverTitlesName, &w.TopTeamDriverTitlesValue,
+         nullptr, nullptr},
+        {"Eniten valmistajien mestaruuksia, tallit", &w.TopTeamConstructorTitlesName,
+         &w.TopTeamConstructorTitlesValue, nullptr, nullptr},
+        {"Paras pistekeskiarvo, tallit", &w.TopTeamAverageName, nullptr, &w.TopTeamAverageValue, nullptr},
+    }};
+}
+
+} // namespace vp

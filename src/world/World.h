@@ -1,0 +1,278 @@
+#pragma once
+// The whole game in one place: plain tables indexed by small whole numbers, named as the
+// game's rules name them. Index 0 of every dimension exists and is unused.
+//
+// Kinds: Currency (exact money), Number (empty/whole/fraction), std::int16_t, float,
+// bool (true is -1 on disk), std::string (UTF-8 in memory).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "world/Table.h"
+#include "world/Values.h"
+
+namespace vp {
+
+using i16 = std::int16_t;
+using Text = std::string;
+
+// Capacities.
+inline constexpr int MaxTeams = 13;
+inline constexpr int MaxPersons = 136;
+inline constexpr int FirstPoolSlot = 53;
+inline constexpr int MaxCars = 26;
+inline constexpr int MaxPlayers = 2;
+inline constexpr int RaceCount = 17;
+inline constexpr int TrackSlots = 30;
+inline constexpr int GadgetCount = 12;
+inline constexpr int RuleGadgetCount = 6;
+inline constexpr int DevelopmentAreas = 7;
+inline constexpr int SponsorOfferPlaces = 16;
+inline constexpr int SupplierOfferPlaces = 15;
+inline constexpr int DesignerCandidates = 30;
+inline constexpr int TopRanks = 20;
+inline constexpr int NameGroups = 10;
+inline constexpr int CountriesPerGroup = 9;
+inline constexpr int SurnamesPerGroup = 100;
+inline constexpr int SponsorPoolSize = 50;
+inline constexpr int EnginePoolSize = 30;
+inline constexpr int OilPoolSize = 20;
+inline constexpr int TyrePoolSize = 10;
+inline constexpr int ManagerPoolSize = 30;
+inline constexpr int ArchiveEntries = 70;
+inline constexpr int SlotTableSize = 10;
+inline constexpr int ScratchSize = 52;
+
+// A track slot's record stands at this time until the first timed lap beats it.
+inline constexpr double NoTrackRecord = 599999;
+inline constexpr const char* NotRecorded = "Ei tilastoitu";
+
+template <class T> using TeamTable = Table<T, MaxTeams>;
+template <class T> using PersonTable = Table<T, MaxPersons>;
+template <class T> using PlayerTable = Table<T, MaxPlayers>;
+template <class T> using TopTable = Table<T, TopRanks>;
+
+struct World {
+    // ---- Scalars -------------------------------------------------------------------------
+    Number TeamCount;
+    i16 PlayerCount = 0;
+    i16 CurrentPlayer = 0;
+    Number CurrentTeam;
+    Number Week;
+    Number SeasonYear;
+    i16 StartYear = 0;
+    Number NextRaceIndex;
+    i16 SaveSlot = 0;
+    Table<Number, 3> Difficulty;
+    Table<Number, 8> PointsForPosition;
+    Currency NegotiationOffer;
+    Number TestWeather; // the test week's weather; kept apart from NegotiationOffer
+    bool GameStarted = false;
+    i16 NextPersonId = 0;
+
+    Number RaceWeekendStage;
+    Number CurrentRaceTrack;
+    Number SessionWeather;
+    bool TestWeekDone = false;
+    bool InspectionDue = false;
+    Number LastNewsIndex;
+    i16 CommentatorPair = 0;
+    bool RaceReportsOn = false;
+    Text NewsProgrammeName;
+    Number SpareSaved;
+
+    Table<Number, ScratchSize> Scratch;
+    Table<Text, ScratchSize> ScratchText;
+
+    // ---- Teams: identity and history -----------------------------------------------------
+    TeamTable<Text> TeamName, TeamPrincipal;
+    TeamTable<float> TeamPointsTotal;
+    TeamTable<i16> TeamPolesTotal, TeamWinsTotal, TeamRacesTotal, TeamFastestLapsTotal;
+    TeamTable<i16> TeamSeasonPoints, TeamSeasonPoles, TeamSeasonWins, TeamSeasonFastestLaps;
+    TeamTable<i16> TeamConstructorTitles, TeamDriverTitles;
+    Table<i16, RaceCount, MaxTeams> TeamRacePoints; // (race, team)
+
+    // ---- Teams: engine, tyre and oil supply ----------------------------------------------
+    TeamTable<Text> TeamEngineName;
+    TeamTable<Currency> TeamEngineLevel, TeamEngineReliability, TeamEnginePrice;
+    TeamTable<i16> TeamEngineContract;
+    TeamTable<bool> TeamEngineRenewalAgreed, TeamEngineRenewalOpen, TeamEngineSpareFlag;
+    TeamTable<Number> TeamEngineRenewalOffer;
+
+    TeamTable<Text> TeamTyreName;
+    Table<Currency, 2, MaxTeams> TeamTyreLevel; // (1 dry / 2 wet, team)
+    TeamTable<i16> TeamTyreContract;
+    TeamTable<Currency> TeamTyrePrice;
+    TeamTable<bool> TeamTyreRenewalAgreed, TeamTyreRenewalOpen;
+    TeamTable<Number> TeamTyreRenewalOffer;
+
+    TeamTable<Text> TeamOilName;
+    TeamTable<Currency> TeamOilLevel, TeamOilReliability, TeamOilPrice;
+    TeamTable<i16> TeamOilContract;
+    TeamTable<bool> TeamOilRenewalAgreed, TeamOilRenewalOpen;
+    TeamTable<Number> TeamOilRenewalOffer;
+
+    // ---- Teams: main sponsor ---------------------------------------------------------------
+    TeamTable<Text> TeamSponsorName;
+    TeamTable<Currency> TeamSponsorMoney, TeamSponsorPenalty;
+    TeamTable<i16> TeamSponsorContract, TeamSponsorTarget;
+    TeamTable<bool> TeamSponsorRenewalOpen;
+
+    // ---- Teams: chief designer -------------------------------------------------------------
+    TeamTable<Text> TeamDesignerName;
+    Table<i16, 5, MaxTeams> TeamDesignerSkill; // (skill, team)
+    TeamTable<i16> TeamDesignerContract, TeamDesignerAge;
+    TeamTable<Currency> TeamDesignerSalary;
+    TeamTable<bool> TeamDesignerRenewalAgreed, TeamDesignerRenewalOpen, TeamDesignerRetiring;
+    TeamTable<Number> TeamDesignerRenewalOffer;
+
+    // ---- Teams: car and facilities ---------------------------------------------------------
+    TeamTable<Currency> TeamAeroLevel, TeamCoolingLevel, TeamGearboxLevel, TeamGearboxReliability;
+    TeamTable<Currency> TeamElectronicsLevel, TeamElectronicsReliability;
+    Table<Currency, DevelopmentAreas, MaxTeams> TeamDevelopmentBudget; // (area, team)
+    Table<Currency, 4, MaxTeams> TeamTuning;                           // (part, team)
+    TeamTable<Currency> TeamTestingBudget;
+    Table<bool, 2, MaxTeams> TeamWindTunnel; // (1 built / 2 in use, team)
+    Table<bool, 2, MaxTeams> TeamTestTrack;
+    TeamTable<Number> TeamTrucks;
+    Table<bool, GadgetCount, MaxTeams> TeamGadget; // (gadget, team)
+
+    // ---- Teams: money and staff ------------------------------------------------------------
+    TeamTable<Currency> TeamMoney; // euros; every other money field is in millions
+    TeamTable<Number> TeamBankLoan, TeamMafiaLoan, TeamStaffMorale;
+
+    // ---- Players ---------------------------------------------------------------------------
+    PlayerTable<Number> PlayerTeam;
+    Table<Number, 2, MaxPlayers> StaffWorkforce; // (1 workers / 2 weekly wage, player)
+    PlayerTable<bool> EqualEquipment, AutoTestDrivers, MafiaDebtor, BetStanding;
+    PlayerTable<i16> WindTunnelBuildWeeks, TestTrackBuildWeeks;
+    PlayerTable<Number> CarDesignWeeks, PendingEvent;
+    Table<i16, 3, 4, MaxPlayers> PartMaterial; // (choice, part, player)
+
+    // ---- People: drivers by person slot ----------------------------------------------------
+    PersonTable<Text> PersonName, PersonNationality;
+    PersonTable<i16> PersonId, PersonAge, PersonContract;
+    Table<i16, 5, MaxPersons> PersonSkill; // (skill, slot)
+    PersonTable<Currency> PersonSalary;
+    Table<Currency, MaxPlayers, MaxPersons> PersonAskingSalary; // (player, slot)
+    Table<bool, MaxPlayers, MaxPersons> PersonDealOpen, PersonDealAgreed;
+    PersonTable<i16> PersonRacesTotal, PersonWinsTotal, PersonPolesTotal, PersonFastestLapsTotal;
+    PersonTable<float> PersonPointsTotal;
+    PersonTable<i16> PersonTitles;
+    PersonTable<i16> PersonSeasonRaces, PersonSeasonPoints, PersonSeasonWins, PersonSeasonPoles,
+        PersonSeasonFastestLaps;
+    Table<i16, RaceCount, MaxPersons> PersonRaceResult; // (race, slot)
+    PersonTable<i16> PersonCondition;
+    Table<i16, 2, MaxPersons> PersonMorale; // (1 modifier / 2 weeks left, slot)
+    PersonTable<bool> PersonRetiring;
+    Table<bool, 2, MaxPersons> PersonMarketFlag;
+
+    // ---- Chief designer candidates, per player --------------------------------------------
+    Table<Text, DesignerCandidates, MaxPlayers> DesignerOfferName; // (candidate, player)
+    Table<Number, 5, DesignerCandidates, MaxPlayers> DesignerOfferSkill;
+    Table<Number, DesignerCandidates, MaxPlayers> DesignerOfferAge, DesignerOfferSalary, DesignerOfferYears,
+        DesignerOfferBid;
+    Table<bool, DesignerCandidates, MaxPlayers> DesignerOfferOpen, DesignerOfferAgreed;
+
+    // ---- Name pools --------------------------------------------------------------------------
+    Table<Text, SponsorPoolSize> SponsorNamePool;
+    Number SponsorNameCount;
+    Table<Text, EnginePoolSize> EngineNamePool;
+    Number EngineNameCount;
+    Table<Text, OilPoolSize> OilNamePool;
+    Number OilNameCount;
+    Table<Text, TyrePoolSize> TyreNamePool;
+    Number TyreNameCount;
+    Table<Text, CountriesPerGroup, NameGroups> CountryPool; // (country, group)
+    Table<i16, NameGroups> CountryCount;
+    Table<Text, SurnamesPerGroup, NameGroups> SurnamePool; // (surname, group)
+    Table<Number, NameGroups> SurnameCount;
+    Table<Text, ManagerPoolSize> ManagerNamePool;
+    i16 ManagerNameCount = 0;
+
+    // ---- Offers, per player (place, player) --------------------------------------------------
+    Table<Text, SponsorOfferPlaces, MaxPlayers> SponsorOfferName;
+    Table<Number, SponsorOfferPlaces, MaxPlayers> SponsorOfferMoney, SponsorOfferYears, SponsorOfferPenalty,
+        SponsorOfferTarget;
+    Table<bool, SponsorOfferPlaces, MaxPlayers> SponsorOfferOpen, SponsorOfferNegotiated;
+
+    Table<Text, SupplierOfferPlaces, MaxPlayers> TyreOfferName;
+    Table<Number, 2, SupplierOfferPlaces, MaxPlayers> TyreOfferLevel; // (1 dry / 2 wet, place, player)
+    Table<Number, SupplierOfferPlaces, MaxPlayers> TyreOfferYears, TyreOfferPrice, TyreOfferBid;
+    Table<bool, SupplierOfferPlaces, MaxPlayers> TyreOfferOpen, TyreOfferAgreed;
+
+    Table<Text, SupplierOfferPlaces, MaxPlayers> EngineOfferName;
+    Table<i16, SupplierOfferPlaces, MaxPlayers> EngineOfferLevel;
+    Table<Number, SupplierOfferPlaces, MaxPlayers> EngineOfferReliability, EngineOfferYears, EngineOfferPrice,
+        EngineOfferBid;
+    Table<bool, SupplierOfferPlaces, MaxPlayers> EngineOfferOpen, EngineOfferAgreed;
+
+    Table<Text, SupplierOfferPlaces, MaxPlayers> OilOfferName;
+    Table<Number, SupplierOfferPlaces, MaxPlayers> OilOfferLevel, OilOfferReliability, OilOfferYears,
+        OilOfferPrice, OilOfferBid;
+    Table<bool, SupplierOfferPlaces, MaxPlayers> OilOfferOpen, OilOfferAgreed;
+
+    // ---- Calendar and tracks -----------------------------------------------------------------
+    Table<Number, RaceCount> RaceWeek;
+    Table<Text, RaceCount> RaceWinner;
+    Table<Text, TrackSlots> TrackPlace, TrackCountry, TrackLength, TrackLaps;
+    Table<Number, TrackSlots> TrackRecordTime;
+    Table<Text, TrackSlots> TrackRecordDriver, TrackRecordTeam, TrackRecordYear;
+
+    // ---- Governing-body rules ----------------------------------------------------------------
+    Table<bool, RuleGadgetCount> GadgetAllowed;
+
+    // ---- All-time TOP-20 tables --------------------------------------------------------------
+    TopTable<Text> TopDriverRacesName, TopDriverPointsName, TopDriverWinsName, TopDriverPolesName,
+        TopDriverFastestLapsName, TopDriverTitlesName, TopDriverAverageName;
+    TopTable<i16> TopDriverRacesValue, TopDriverWinsValue, TopDriverPolesValue, TopDriverFastestLapsValue,
+        TopDriverTitlesValue;
+    TopTable<float> TopDriverPointsValue, TopDriverAverageValue;
+    TopTable<i16> TopDriverRacesId, TopDriverPointsId, TopDriverWinsId, TopDriverPolesId,
+        TopDriverFastestLapsId, TopDriverTitlesId, TopDriverAverageId;
+
+    TopTable<Text> TopTeamRacesName, TopTeamPointsName, TopTeamWinsName, TopTeamPolesName,
+        TopTeamFastestLapsName, TopTeamDriverTitlesName, TopTeamConstructorTitlesName, TopTeamAverageName;
+    TopTable<i16> TopTeamRacesValue, TopTeamWinsValue, TopTeamPolesValue, TopTeamFastestLapsValue,
+        TopTeamDriverTitlesValue, TopTeamConstructorTitlesValue;
+    TopTable<float> TopTeamPointsValue, TopTeamAverageValue;
+
+    // ---- Tables owned by single features -----------------------------------------------------
+    TeamTable<Number> BetStake;
+    Table<Text, MaxTeams, MaxTeams> BetCoupon; // (pairing, team)
+    Table<Text, MaxTeams> BetCorrectRow;
+    Table<Text, 3> NewsLines, MessageLines;
+    Table<i16, 3> EventPerson;
+    Table<Text, ArchiveEntries> SeasonArchiveName;
+    Table<Number, RaceCount, ArchiveEntries> SeasonArchivePoints; // (race, entry)
+    Number ArchiveEntryCount;
+    Table<Number, SlotTableSize> SlotInUse;
+
+    friend bool operator==(const World&, const World&) = default;
+
+    // Loop bounds read from number fields.
+    int teamCount() const { return TeamCount.floorInt(); }
+    int personSlotsInUse() const { return 4 * teamCount(); }
+};
+
+// Index helpers shared by every rule.
+constexpr int TeamOfPerson(int p) { return (p + 3) / 4; }
+constexpr int TeamOfCar(int c) { return (c + 1) / 2; }
+constexpr int DriverOfCar(int c) { return (c % 2 == 1) ? 2 * c - 1 : 2 * c - 2; }
+constexpr int FirstDriverSlot(int t) { return 4 * t - 3; }
+constexpr int SecondDriverSlot(int t) { return 4 * t - 2; }
+constexpr int TestDriverSlot(int t, int k) { return 4 * t - 2 + k; } // k = 1, 2
+
+// One TOP-20 table seen as a whole, for the code that treats the fifteen alike.
+struct TopTableRef {
+    const char* heading;
+    TopTable<Text>* name;
+    TopTable<i16>* wholeValue; // exactly one of the two value tables is set
+    TopTable<float>* pointValue;
+    TopTable<i16>* id; // drivers' tables only
+};
+// The fifteen tables in their fixed order (1..15).
+std::array<TopTableRef, 15> TopTables(World& w);
+
+} // namespace vp

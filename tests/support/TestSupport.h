@@ -1,0 +1,34 @@
+#pragma once
+// Shared helpers for the core tests: the shipped data folder and throw-away folders.
+
+#include <filesystem>
+#include <string>
+
+#include "world/Game.h"
+
+namespace vp::test {
+
+inline std::filesystem::path ShippedDataDir() { return VAUHTIPOMO_DATA_DIR; }
+
+// A fresh empty folder, removed with everything in it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A copy of the shipped data folder that a test may damage.
+void CopyDataDir(const std::filesystem::path& to);
+
+// Writes bytes to a file as they are (no encoding).
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+std::string ReadBytes(const std::filesystem::path& file);
+
+} // namespace vp::test

@@ -1,0 +1,30 @@
+# Installs missing Debian packages; sourced by run.sh and test.sh.
+# Uses apt-get as root, or through sudo where it exists; skips what is already installed.
+
+vp_install_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Asennetaan puuttuvat paketit: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo="sudo"
+        else
+            echo "Paketit ${missing[*]} puuttuvat, eikä niitä voi asentaa ilman pääkäyttäjän oikeuksia." >&2
+            return 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What the core, its tests, sanitizers, fuzzers and benchmarks need.
+VP_CORE_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+                  clang libclang-rt-14-dev python3)
