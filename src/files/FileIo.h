@@ -18,4 +18,9 @@ std::string DecodeFileText(const std::filesystem::path& path);
 // code page cannot hold.
 void WriteFileAtomic(const std::filesystem::path& path, const std::string& utf8Text);
 
+// Writes bytes as they are and flushes them to disk before returning; no rename.
+void WriteFileDurably(const std::filesystem::path& path, const std::string& bytes);
+// Flushes a folder's entries (after renames) to disk; best effort where the system has no such call.
+void SyncDirectory(const std::filesystem::path& dir);
+
 } // namespace vp

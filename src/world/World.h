@@ -81,6 +81,7 @@ struct World {
     bool RaceReportsOn = false;
     Text NewsProgrammeName;
     Number SpareSaved;
+    Table<Text, 2, 2> CommentatorName; // (1 first name / 2 surname, commentator); not saved
 
     Table<Number, ScratchSize> Scratch;
     Table<Text, ScratchSize> ScratchText;

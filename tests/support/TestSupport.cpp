@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -42,6 +43,48 @@ std::string ReadBytes(const std::filesystem::path& file) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+} // namespace vp::test
+
+#include <gtest/gtest.h>
+
+#include "files/DataLoader.h"
+#include "shell/NewGame.h"
+
+namespace vp::test {
+
+TestGame::TestGame(std::uint64_t seed)
+    : game(ShippedDataDir(), saves.path() / "save", &dialogs, Random::seeded(seed)) {
+    LoadNamePools(game);
+}
+
+void StartNewGame(Game& g, int year, const std::vector<int>& teams, int difficultyIndex,
+                  const std::vector<std::string>& foundedNames) {
+    ASSERT_TRUE(BeginNewGame(g));
+    NewGameScreen s(g);
+    s.activate();
+    s.selectPlayers(static_cast<int>(teams.size()) - 1);
+    s.selectDifficulty(difficultyIndex);
+    s.selectYear(static_cast<int>(std::find(StartingYears.begin(), StartingYears.end(), year) - StartingYears.begin()));
+    s.confirmOptions();
+    if (difficultyIndex == CustomDifficulty) s.confirmCustom();
+    std::size_t founded = 0;
+    for (int n = 1; n <= static_cast<int>(teams.size()); ++n) {
+        ASSERT_TRUE(s.view().managers[n - 1].visible);
+        s.setManagerName(n, "Manageri " + std::to_string(n));
+        const auto& list = s.view().managers[n - 1].teams;
+        s.selectTeam(n, teams[n - 1] == 0 ? static_cast<int>(list.size()) - 1 : teams[n - 1] - 1);
+        s.confirmManager(n);
+        if (teams[n - 1] == 0) {
+            ASSERT_TRUE(s.view().managers[n - 1].ownTeamVisible);
+            s.setOwnTeamName(n, founded < foundedNames.size() ? foundedNames[founded] : "Oma " + std::to_string(n));
+            ++founded;
+            s.confirmOwnTeam(n);
+        }
+    }
+    ASSERT_TRUE(s.view().startVisible);
+    ASSERT_EQ(s.startGame(), ScreenId::Office);
 }
 
 } // namespace vp::test

@@ -32,3 +32,27 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 std::string ReadBytes(const std::filesystem::path& file);
 
 } // namespace vp::test
+
+#include <memory>
+#include <vector>
+
+#include "world/Dialogs.h"
+
+namespace vp::test {
+
+// A game over the shipped data with a seeded generator and scripted dialogs, its save
+// folder in a temporary directory.
+struct TestGame {
+    explicit TestGame(std::uint64_t seed = 7);
+    TempDir saves;
+    ScriptedDialogs dialogs;
+    Game game;
+    World& w() { return game.world(); }
+};
+
+// Sets up a new game through the new-game screen as a player would. A team number of 0
+// founds a team with the given name. Fails the test on any refusal.
+void StartNewGame(Game& g, int year, const std::vector<int>& teams, int difficultyIndex = 1,
+                  const std::vector<std::string>& foundedNames = {});
+
+} // namespace vp::test

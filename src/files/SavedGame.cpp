@@ -1,0 +1,509 @@
+#include "files/SavedGame.h"
+
+#include <cmath>
+#include <memory>
+#include <regex>
+
+#include "files/Cp1252.h"
+#include "files/DataLoader.h"
+#include "files/FileIo.h"
+
+namespace vp {
+
+namespace {
+
+// One description of the saved game's field order serves both directions: the writer
+// archive writes each field it is shown, the reader archive fills it.
+struct WriteArchive {
+    RecordWriter out;
+    void str(std::string& v) { out.str(v); }
+    void i16(std::int16_t& v) { out.i16(v); }
+    void f32(float& v) { out.f32(v); }
+    void cur(Currency& v) { out.cur(v); }
+    void num(Number& v) { out.num(v); }
+    void boolean(bool& v) { out.boolean(v); }
+    void line() { out.endLine(); }
+    void run() { out.endRun(); }
+    // The count of the manager names: written as it stands.
+    void count(std::int16_t& v, int) { out.i16(v); }
+};
+
+struct ReadArchive {
+    RecordReader& in;
+    void str(std::string& v) { v = in.readString(); }
+    void i16(std::int16_t& v) { v = in.readInt16(); }
+    void f32(float& v) { v = in.readFloat32(); }
+    void cur(Currency& v) { v = in.readCurrency(); }
+    void num(Number& v) { v = in.readNumber(); }
+    void boolean(bool& v) { v = in.readBool(); }
+    void line() {}
+    void run() {}
+    void count(std::int16_t& v, int capacity) { v = static_cast<std::int16_t>(in.readCount(0, capacity)); }
+};
+
+// The thirteenth team's pool and gadget fields do not fit the twelve-team blocks; this record,
+// written only in a thirteen-team game, keeps them. Files without it load as before.
+const char* const ThirteenthTeamMark = "Talli 13";
+
+template <class A>
+void TransferGame(A& a, World& w, int teams, int players) {
+    for (int k = 1; k <= TrackSlots; ++k) {
+        a.str(w.TrackPlace[k]), a.str(w.TrackCountry[k]), a.str(w.TrackLength[k]), a.str(w.TrackLaps[k]), a.line();
+        a.num(w.TrackRecordTime[k]), a.str(w.TrackRecordDriver[k]), a.str(w.TrackRecordTeam[k]);
+        a.str(w.TrackRecordYear[k]), a.line();
+    }
+    for (int r = 1; r <= RaceCount; ++r) a.num(w.RaceWeek[r]), a.str(w.RaceWinner[r]), a.line();
+
+    for (int t = 1; t <= teams; ++t) {
+        a.str(w.TeamName[t]), a.str(w.TeamPrincipal[t]), a.f32(w.TeamPointsTotal[t]), a.i16(w.TeamPolesTotal[t]);
+        a.line();
+        a.i16(w.TeamWinsTotal[t]), a.i16(w.TeamRacesTotal[t]), a.i16(w.TeamFastestLapsTotal[t]), a.line();
+        a.i16(w.TeamSeasonPoints[t]), a.i16(w.TeamSeasonPoles[t]), a.i16(w.TeamSeasonWins[t]), a.line();
+        a.i16(w.TeamConstructorTitles[t]), a.i16(w.TeamDriverTitles[t]), a.str(w.TeamEngineName[t]);
+        a.boolean(w.TeamEngineRenewalAgreed[t]), a.boolean(w.TeamEngineRenewalOpen[t]);
+        a.num(w.TeamEngineRenewalOffer[t]), a.line();
+        a.cur(w.TeamEngineLevel[t]), a.i16(w.TeamEngineContract[t]), a.cur(w.TeamEnginePrice[t]);
+        a.boolean(w.TeamEngineSpareFlag[t]), a.line();
+        a.str(w.TeamTyreName[t]), a.cur(w.TeamTyreLevel(1, t)), a.cur(w.TeamTyreLevel(2, t));
+        a.i16(w.TeamTyreContract[t]), a.cur(w.TeamTyrePrice[t]), a.boolean(w.TeamTyreRenewalAgreed[t]);
+        a.boolean(w.TeamTyreRenewalOpen[t]), a.num(w.TeamTyreRenewalOffer[t]), a.line();
+        a.str(w.TeamOilName[t]), a.cur(w.TeamOilLevel[t]), a.i16(w.TeamOilContract[t]), a.cur(w.TeamOilPrice[t]);
+        a.boolean(w.TeamOilRenewalAgreed[t]), a.boolean(w.TeamOilRenewalOpen[t]), a.num(w.TeamOilRenewalOffer[t]);
+        a.line();
+        a.str(w.TeamSponsorName[t]), a.cur(w.TeamSponsorMoney[t]), a.i16(w.TeamSponsorContract[t]), a.line();
+        a.cur(w.TeamSponsorPenalty[t]), a.boolean(w.TeamSponsorRenewalOpen[t]), a.line();
+        a.i16(w.TeamSponsorTarget[t]), a.str(w.TeamDesignerName[t]), a.i16(w.TeamDesignerContract[t]), a.line();
+        a.cur(w.TeamDesignerSalary[t]), a.i16(w.TeamDesignerAge[t]), a.boolean(w.TeamDesignerRenewalAgreed[t]);
+        a.line();
+        a.boolean(w.TeamDesignerRenewalOpen[t]), a.num(w.TeamDesignerRenewalOffer[t]);
+        a.boolean(w.TeamDesignerRetiring[t]), a.line();
+        a.boolean(w.TeamWindTunnel(1, t)), a.boolean(w.TeamWindTunnel(2, t)), a.boolean(w.TeamTestTrack(1, t));
+        a.boolean(w.TeamTestTrack(2, t)), a.line();
+        a.num(w.TeamTrucks[t]), a.cur(w.TeamElectronicsLevel[t]), a.line();
+        a.cur(w.TeamAeroLevel[t]), a.cur(w.TeamGearboxLevel[t]), a.cur(w.TeamCoolingLevel[t]), a.line();
+        a.cur(w.TeamEngineReliability[t]), a.cur(w.TeamGearboxReliability[t]), a.line();
+        a.cur(w.TeamElectronicsReliability[t]), a.cur(w.TeamOilReliability[t]), a.line();
+        a.cur(w.TeamMoney[t]), a.num(w.TeamBankLoan[t]), a.num(w.TeamMafiaLoan[t]), a.num(w.TeamStaffMorale[t]);
+        a.line();
+        a.cur(w.TeamTestingBudget[t]), a.line();
+    }
+    for (int t = 1; t <= teams; ++t)
+        for (int k = 1; k <= 5; ++k) a.i16(w.TeamDesignerSkill(k, t)), a.run();
+    for (int t = 1; t <= teams; ++t)
+        for (int k = 1; k <= DevelopmentAreas; ++k) a.cur(w.TeamDevelopmentBudget(k, t)), a.run();
+    for (int t = 1; t <= teams; ++t)
+        for (int k = 1; k <= 4; ++k) a.cur(w.TeamTuning(k, t)), a.run();
+    for (int t = 1; t <= teams; ++t)
+        for (int r = 1; r <= RaceCount; ++r) a.i16(w.TeamRacePoints(r, t)), a.run();
+
+    for (int p = 1; p <= MaxPersons; ++p) {
+        a.str(w.PersonName[p]), a.i16(w.PersonId[p]), a.str(w.PersonNationality[p]), a.i16(w.PersonContract[p]);
+        a.cur(w.PersonSalary[p]), a.line();
+        a.f32(w.PersonPointsTotal[p]), a.i16(w.PersonPolesTotal[p]), a.i16(w.PersonWinsTotal[p]);
+        a.i16(w.PersonSeasonPoints[p]), a.line();
+        a.i16(w.PersonSeasonPoles[p]), a.i16(w.PersonSeasonWins[p]), a.i16(w.PersonAge[p]);
+        a.i16(w.PersonRacesTotal[p]), a.line();
+        a.i16(w.PersonTitles[p]), a.boolean(w.PersonMarketFlag(1, p)), a.boolean(w.PersonMarketFlag(2, p)), a.line();
+        a.i16(w.PersonFastestLapsTotal[p]), a.i16(w.PersonSeasonFastestLaps[p]), a.i16(w.PersonSeasonRaces[p]);
+        a.line();
+        a.boolean(w.PersonDealAgreed(1, p)), a.boolean(w.PersonDealAgreed(2, p)), a.boolean(w.PersonDealOpen(1, p));
+        a.boolean(w.PersonDealOpen(2, p)), a.cur(w.PersonAskingSalary(1, p)), a.cur(w.PersonAskingSalary(2, p));
+        a.line();
+        a.i16(w.PersonCondition[p]), a.i16(w.PersonMorale(1, p)), a.i16(w.PersonMorale(2, p));
+        a.boolean(w.PersonRetiring[p]), a.line();
+    }
+    for (int p = 1; p <= MaxPersons; ++p)
+        for (int k = 1; k <= 5; ++k) a.i16(w.PersonSkill(k, p)), a.run();
+    for (int p = 1; p <= MaxPersons; ++p)
+        for (int r = 1; r <= RaceCount; ++r) a.i16(w.PersonRaceResult(r, p)), a.run();
+
+    for (int n = 1; n <= players; ++n) {
+        for (int k = 1; k <= SupplierOfferPlaces; ++k) {
+            a.num(w.EngineOfferReliability(k, n)), a.num(w.OilOfferReliability(k, n)), a.line();
+            a.str(w.SponsorOfferName(k, n)), a.num(w.SponsorOfferMoney(k, n)), a.num(w.SponsorOfferYears(k, n));
+            a.line();
+            a.num(w.SponsorOfferPenalty(k, n)), a.num(w.SponsorOfferTarget(k, n)), a.boolean(w.SponsorOfferOpen(k, n));
+            a.line();
+            a.boolean(w.SponsorOfferNegotiated(k, n)), a.str(w.TyreOfferName(k, n)), a.num(w.TyreOfferLevel(1, k, n));
+            a.num(w.TyreOfferLevel(2, k, n)), a.line();
+            a.num(w.TyreOfferYears(k, n)), a.num(w.TyreOfferPrice(k, n)), a.boolean(w.TyreOfferAgreed(k, n)), a.line();
+            a.boolean(w.TyreOfferOpen(k, n)), a.num(w.TyreOfferBid(k, n)), a.str(w.EngineOfferName(k, n)), a.line();
+            a.i16(w.EngineOfferLevel(k, n)), a.num(w.EngineOfferYears(k, n)), a.num(w.EngineOfferPrice(k, n));
+            a.line();
+            a.boolean(w.EngineOfferAgreed(k, n)), a.boolean(w.EngineOfferOpen(k, n)), a.num(w.EngineOfferBid(k, n));
+            a.line();
+            a.str(w.OilOfferName(k, n)), a.num(w.OilOfferLevel(k, n)), a.num(w.OilOfferYears(k, n)), a.line();
+            a.num(w.OilOfferPrice(k, n)), a.boolean(w.OilOfferAgreed(k, n)), a.boolean(w.OilOfferOpen(k, n));
+            a.num(w.OilOfferBid(k, n)), a.line();
+        }
+    }
+    for (int n = 1; n <= players; ++n) {
+        for (int k = 1; k <= DesignerCandidates; ++k) {
+            a.str(w.DesignerOfferName(k, n)), a.num(w.DesignerOfferYears(k, n)), a.line();
+            a.num(w.DesignerOfferSalary(k, n)), a.num(w.DesignerOfferAge(k, n)), a.boolean(w.DesignerOfferAgreed(k, n));
+            a.line();
+            a.boolean(w.DesignerOfferOpen(k, n)), a.num(w.DesignerOfferBid(k, n)), a.line();
+        }
+    }
+    for (int n = 1; n <= players; ++n)
+        for (int k = 1; k <= DesignerCandidates; ++k)
+            for (int s = 1; s <= 5; ++s) a.num(w.DesignerOfferSkill(s, k, n)), a.run();
+
+    a.count(w.ManagerNameCount, ManagerPoolSize), a.line();
+    for (int i = 1; i <= w.ManagerNameCount; ++i) a.str(w.ManagerNamePool[i]), a.line();
+
+    for (int i = 1; i <= 12; ++i) {
+        a.num(w.BetStake[i]), a.line();
+        for (int j = 1; j <= 12; ++j) a.str(w.BetCoupon(j, i)), a.line();
+    }
+
+    for (int k = 1; k <= TopRanks; ++k) {
+        a.str(w.TopDriverRacesName[k]), a.str(w.TopDriverPointsName[k]), a.line();
+        a.str(w.TopDriverWinsName[k]), a.str(w.TopDriverPolesName[k]), a.line();
+        a.str(w.TopDriverFastestLapsName[k]), a.str(w.TopDriverTitlesName[k]), a.line();
+        a.str(w.TopDriverAverageName[k]), a.str(w.TopTeamRacesName[k]), a.line();
+        a.str(w.TopTeamPointsName[k]), a.str(w.TopTeamWinsName[k]), a.line();
+        a.str(w.TopTeamPolesName[k]), a.str(w.TopTeamFastestLapsName[k]), a.line();
+        a.str(w.TopTeamDriverTitlesName[k]), a.str(w.TopTeamConstructorTitlesName[k]), a.line();
+        a.str(w.TopTeamAverageName[k]), a.line();
+        a.i16(w.TopDriverRacesId[k]), a.i16(w.TopDriverPointsId[k]), a.line();
+        a.i16(w.TopDriverWinsId[k]), a.i16(w.TopDriverPolesId[k]), a.line();
+        a.i16(w.TopDriverFastestLapsId[k]), a.i16(w.TopDriverTitlesId[k]), a.line();
+        a.i16(w.TopDriverAverageId[k]), a.line();
+        a.i16(w.TopDriverRacesValue[k]), a.f32(w.TopDriverPointsValue[k]), a.line();
+        a.i16(w.TopDriverWinsValue[k]), a.i16(w.TopDriverPolesValue[k]), a.line();
+        a.i16(w.TopDriverFastestLapsValue[k]), a.i16(w.TopDriverTitlesValue[k]), a.line();
+        a.f32(w.TopDriverAverageValue[k]), a.i16(w.TopTeamRacesValue[k]), a.line();
+        a.f32(w.TopTeamPointsValue[k]), a.i16(w.TopTeamWinsValue[k]), a.line();
+        a.i16(w.TopTeamPolesValue[k]), a.i16(w.TopTeamFastestLapsValue[k]), a.line();
+        a.i16(w.TopTeamDriverTitlesValue[k]), a.i16(w.TopTeamConstructorTitlesValue[k]), a.line();
+        a.f32(w.TopTeamAverageValue[k]), a.line();
+    }
+
+    for (int g = 1; g <= RuleGadgetCount; ++g) a.boolean(w.GadgetAllowed[g]), a.line();
+    for (int t = 1; t <= 12; ++t)
+        for (int g = 1; g <= GadgetCount; ++g) a.boolean(w.TeamGadget(g, t)), a.line();
+    for (int n = 1; n <= players; ++n)
+        for (int j = 1; j <= 4; ++j)
+            for (int k = 1; k <= 3; ++k) a.i16(w.PartMaterial(k, j, n)), a.line();
+    for (int k = 1; k <= 8; ++k) a.num(w.PointsForPosition[k]), a.line();
+    a.num(w.LastNewsIndex), a.num(w.PendingEvent[1]), a.num(w.PendingEvent[2]), a.i16(w.CommentatorPair), a.line();
+    a.num(w.CurrentTeam), a.num(w.NextRaceIndex), a.num(w.SpareSaved), a.num(w.CarDesignWeeks[1]);
+    a.num(w.CarDesignWeeks[2]), a.i16(w.CurrentPlayer), a.line();
+    a.i16(w.WindTunnelBuildWeeks[1]), a.i16(w.WindTunnelBuildWeeks[2]), a.i16(w.TestTrackBuildWeeks[1]);
+    a.i16(w.TestTrackBuildWeeks[2]), a.line();
+    a.num(w.RaceWeekendStage), a.cur(w.NegotiationOffer), a.num(w.CurrentRaceTrack), a.num(w.Difficulty[1]);
+    a.num(w.Difficulty[2]), a.num(w.Difficulty[3]), a.i16(w.StartYear), a.i16(w.NextPersonId), a.line();
+    a.num(w.StaffWorkforce(1, 1)), a.num(w.StaffWorkforce(2, 1)), a.num(w.StaffWorkforce(1, 2));
+    a.num(w.StaffWorkforce(2, 2)), a.line();
+    a.boolean(w.MafiaDebtor[1]), a.boolean(w.MafiaDebtor[2]), a.boolean(w.RaceReportsOn);
+    a.boolean(w.EqualEquipment[1]), a.boolean(w.EqualEquipment[2]), a.line();
+    a.boolean(w.AutoTestDrivers[1]), a.boolean(w.AutoTestDrivers[2]), a.line();
+    a.num(w.PlayerTeam[1]), a.num(w.PlayerTeam[2]), a.line();
+}
+
+template <class A>
+void TransferThirteenthTeam(A& a, World& w) {
+    a.num(w.BetStake[13]), a.line();
+    for (int j = 1; j <= 13; ++j) a.str(w.BetCoupon(j, 13)), a.line();
+    for (int i = 1; i <= 12; ++i) a.str(w.BetCoupon(13, i)), a.line();
+    for (int g = 1; g <= GadgetCount; ++g) a.boolean(w.TeamGadget(g, 13)), a.line();
+}
+
+bool isWhole(const Number& n) { return !n.isEmpty() && n.value() == std::floor(n.value()); }
+
+// Values that later rules use as indices or loop bounds must be in range, or a damaged file
+// could make the game read outside its tables.
+void CheckLoadedWorld(RecordReader& in, const World& w, const SlotInfo& info) {
+    auto within = [](const Number& n, int lo, int hi) { return isWhole(n) && n.value() >= lo && n.value() <= hi; };
+    const int teams = info.teamCount;
+    if (!within(w.CurrentTeam, 1, teams)) in.fail("pelaajan talli ei ole tallien joukossa");
+    if (w.CurrentPlayer < 1 || w.CurrentPlayer > w.PlayerCount) in.fail("vuorossa olevaa pelaajaa ei ole");
+    for (int n = 1; n <= w.PlayerCount; ++n)
+        if (!within(w.PlayerTeam[n], 1, teams)) in.fail("pelaajan " + std::to_string(n) + " talli puuttuu");
+    if (w.PlayerCount == 2 && w.PlayerTeam[1].value() == w.PlayerTeam[2].value())
+        in.fail("molemmilla pelaajilla on sama talli");
+    if (w.CurrentTeam.value() != w.PlayerTeam[w.CurrentPlayer].value())
+        in.fail("vuorossa olevan pelaajan talli on ristiriidassa");
+    if (!within(w.NextRaceIndex, 0, RaceCount)) in.fail("seuraavan kilpailun numero on virheellinen");
+    if (!w.CurrentRaceTrack.isEmpty() && !within(w.CurrentRaceTrack, 0, TrackSlots))
+        in.fail("kilpailuradan numero on virheellinen");
+    if (!w.RaceWeekendStage.isEmpty() && !within(w.RaceWeekendStage, 0, 4))
+        in.fail("kilpailuviikonlopun vaihe on virheellinen");
+    for (int n = 1; n <= MaxPlayers; ++n)
+        if (!w.PendingEvent[n].isEmpty() && !within(w.PendingEvent[n], 0, 100))
+            in.fail("iltatapahtuman numero on virheellinen");
+    if (w.CommentatorPair < 1 || w.CommentatorPair > 3) in.fail("selostajaparin numero on virheellinen");
+    if (!IsStartingYear(w.StartYear)) in.fail("pelin aloitusvuosi on virheellinen");
+    for (int k = 1; k <= 3; ++k)
+        if (!(w.Difficulty[k].value() > 0 && w.Difficulty[k].value() <= 10)) in.fail("vaikeustaso on virheellinen");
+    for (int t = 1; t <= teams; ++t)
+        if (w.TeamSponsorTarget[t] < 0 || w.TeamSponsorTarget[t] > 4) in.fail("sponsorin tavoite on virheellinen");
+    for (int n = 1; n <= w.PlayerCount; ++n)
+        for (int k = 1; k <= SupplierOfferPlaces; ++k)
+            if (!w.SponsorOfferTarget(k, n).isEmpty() && !within(w.SponsorOfferTarget(k, n), 0, 4))
+                in.fail("sponsoritarjouksen tavoite on virheellinen");
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& p, const char* suffix) {
+    std::filesystem::path q = p;
+    q += suffix;
+    return q;
+}
+
+const char* const CommitMark = "tallennus.valmis";
+
+bool IsSeasonFile(const std::string& name) {
+    static const std::regex pattern(R"(sta[td][0-9]+\.444)");
+    return std::regex_match(name, pattern);
+}
+
+} // namespace
+
+std::filesystem::path SlotFolder(const std::filesystem::path& saveDir, int k) {
+    return saveDir / ("save" + std::to_string(k % 10));
+}
+
+std::string WriteSlotInfo(const World& w) {
+    RecordWriter out;
+    const int team = w.CurrentTeam.floorInt();
+    out.num(w.CurrentTeam);
+    out.i16(w.PlayerCount);
+    out.endLine();
+    out.str(w.TeamPrincipal[team]);
+    out.endLine();
+    out.str(w.TeamName[team]);
+    out.endLine();
+    out.num(w.SeasonYear);
+    out.num(w.Week);
+    out.endLine();
+    out.num(w.TeamCount);
+    out.endLine();
+    return out.text();
+}
+
+std::string WriteSaveData(const World& w) {
+    WriteArchive a;
+    // The archive only reads the fields it is shown.
+    World& fields = const_cast<World&>(w);
+    TransferGame(a, fields, w.teamCount(), w.PlayerCount);
+    if (w.teamCount() == MaxTeams) {
+        std::string mark = ThirteenthTeamMark;
+        a.str(mark), a.line();
+        TransferThirteenthTeam(a, fields);
+    }
+    return a.out.text();
+}
+
+SlotInfo ReadSlotInfo(RecordReader& in) {
+    SlotInfo s;
+    s.currentTeam = in.readCount(1, MaxTeams);
+    s.playerCount = in.readCount(1, MaxPlayers);
+    s.principal = in.readString();
+    s.teamName = in.readString();
+    s.year = in.readCount(1, 9999);
+    s.week = in.readCount(1, 53);
+    s.teamCount = in.readCount(1, MaxTeams);
+    in.expectEnd();
+    if (s.currentTeam > s.teamCount) in.fail("pelaajan talli ei ole tallien joukossa");
+    return s;
+}
+
+void ReadSaveData(RecordReader& in, World& w, const SlotInfo& info) {
+    w.TeamCount = info.teamCount;
+    w.PlayerCount = static_cast<i16>(info.playerCount);
+    w.CurrentTeam = info.currentTeam;
+    w.SeasonYear = info.year;
+    w.Week = info.week;
+    ReadArchive a{in};
+    TransferGame(a, w, info.teamCount, info.playerCount);
+    if (!in.atEnd()) {
+        if (in.readString() != ThirteenthTeamMark) in.fail("tiedoston lopussa on tuntematon tietue");
+        TransferThirteenthTeam(a, w);
+    }
+    in.expectEnd();
+    CheckLoadedWorld(in, w, info);
+}
+
+// ---- Slot files ------------------------------------------------------------------------------
+
+void SaveFileOps::createFolder(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) throw FileError(dir.string(), 0, 0, "Kansiota " + dir.string() + " ei voi luoda: " + ec.message() + ".");
+}
+
+void SaveFileOps::writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    WriteFileDurably(file, bytes);
+}
+
+void SaveFileOps::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    if (ec)
+        throw FileError(to.string(), 0, 0, "Tiedostoa " + to.string() + " ei voi kirjoittaa: " + ec.message() + ".");
+    SyncDirectory(to.parent_path());
+}
+
+void SaveFileOps::remove(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+}
+
+void SaveFileOps::copyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec)
+        throw FileError(to.string(), 0, 0, "Tiedostoa " + to.string() + " ei voi kirjoittaa: " + ec.message() + ".");
+}
+
+void RecoverSlot(const std::filesystem::path& slotDir, SaveFileOps& ops) {
+    std::error_code ec;
+    const bool committed = std::filesystem::exists(slotDir / CommitMark, ec);
+    for (const char* name : {"savedata.444", "info.444"}) {
+        const auto pending = withSuffix(slotDir / name, ".new");
+        if (!std::filesystem::exists(pending, ec)) continue;
+        if (committed)
+            ops.rename(pending, slotDir / name); // the new game was complete: finish putting it in place
+        else
+            ops.remove(pending); // cut short before completion: the old game stands
+    }
+    ops.remove(withSuffix(slotDir / CommitMark, ".tmp"));
+    if (committed) ops.remove(slotDir / CommitMark);
+}
+
+void WriteSlot(const World& w, const std::filesystem::path& saveDir, int k, SaveFileOps& ops) {
+    const auto dir = SlotFolder(saveDir, k);
+    const auto info = dir / "info.444";
+    const auto data = dir / "savedata.444";
+    // Encode first: a character the files cannot hold stops the save before the slot is touched.
+    std::string infoBytes, dataBytes;
+    try {
+        infoBytes = EncodeCp1252(WriteSlotInfo(w));
+        dataBytes = EncodeCp1252(WriteSaveData(w));
+    } catch (const EncodingError& e) {
+        throw FileError(data.string(), 0, 0, "Peliä ei voi tallentaa: " + std::string(e.what()) + ".");
+    }
+    ops.createFolder(dir);
+    RecoverSlot(dir, ops);
+    ops.writeFile(withSuffix(data, ".new"), dataBytes);
+    ops.writeFile(withSuffix(info, ".new"), infoBytes);
+    ops.writeFile(withSuffix(dir / CommitMark, ".tmp"), "");
+    ops.rename(withSuffix(dir / CommitMark, ".tmp"), dir / CommitMark); // from here on the new game counts
+    ops.rename(withSuffix(data, ".new"), data);
+    ops.rename(withSuffix(info, ".new"), info);
+    ops.remove(dir / CommitMark);
+}
+
+void SaveGame(Game& g) {
+    SaveFileOps ops;
+    WriteSlot(g.world(), g.saveDir, g.world().SaveSlot, ops);
+}
+
+void SaveGameAs(Game& g, int k) {
+    World& w = g.world();
+    const int old = w.SaveSlot;
+    SaveFileOps ops;
+    WriteSlot(w, g.saveDir, k, ops);
+    w.SaveSlot = static_cast<i16>(k);
+    w.GameStarted = false; // the first save has been made
+    if (old == k) return;
+    // The slot now holds this game: another game's season files do not belong there, and
+    // this game's own follow it from its old slot.
+    const auto to = SlotFolder(g.saveDir, k);
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(to, ec))
+        if (IsSeasonFile(e.path().filename().string())) ops.remove(e.path());
+    if (old < 1 || old > SaveSlots) return;
+    const auto from = SlotFolder(g.saveDir, old);
+    for (const auto& e : std::filesystem::directory_iterator(from, ec))
+        if (IsSeasonFile(e.path().filename().string())) ops.copyFile(e.path(), to / e.path().filename());
+}
+
+namespace {
+// Reads slot k completely into a new world that keeps only the program's name pools.
+std::unique_ptr<World> ReadSlot(const World& current, const std::filesystem::path& saveDir, int k, SlotInfo* infoOut) {
+    const auto dir = SlotFolder(saveDir, k);
+    RecordReader infoIn = RecordReader::fromFile(dir / "info.444");
+    const SlotInfo info = ReadSlotInfo(infoIn);
+    auto w = std::make_unique<World>();
+    w->SponsorNamePool = current.SponsorNamePool;
+    w->SponsorNameCount = current.SponsorNameCount;
+    w->EngineNamePool = current.EngineNamePool;
+    w->EngineNameCount = current.EngineNameCount;
+    w->OilNamePool = current.OilNamePool;
+    w->OilNameCount = current.OilNameCount;
+    w->TyreNamePool = current.TyreNamePool;
+    w->TyreNameCount = current.TyreNameCount;
+    w->CountryPool = current.CountryPool;
+    w->CountryCount = current.CountryCount;
+    w->SurnamePool = current.SurnamePool;
+    w->SurnameCount = current.SurnameCount;
+    RecordReader dataIn = RecordReader::fromFile(dir / "savedata.444");
+    ReadSaveData(dataIn, *w, info);
+    if (infoOut) *infoOut = info;
+    return w;
+}
+} // namespace
+
+void LoadGame(Game& g, int k) {
+    SaveFileOps ops;
+    RecoverSlot(SlotFolder(g.saveDir, k), ops);
+    auto w = ReadSlot(g.world(), g.saveDir, k, nullptr);
+    w->SaveSlot = static_cast<i16>(k);
+    w->TeamSeasonFastestLaps.fill(0);
+    g.adoptWorld(std::move(w));
+}
+
+SlotStatus ProbeSlot(const std::filesystem::path& saveDir, int k) {
+    SlotStatus s;
+    const auto dir = SlotFolder(saveDir, k);
+    std::error_code ec;
+    if (std::filesystem::exists(dir, ec)) {
+        SaveFileOps ops;
+        try {
+            RecoverSlot(dir, ops);
+        } catch (const FileError&) {
+            // A slot that cannot be repaired reads as whatever is there.
+        }
+    }
+    if (!std::filesystem::is_regular_file(dir / "info.444", ec)) return s;
+    s.inUse = true;
+    try {
+        const auto none = std::make_unique<World>();
+        ReadSlot(*none, saveDir, k, &s.info);
+    } catch (const FileError& e) {
+        s.damaged = true;
+        s.problem = e.what();
+        try {
+            RecordReader infoIn = RecordReader::fromFile(dir / "info.444");
+            s.info = ReadSlotInfo(infoIn);
+        } catch (const FileError&) {
+            s.info = SlotInfo{};
+        }
+    }
+    return s;
+}
+
+void ProbeSlots(Game& g) {
+    for (int k = 1; k <= SlotTableSize; ++k) g.world().SlotInUse[k] = ProbeSlot(g.saveDir, k).inUse ? 1 : 0;
+}
+
+std::string SlotDescription(const SlotStatus& s) {
+    if (!s.inUse) return "TYHJÄ";
+    std::string text;
+    if (s.damaged) {
+        text = "VIOITTUNUT TALLENNUS - ei voi ladata.\n" + s.problem + "\n";
+        if (s.info.playerCount == 0) return text;
+    }
+    text += "Pelaajia: " + std::to_string(s.info.playerCount) + "\n";
+    text += "Manageri: " + s.info.principal + "\n";
+    text += "Talli: " + s.info.teamName + "\n";
+    text += "Kausi: " + std::to_string(s.info.year) + "\n";
+    text += "Viikko: " + std::to_string(s.info.week) + "\n";
+    text += "Edellisen kauden sijoitus: " + std::to_string(s.info.currentTeam) + "\n";
+    text += "Talleja: " + std::to_string(s.info.teamCount);
+    return text;
+}
+
+} // namespace vp

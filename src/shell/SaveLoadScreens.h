@@ -1,0 +1,69 @@
+#pragma once
+// The save (Form30) and load (Form31) dialogs: a slot slider 1..8, the slot's description
+// and the save folder.
+
+#include <string>
+
+#include "files/SavedGame.h"
+#include "shell/ScreenId.h"
+#include "world/Game.h"
+
+namespace vp {
+
+struct SlotDialogView {
+    std::string title;                                 // "Tallenna peli" / "Lataa peli"
+    std::string prompt = "Valitse tallennuspaikka:";
+    std::string descriptionCaption = "Tallennuksen kuvaus:";
+    int slot = 1;                                      // the slider, 1..8
+    std::string description;                           // "TYHJÄ" or the slot's lines
+    std::string folder;                                // where the slots live
+    bool actionEnabled = true;                         // "Tallenna" / "Lataa"
+    bool cancelEnabled = true;                         // "Peruuta"
+};
+
+// What a dialog's button did.
+enum class DialogResult { Stay, Closed };
+
+class SaveScreen {
+public:
+    explicit SaveScreen(Game& g) : g_(g) {}
+    void activate();
+    SlotDialogView view() const { return v_; }
+    void selectSlot(int k);
+    // "Tallenna": asks before overwriting; Closed once the game is saved.
+    DialogResult save();
+    // "Peruuta" (only when enabled) and closing the window.
+    DialogResult cancel() { return v_.cancelEnabled ? DialogResult::Closed : DialogResult::Stay; }
+    void help();
+
+private:
+    void describe();
+    Game& g_;
+    SlotDialogView v_;
+    SlotStatus status_;
+};
+
+class LoadScreen {
+public:
+    explicit LoadScreen(Game& g) : g_(g) {}
+    void activate();
+    SlotDialogView view() const { return v_; }
+    void selectSlot(int k);
+    // "Lataa": on success the loaded game's office follows; on failure the player is told why
+    // and the running game stays as it was.
+    ScreenId load();
+    DialogResult cancel() { return DialogResult::Closed; }
+    void help();
+
+private:
+    void describe();
+    Game& g_;
+    SlotDialogView v_;
+    SlotStatus status_;
+};
+
+// "&Tallenna peli" from the menu: the save dialog when the game has no slot yet, otherwise a
+// save into the game's slot and a message. Returns the screen to open (Save) or None.
+ScreenId QuickSave(Game& g);
+
+} // namespace vp

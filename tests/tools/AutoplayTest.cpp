@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Autoplay.h"
+#include "files/SavedGame.h"
+#include "support/TestSupport.h"
+
+using namespace vp;
+
+TEST(AutoplayOptions, BadOptionsAreRefusedWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--year", "1995"}, {"--players", "3"}, {"--difficulty", "mahdoton"}, {"--slot", "9"},
+        {"--team", "x"},    {"--found"},        {"--players", "1", "--team", "1", "--team", "2"},
+        {"--nopeus", "5"},  {"--seed", "-1"},
+    };
+    for (const auto& args : bad) EXPECT_THROW(autoplay::ParseOptions(args), std::invalid_argument) << args[0];
+    const auto o = autoplay::ParseOptions({"--players", "2", "--found", "Oma", "--year", "1982", "--seed", "5"});
+    ASSERT_EQ(o.choices.size(), 2u);
+    EXPECT_EQ(o.choices[0].team, 0);
+    EXPECT_EQ(o.choices[0].foundedName, "Oma");
+    EXPECT_EQ(o.choices[1].team, 2);
+    EXPECT_EQ(*o.seed, 5u);
+}
+
+TEST(Autoplay, SetsUpAndSavesAGameThatLoadsBack) {
+    test::TempDir saves;
+    const auto o = autoplay::ParseOptions({"--year", "1992", "--players", "2", "--found", "Pohjantähti",
+                                           "--team", "4", "--difficulty", "vaikea", "--slot", "7", "--seed", "11",
+                                           "--save-dir", saves.path().string(), "--data-dir",
+                                           test::ShippedDataDir().string()});
+    std::ostringstream out, err;
+    ASSERT_EQ(autoplay::Run(o, "autoplay", out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("Pohjantähti"), std::string::npos) << out.str();
+    const SlotStatus s = ProbeSlot(saves.path(), 7);
+    ASSERT_TRUE(s.inUse && !s.damaged) << s.problem;
+    EXPECT_EQ(s.info.playerCount, 2);
+    EXPECT_EQ(s.info.teamCount, 13);
+
+    // The same seed sets up the same game.
+    test::TempDir again;
+    auto o2 = o;
+    o2.saveDir = again.path();
+    std::ostringstream out2;
+    ASSERT_EQ(autoplay::Run(o2, "autoplay", out2, err), 0);
+    EXPECT_EQ(test::ReadBytes(SlotFolder(saves.path(), 7) / "savedata.444"),
+              test::ReadBytes(SlotFolder(again.path(), 7) / "savedata.444"));
+}
+
+TEST(Autoplay, FoundingInAFullSeasonFails) {
+    test::TempDir saves;
+    const auto o = autoplay::ParseOptions({"--year", "1992", "--players", "2", "--found", "A", "--found", "B",
+                                           "--save-dir", saves.path().string(), "--data-dir",
+                                           test::ShippedDataDir().string()});
+    std::ostringstream out, err;
+    EXPECT_EQ(autoplay::Run(o, "autoplay", out, err), 1);
+    EXPECT_NE(err.str().find("13"), std::string::npos) << err.str();
+}

@@ -1,0 +1,183 @@
+#include "Autoplay.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iomanip>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "files/DataLoader.h"
+#include "files/Paths.h"
+#include "files/RecordFormat.h"
+#include "files/SavedGame.h"
+#include "shell/NewGame.h"
+#include "shell/SaveLoadScreens.h"
+#include "world/Game.h"
+
+namespace vp::autoplay {
+
+namespace {
+
+long parseWhole(const std::string& option, const std::string& text, long lo, long hi) {
+    long v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || v < lo || v > hi)
+        throw std::invalid_argument(option + " odottaa kokonaislukua väliltä " + std::to_string(lo) + ".." +
+                                    std::to_string(hi) + ", ei \"" + text + "\"");
+    return v;
+}
+
+// Dialogs answered by the driver: every question yes, every message kept for the report.
+class DriverDialogs : public Dialogs {
+public:
+    bool ask(const std::string&, const std::string&) override { return true; }
+    void tell(const std::string& title, const std::string& text) override { told.push_back(title + ": " + text); }
+    std::vector<std::string> told;
+};
+
+std::string millions(Currency euros) {
+    std::ostringstream s;
+    s << std::fixed << std::setprecision(2) << euros.toDouble() / 1e6;
+    std::string text = s.str();
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text + " M€";
+}
+
+} // namespace
+
+std::string Usage() {
+    return "Käyttö: vauhtipomo-autoplay [valinnat]\n"
+           "Pelaa Vauhtipomoa ilman ikkunaa samoilla säännöillä kuin peli.\n\n"
+           "  --year Y          aloitusvuosi: 1982, 1988, 1992, 2000, 2001, 2002 tai 2003 (oletus 2000)\n"
+           "  --players 1|2     pelaajien määrä (oletus 1)\n"
+           "  --difficulty D    helppo, normaali, vaikea tai extreme (oletus normaali)\n"
+           "  --team N          pelaajan talli numerolla N (yksi valinta pelaajaa kohti, järjestyksessä)\n"
+           "  --found NIMI      pelaaja perustaa uuden tallin nimeltä NIMI\n"
+           "  --save-dir DIR    kansio, jossa tallennuspaikat save1 .. save8 ovat\n"
+           "                    (oletus $XDG_DATA_HOME/vauhtipomo/save)\n"
+           "  --slot K          tallennuspaikka 1..8 (oletus 1)\n"
+           "  --seed S          toistettava peli: satunnaisluvut siemenestä S\n"
+           "  --data-dir DIR    pelin datakansio (oletus: ohjelman vieressä tai asennettu)\n"
+           "  --help            tämä ohje\n";
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    auto value = [&](std::size_t& i) -> const std::string& {
+        if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " tarvitsee arvon");
+        return args[++i];
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--year") {
+            o.year = static_cast<int>(parseWhole(a, value(i), 1, 9999));
+            if (!IsStartingYear(o.year))
+                throw std::invalid_argument("--year: aloitusvuosi on 1982, 1988, 1992, 2000, 2001, 2002 tai 2003");
+        } else if (a == "--players") {
+            o.players = static_cast<int>(parseWhole(a, value(i), 1, 2));
+        } else if (a == "--difficulty") {
+            o.difficulty = value(i);
+            static const char* names[] = {"helppo", "normaali", "vaikea", "extreme"};
+            if (std::find(std::begin(names), std::end(names), o.difficulty) == std::end(names))
+                throw std::invalid_argument("--difficulty: helppo, normaali, vaikea tai extreme, ei \"" +
+                                            o.difficulty + "\"");
+        } else if (a == "--team") {
+            o.choices.push_back({static_cast<int>(parseWhole(a, value(i), 1, 13)), ""});
+        } else if (a == "--found") {
+            const std::string& name = value(i);
+            if (name.empty()) throw std::invalid_argument("--found: tallin nimi puuttuu");
+            o.choices.push_back({0, name});
+        } else if (a == "--save-dir") {
+            o.saveDir = value(i);
+        } else if (a == "--data-dir") {
+            o.dataDir = value(i);
+        } else if (a == "--slot") {
+            o.slot = static_cast<int>(parseWhole(a, value(i), 1, 8));
+        } else if (a == "--seed") {
+            o.seed = static_cast<std::uint64_t>(parseWhole(a, value(i), 0, 0x7FFFFFFFFFFFFFFF));
+        } else {
+            throw std::invalid_argument("tuntematon valinta \"" + a + "\"");
+        }
+    }
+    if (o.help) return o;
+    if (o.choices.size() > static_cast<std::size_t>(o.players))
+        throw std::invalid_argument("--team/--found annettu useammin kuin pelaajia on");
+    while (o.choices.size() < static_cast<std::size_t>(o.players))
+        o.choices.push_back({static_cast<int>(o.choices.size()) + 1, ""});
+    return o;
+}
+
+int Run(const Options& o, const std::filesystem::path& programPath, std::ostream& out, std::ostream& err) {
+    DriverDialogs dialogs;
+    const auto dataDir = o.dataDir.empty() ? FindDataDir(programPath) : o.dataDir;
+    if (dataDir.empty()) {
+        err << "vauhtipomo-autoplay: pelin datakansiota ei löydy (anna --data-dir)\n";
+        return 1;
+    }
+    Game g(dataDir, o.saveDir.empty() ? DefaultSaveDir() : o.saveDir, &dialogs,
+           o.seed ? Random::seeded(*o.seed) : Random());
+    try {
+        LoadNamePools(g);
+        BeginNewGame(g);
+        NewGameScreen screen(g);
+        screen.activate();
+        screen.selectPlayers(o.players - 1);
+        static const char* names[] = {"helppo", "normaali", "vaikea", "extreme"};
+        screen.selectDifficulty(static_cast<int>(std::find(std::begin(names), std::end(names), o.difficulty) -
+                                                 std::begin(names)));
+        const auto years = StartingYears;
+        screen.selectYear(static_cast<int>(std::find(years.begin(), years.end(), o.year) - years.begin()));
+        screen.confirmOptions();
+        if (!screen.view().managers[0].visible) throw std::runtime_error(dialogs.told.empty() ? "uusi peli ei alkanut" : dialogs.told.back());
+        for (int n = 1; n <= o.players; ++n) {
+            const PlayerChoice& c = o.choices[n - 1];
+            const auto teams = screen.view().managers[n - 1].teams;
+            screen.setManagerName(n, "Manageri " + std::to_string(n));
+            if (c.team == 0) {
+                if (teams.empty() || teams.back() != "Uusi talli")
+                    throw std::runtime_error("pelaaja " + std::to_string(n) + " ei voi perustaa tallia: talleja on jo 13");
+                screen.selectTeam(n, static_cast<int>(teams.size()) - 1);
+            } else {
+                const int existing = static_cast<int>(teams.size()) - (teams.back() == "Uusi talli" ? 1 : 0);
+                if (c.team > existing)
+                    throw std::runtime_error("tallia " + std::to_string(c.team) + " ei ole (talleja " +
+                                             std::to_string(existing) + ")");
+                screen.selectTeam(n, c.team - 1);
+            }
+            const std::size_t toldBefore = dialogs.told.size();
+            screen.confirmManager(n);
+            if (dialogs.told.size() > toldBefore) throw std::runtime_error(dialogs.told.back());
+            if (c.team == 0) {
+                screen.setOwnTeamName(n, c.foundedName);
+                screen.confirmOwnTeam(n);
+                if (dialogs.told.size() > toldBefore) throw std::runtime_error(dialogs.told.back());
+            }
+        }
+        if (screen.startGame() != ScreenId::Office) throw std::runtime_error("peli ei alkanut");
+        SaveScreen save(g);
+        save.activate();
+        save.selectSlot(o.slot);
+        if (save.save() != DialogResult::Closed) throw std::runtime_error(dialogs.told.empty() ? "tallennus epäonnistui" : dialogs.told.back());
+    } catch (const std::exception& e) {
+        err << "vauhtipomo-autoplay: " << e.what() << "\n";
+        return 1;
+    }
+
+    const World& w = g.world();
+    out << "Vauhtipomo " << w.SeasonYear.floorInt() << ", viikko " << w.Week.floorInt() << ", " << w.teamCount()
+        << " tallia, vaikeustaso " << o.difficulty << "\n";
+    for (int n = 1; n <= w.PlayerCount; ++n) {
+        const int t = w.PlayerTeam[n].floorInt();
+        out << "Pelaaja " << n << ": " << w.TeamPrincipal[t] << ", talli " << t << " " << w.TeamName[t] << ", rahaa "
+            << millions(w.TeamMoney[t]) << ", kuljettajat: "
+            << (w.PersonName[FirstDriverSlot(t)].empty() ? "-" : w.PersonName[FirstDriverSlot(t)]) << " / "
+            << (w.PersonName[SecondDriverSlot(t)].empty() ? "-" : w.PersonName[SecondDriverSlot(t)]) << "\n";
+    }
+    out << "Tallennettu: " << SlotFolder(g.saveDir, w.SaveSlot).string() << "\n";
+    return 0;
+}
+
+} // namespace vp::autoplay

@@ -1,0 +1,38 @@
+#pragma once
+// The headless driver: plays the game through the same screen models as the window, with
+// a simple policy and no window at all.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vp::autoplay {
+
+struct PlayerChoice {
+    int team = 0;             // an existing team's number, or 0 to found one
+    std::string foundedName;  // the founded team's name
+};
+
+struct Options {
+    int year = 2000;
+    int players = 1;
+    std::string difficulty = "normaali";
+    std::vector<PlayerChoice> choices; // one per player, in order
+    std::filesystem::path saveDir;
+    std::filesystem::path dataDir;
+    int slot = 1;
+    std::optional<std::uint64_t> seed;
+    bool help = false;
+};
+
+// Parses the command line; throws std::invalid_argument with a message for the user.
+Options ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+// Runs the driver; returns the process exit code. Output goes to out, problems to err.
+int Run(const Options& options, const std::filesystem::path& programPath, std::ostream& out, std::ostream& err);
+
+} // namespace vp::autoplay

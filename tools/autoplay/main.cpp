@@ -1,0 +1,19 @@
+#include <iostream>
+
+#include "Autoplay.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    vp::autoplay::Options options;
+    try {
+        options = vp::autoplay::ParseOptions(args);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "vauhtipomo-autoplay: " << e.what() << "\n\n" << vp::autoplay::Usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << vp::autoplay::Usage();
+        return 0;
+    }
+    return vp::autoplay::Run(options, argv[0], std::cout, std::cerr);
+}
