@@ -88,10 +88,40 @@ std::string FormatNumber(const Number& n) {
     return general(n.value(), 15);
 }
 
-void RecordWriter::put(const std::string& field) {
+void RecordWriter::separate() {
     if (needSeparator_) out_ += ',';
-    out_ += field;
     needSeparator_ = true;
+}
+
+void RecordWriter::put(std::string_view field) {
+    separate();
+    out_ += field;
+}
+
+void RecordWriter::str(std::string_view s) {
+    separate();
+    out_ += '"';
+    out_ += s;
+    out_ += '"';
+}
+
+void RecordWriter::i16(std::int16_t v) {
+    separate();
+    char buf[8];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, r.ptr);
+}
+
+void RecordWriter::num(const Number& n) {
+    if (!n.isEmpty() && n.value() == std::floor(n.value()) && std::fabs(n.value()) < 1e15) {
+        // Whole numbers, the common case, print as plain digits.
+        separate();
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n.value()));
+        out_.append(buf, r.ptr);
+        return;
+    }
+    put(FormatNumber(n));
 }
 
 void RecordWriter::endLine() {

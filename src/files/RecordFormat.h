@@ -40,12 +40,13 @@ std::string FormatNumber(const Number& n);
 
 class RecordWriter {
 public:
-    void str(std::string_view s) { put(FormatString(s)); }
-    void i16(std::int16_t v) { put(FormatInt16(v)); }
-    void boolean(bool v) { put(FormatBool(v)); }
+    RecordWriter() { out_.reserve(1 << 16); }
+    void str(std::string_view s);
+    void i16(std::int16_t v);
+    void boolean(bool v) { put(v ? "#TRUE#" : "#FALSE#"); }
     void cur(Currency c) { put(FormatCurrency(c)); }
     void f32(float v) { put(FormatFloat32(v)); }
-    void num(const Number& n) { put(FormatNumber(n)); }
+    void num(const Number& n);
 
     // Ends the statement with a line end (CR LF).
     void endLine();
@@ -55,7 +56,8 @@ public:
     const std::string& text() const { return out_; }
 
 private:
-    void put(const std::string& field);
+    void put(std::string_view field);
+    void separate();
     std::string out_;
     bool needSeparator_ = false;
 };

@@ -1,6 +1,7 @@
 #include "files/SavedGame.h"
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <regex>
 
@@ -342,8 +343,14 @@ void SaveFileOps::rename(const std::filesystem::path& from, const std::filesyste
     std::filesystem::rename(from, to, ec);
     if (ec)
         throw FileError(to.string(), 0, 0, "Tiedostoa " + to.string() + " ei voi kirjoittaa: " + ec.message() + ".");
-    SyncDirectory(to.parent_path());
 }
+
+void SaveFileOps::createMark(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) throw FileError(file.string(), 0, 0, "Tiedostoa " + file.string() + " ei voi kirjoittaa.");
+}
+
+void SaveFileOps::syncFolder(const std::filesystem::path& dir) { SyncDirectory(dir); }
 
 void SaveFileOps::remove(const std::filesystem::path& file) {
     std::error_code ec;
@@ -368,8 +375,10 @@ void RecoverSlot(const std::filesystem::path& slotDir, SaveFileOps& ops) {
         else
             ops.remove(pending); // cut short before completion: the old game stands
     }
-    ops.remove(withSuffix(slotDir / CommitMark, ".tmp"));
-    if (committed) ops.remove(slotDir / CommitMark);
+    if (committed) {
+        ops.syncFolder(slotDir);
+        ops.remove(slotDir / CommitMark);
+    }
 }
 
 void WriteSlot(const World& w, const std::filesystem::path& saveDir, int k, SaveFileOps& ops) {
@@ -388,10 +397,11 @@ void WriteSlot(const World& w, const std::filesystem::path& saveDir, int k, Save
     RecoverSlot(dir, ops);
     ops.writeFile(withSuffix(data, ".new"), dataBytes);
     ops.writeFile(withSuffix(info, ".new"), infoBytes);
-    ops.writeFile(withSuffix(dir / CommitMark, ".tmp"), "");
-    ops.rename(withSuffix(dir / CommitMark, ".tmp"), dir / CommitMark); // from here on the new game counts
+    ops.createMark(dir / CommitMark); // from here on the new game counts
+    ops.syncFolder(dir); // the mark is on disk before any old file is replaced
     ops.rename(withSuffix(data, ".new"), data);
     ops.rename(withSuffix(info, ".new"), info);
+    ops.syncFolder(dir);
     ops.remove(dir / CommitMark);
 }
 

@@ -49,6 +49,10 @@ public:
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to);
     virtual void remove(const std::filesystem::path& file);
     virtual void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Creates an empty file; only its existence counts, the folder's sync makes it durable.
+    virtual void createMark(const std::filesystem::path& file);
+    // Makes the folder's renames durable.
+    virtual void syncFolder(const std::filesystem::path& dir);
 };
 
 // Writes the world into slot k of saveDir as one step. Throws FileError (the slot keeps the

@@ -168,7 +168,7 @@ TEST_P(ShippedSeason, LoadsWithItsInvariants) {
         auto r = std::from_chars(len.data(), len.data() + len.size(), length);
         EXPECT_TRUE(r.ec == std::errc() && r.ptr == len.data() + len.size()) << len;
         EXPECT_GT(length, 1.5);
-        EXPECT_LT(length, 8.0);
+        EXPECT_LT(length, 25.0); // the old Nordschleife is among the spare venues
         const int laps = std::stoi(w.TrackLaps[k]);
         EXPECT_GT(laps * length, 250) << w.TrackPlace[k];
         EXPECT_LT(laps * length, 340) << w.TrackPlace[k];
@@ -279,7 +279,7 @@ TEST(DataLoaders, DamagedFilesFailNamingTheFileAndLeaveTheWorldAlone) {
         {"rata2000.444", [](const std::string& s) { return s.substr(0, s.size() - 12); }, false},
         {"stat2000.444", [](const std::string& s) { return s + "\"ylimääräinen\"\r\n"; }, false}, // trailing
         {"manageri.444", [](const std::string& s) { return "31" + s.substr(s.find_first_of(",\r\n")); }, false},
-        {"data2000.444", [&](const std::string& s) { return replaceFirst(s, "#TRUE#", "#KYLLÄ#"); }, false},
+        {"data2000.444", [&](const std::string& s) { return replaceFirst(s, "#FALSE#", "#EI#"); }, false},
         {"data2000.444", [](const std::string& s) { return "14" + s.substr(s.find_first_of(",\r\n")); }, false},
         {"stat2000.444", [](const std::string& s) { return "21" + s.substr(s.find_first_of(",\r\n")); }, false},
         {"sponsori.444", [](const std::string& s) { return "51" + s.substr(s.find_first_of(",\r\n")); }, true},

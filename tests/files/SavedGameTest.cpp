@@ -52,7 +52,6 @@ TEST(SavedGame, SaveLoadSaveGivesTheSameBytes) {
         const std::string first = SlotBytes(t.game.saveDir, 3);
 
         TestGame other;
-        LoadGame(other.game, 3); // a different game object reading the same folder
         other.game.saveDir = t.game.saveDir;
         LoadGame(other.game, 3);
         EXPECT_EQ(other.w().SaveSlot, 3);
@@ -191,6 +190,8 @@ TEST(SavedGame, ASaveCutShortAtAnyStepLeavesTheOldOrTheNewGame) {
             tick(), SaveFileOps::rename(a, b);
         }
         void remove(const std::filesystem::path& f) override { tick(), SaveFileOps::remove(f); }
+        void createMark(const std::filesystem::path& f) override { tick(), SaveFileOps::createMark(f); }
+        void syncFolder(const std::filesystem::path& d) override { tick(), SaveFileOps::syncFolder(d); }
     };
 
     TestGame t;

@@ -73,7 +73,7 @@ void StartNewGame(Game& g, int year, const std::vector<int>& teams, int difficul
     for (int n = 1; n <= static_cast<int>(teams.size()); ++n) {
         ASSERT_TRUE(s.view().managers[n - 1].visible);
         s.setManagerName(n, "Manageri " + std::to_string(n));
-        const auto& list = s.view().managers[n - 1].teams;
+        const auto list = s.view().managers[n - 1].teams;
         s.selectTeam(n, teams[n - 1] == 0 ? static_cast<int>(list.size()) - 1 : teams[n - 1] - 1);
         s.confirmManager(n);
         if (teams[n - 1] == 0) {

@@ -91,16 +91,25 @@ def stint(stints, year):
     return None
 
 
-def years_left(to_year, year):
-    """Contract years left, counting down to the end of a deal (1..3)."""
+def years_left(to_year, year, key='', kind=''):
+    """Contract years left, counting down to the end of a deal (1..3).
+
+    Deals still running after the last season end somewhere in 2004..2006,
+    so that the current contracts do not all run out in the same year.
+    """
+    if to_year >= 2004:
+        to_year = 2005 + int(jitter(key, 0, kind) * 2)
     return (to_year - year) % 3 + 1
 
 
 def jitter(key, year, salt):
-    """A small deterministic wobble in {-0.5, 0, +0.5} for car areas."""
-    h = 0
+    """A small deterministic wobble in {-0.5, 0, +0.5}."""
+    h = 2166136261
     for ch in '%s/%d/%s' % (key, year, salt):
-        h = (h * 131 + ord(ch)) % 1000003
+        h = ((h ^ ord(ch)) * 16777619) & 0xffffffff
+    h ^= h >> 15
+    h = (h * 2246822519) & 0xffffffff
+    h ^= h >> 13
     return (h % 3 - 1) * 0.5
 
 
@@ -152,8 +161,8 @@ FRANCHISES = [
                    (1965, 17.0), (1967, 16.0), (1970, 17.2), (1972, 16.5), (1974, 17.8), (1975, 18.9),
                    (1977, 18.6), (1978, 17.5), (1979, 17.8), (1980, 15.5), (1981, 16.5), (1982, 18.0),
                    (1983, 18.6), (1984, 17.3), (1986, 16.5), (1988, 17.0), (1990, 17.8), (1991, 17.0),
-                   (1992, 15.8), (1994, 16.5), (1996, 17.2), (1998, 18.2), (1999, 18.4), (2000, 18.7),
-                   (2000.5, 19.2), (2001, 19.3), (2001.5, 19.3), (2002, 19.15), (2002.5, 18.3), (2003, 18.5)],
+                   (1992, 15.8), (1994, 16.5), (1996, 17.2), (1998, 18.2), (1999, 18.4), (2000, 18.8),
+                   (2000.3, 19.4), (2001, 19.4), (2001.5, 19.4), (2002, 19.4), (2002.5, 18.4), (2003, 18.5)],
          rel=0.3, shape=(0.0, 0.5, 0.0, -0.5), pref='Italia', pref_bonus=0.5),
     dict(key='stanmore', nat='Iso-Britannia', names=[(1950, 'Stanmore')], first=1950, last=1957,
          strength=[(1950, 13.5), (1953, 14.5), (1957, 12.5)]),
@@ -191,7 +200,7 @@ FRANCHISES = [
                    (1983, 17.5), (1984, 19.1), (1985, 19.0), (1986, 18.2), (1987, 18.8), (1988, 19.3),
                    (1989, 19.2), (1990, 19.0), (1991, 18.9), (1991.5, 18.2), (1992, 17.6), (1993, 17.2),
                    (1994, 15.8), (1996, 16.0), (1997, 17.3), (1998, 18.9), (1999, 19.0), (2000, 19.2),
-                   (2000.5, 18.6), (2001, 18.3), (2002, 17.6), (2003, 17.9)],
+                   (2000.3, 18.6), (2001, 18.3), (2002, 17.6), (2003, 17.9)],
          rel=0.2, shape=(0.0, 0.0, 0.5, 0.5)),
     dict(key='montrevel', nat='Ranska', names=[(1968, 'Montrevel')], first=1968, last=1996,
          strength=[(1968, 12.5), (1970, 14.5), (1972, 15.5), (1975, 14.5), (1977, 16.0), (1978, 17.0),
@@ -205,7 +214,7 @@ FRANCHISES = [
          strength=[(1970, 12.0), (1973, 14.5), (1976, 16.8), (1977, 16.0), (1978, 15.0), (1980, 14.0),
                    (1982, 13.6), (1985, 11.8)],
          rel=0.3, shape=(-0.5, 0.5, 0.0, 0.0), pref='Ruotsi', pref_bonus=1.0),
-    dict(key='greywell', nat='Iso-Britannia', names=[(1970, 'Greywell'), (2001, 'Nordstern')],
+    dict(key='greywell', nat='Iso-Britannia', names=[(1970, 'Greywell'), (2001, 'Sternau')],
          first=1970, last=2003,
          strength=[(1970, 12.5), (1974, 14.0), (1978, 15.0), (1980, 14.3), (1982, 14.5), (1984, 15.3),
                    (1986, 16.5), (1988, 15.6), (1990, 16.2), (1992, 16.4), (1994, 15.5), (1996, 14.8),
@@ -219,7 +228,7 @@ FRANCHISES = [
                    (1986, 18.8), (1987, 18.3), (1988, 17.9), (1989, 17.6), (1990, 18.0), (1991, 18.7),
                    (1991.5, 19.3), (1992, 19.6), (1993, 19.5), (1994, 19.0), (1995, 19.0), (1996, 19.2),
                    (1997, 18.9), (1998, 17.4), (1999, 17.2), (2000, 17.4), (2001, 18.2), (2001.5, 18.6),
-                   (2002, 18.9), (2002.5, 19.9), (2003, 19.6)],
+                   (2002, 18.7), (2002.5, 19.9), (2003, 19.6)],
          rel=0.4, shape=(0.5, 0.0, 0.0, 0.5)),
     dict(key='harwood', nat='Iso-Britannia', names=[(1975, 'Harwood')], first=1975, last=1990,
          strength=[(1975, 11.5), (1978, 13.5), (1980, 14.2), (1982, 14.0), (1985, 13.0), (1988, 12.5),
@@ -324,7 +333,7 @@ DESIGNERS = [
 ]
 
 # Engine makers: level and reliability keyframes, and the works teams that get
-# the full-spec engine (customers of a maker with a works team run 0.7 behind).
+# the best engine (customers of a maker with a works team run 0.7 behind).
 ENGINES = {
     'Castellana': dict(level=[(1980, 17.0), (1982, 17.8), (1988, 17.2), (1992, 16.6), (1996, 17.5),
                               (2000, 18.6), (2001, 19.0), (2002, 19.0), (2003, 18.7)],
@@ -362,7 +371,7 @@ ENGINES = {
     'Aldenburg': dict(level=[(1984, 15.0), (1988, 15.5), (1992, 16.0), (2000, 15.8), (2003, 16.2)],
                       rel=[(1988, 15.5), (1992, 16.0), (2000, 16.5)],
                       works=[('ashcombe', 1984, 1990), ('greywell', 1991, 1993), ('valkeus', 1994, 2010)]),
-    'Nordstern': dict(level=[(2001, 16.9), (2002, 17.6), (2003, 18.2)],
+    'Sternau': dict(level=[(2001, 16.9), (2002, 17.6), (2003, 18.2)],
                       rel=[(2001, 15.0), (2003, 16.5)],
                       works=[('greywell', 2001, 2010)]),
 }
@@ -373,15 +382,15 @@ TYRES = {
     'Rubora': [(1982, 17.5, 16.5), (1988, 18.0, 17.0), (1992, 18.5, 17.5), (2000, 18.4, 17.6),
                (2001, 18.3, 17.6), (2002, 18.2, 17.5), (2003, 18.0, 17.6)],
     'Verdane': [(1982, 17.0, 17.8), (2001, 17.8, 18.2), (2002, 18.6, 18.8), (2003, 19.2, 19.0)],
-    'Polara': [(1982, 15.2, 15.0), (1988, 15.5, 15.2), (1992, 16.0, 16.0)],
-    'Kanto': [(2000, 18.9, 18.2), (2001, 19.0, 18.3), (2002, 19.0, 18.2), (2003, 18.7, 18.0)],
+    'Vulkora': [(1982, 15.2, 15.0), (1988, 15.5, 15.2), (1992, 16.0, 16.0)],
+    'Shirane': [(2000, 18.9, 18.2), (2001, 19.0, 18.3), (2002, 19.0, 18.2), (2003, 18.7, 18.0)],
 }
 
 # Oil companies: level keyframes and a reliability bias.
 OILS = {
     'Aurel': ([(1982, 16.5), (1988, 16.8), (1992, 17.0), (2000, 18.0), (2003, 18.3)], 0.0),
     'Petrova': ([(1982, 17.0), (1988, 17.5), (1992, 17.8), (2000, 18.2), (2003, 18.5)], 0.5),
-    'Lubrix': ([(1982, 17.5), (1988, 17.2), (1992, 17.0), (2000, 17.0), (2003, 17.5)], -0.5),
+    'Lubrona': ([(1982, 17.5), (1988, 17.2), (1992, 17.0), (2000, 17.0), (2003, 17.5)], -0.5),
     'Viskol': ([(1982, 15.0), (1988, 15.6), (1992, 16.0), (2000, 17.5), (2003, 18.0)], 0.5),
     'Solvik': ([(1982, 14.0), (1988, 14.5), (1992, 15.0), (2000, 15.5), (2003, 16.0)], 1.0),
 }
@@ -392,7 +401,7 @@ DEALS = {
     'montrevel': dict(
         engine=[(1977, 1986, 'Sauzet'), (1987, 1990, 'Sauzet'), (1991, 1996, 'Sauzet')],
         tyre=[(1979, 1984, 'Verdane'), (1985, 1990, 'Rubora'), (1991, 1996, 'Rubora')],
-        oil=[(1968, 1996, 'Lubrix')],
+        oil=[(1968, 1996, 'Lubrona')],
         sponsor=[(1979, 1984, 'Sorvanto'), (1985, 1990, 'Sorvanto'), (1991, 1996, 'Maristel')]),
     'halvard': dict(
         engine=[(1973, 1983, 'Harkness'), (1984, 1989, 'Brunnhofer'), (1990, 1997, 'Sauzet'),
@@ -403,7 +412,7 @@ DEALS = {
                  (2002, 2004, 'Trevalon')]),
     'castellana': dict(
         engine=[(1950, 2005, 'Castellana')],
-        tyre=[(1978, 1984, 'Verdane'), (1985, 1998, 'Rubora'), (1999, 2004, 'Kanto')],
+        tyre=[(1978, 1984, 'Verdane'), (1985, 1998, 'Rubora'), (1999, 2004, 'Shirane')],
         oil=[(1950, 2004, 'Aurel')],
         sponsor=[(1979, 1995, 'Vellutto'), (1996, 2004, 'Norvane')]),
     'oakridge': dict(
@@ -413,50 +422,50 @@ DEALS = {
         sponsor=[(1978, 1987, 'Amarelo')]),
     'ashcombe': dict(
         engine=[(1958, 1983, 'Harkness'), (1984, 1990, 'Aldenburg'), (1991, 1994, 'Veltrone')],
-        tyre=[(1970, 1989, 'Rubora'), (1990, 1994, 'Polara')],
+        tyre=[(1970, 1989, 'Rubora'), (1990, 1994, 'Vulkora')],
         oil=[(1960, 1994, 'Petrova')],
         sponsor=[(1977, 1986, 'Brixley'), (1987, 1994, 'Tarvox')]),
     'pemberton': dict(
         engine=[(1966, 1983, 'Harkness'), (1984, 1987, 'Brunnhofer'), (1988, 1992, 'Takamori'),
                 (1993, 1993, 'Harkness'), (1994, 2004, 'Ostermann')],
-        tyre=[(1970, 1998, 'Rubora'), (1999, 2004, 'Kanto')],
+        tyre=[(1970, 1998, 'Rubora'), (1999, 2004, 'Shirane')],
         oil=[(1966, 1990, 'Petrova'), (1991, 2004, 'Viskol')],
         sponsor=[(1975, 1983, 'Velmar'), (1984, 1996, 'Quintera'), (1997, 2004, 'Ostrander')]),
     'greywell': dict(
         engine=[(1970, 1983, 'Harkness'), (1984, 1989, 'Harkness'), (1990, 1993, 'Aldenburg'),
-                (1994, 1999, 'Takamori'), (2000, 2000, 'Sauzet'), (2001, 2005, 'Nordstern')],
+                (1994, 1999, 'Takamori'), (2000, 2000, 'Sauzet'), (2001, 2005, 'Sternau')],
         tyre=[(1970, 1999, 'Rubora'), (2000, 2004, 'Rubora')],
         oil=[(1970, 2000, 'Viskol'), (2001, 2004, 'Viskol')],
         sponsor=[(1980, 1989, 'Solanto'), (1990, 2000, 'Revana'), (2001, 2004, 'Nordhaven')]),
     'torvalla': dict(
         engine=[(1976, 1985, 'Kiruna')],
-        tyre=[(1978, 1985, 'Polara')],
+        tyre=[(1978, 1985, 'Vulkora')],
         oil=[(1970, 1985, 'Solvik')],
         sponsor=[(1978, 1985, 'Kelvora')]),
     'harwood': dict(
         engine=[(1975, 1990, 'Harkness')],
-        tyre=[(1975, 1990, 'Polara')],
+        tyre=[(1975, 1990, 'Vulkora')],
         oil=[(1975, 1990, 'Solvik')],
         sponsor=[(1980, 1990, 'Halcombe')]),
     'ardenza': dict(
         engine=[(1979, 1986, 'Harkness'), (1987, 1993, 'Rotavia'), (1994, 1999, 'Veltrone'),
                 (2000, 2004, 'Rotavia')],
-        tyre=[(1979, 1999, 'Polara'), (2000, 2000, 'Rubora'), (2001, 2004, 'Verdane')],
+        tyre=[(1979, 1999, 'Vulkora'), (2000, 2000, 'Rubora'), (2001, 2004, 'Verdane')],
         oil=[(1979, 2004, 'Aurel')],
         sponsor=[(1979, 1991, 'Vantelli'), (1992, 1999, 'Grifola'), (2000, 2004, 'Orbisco')]),
     'boreal': dict(
         engine=[(1977, 1989, 'Harkness')],
-        tyre=[(1977, 1985, 'Rubora'), (1986, 1989, 'Polara')],
+        tyre=[(1977, 1985, 'Rubora'), (1986, 1989, 'Vulkora')],
         oil=[(1977, 1989, 'Petrova')],
-        sponsor=[(1979, 1989, 'Sylvane')]),
+        sponsor=[(1979, 1989, 'Sylvaro')]),
     'quillon': dict(
         engine=[(1976, 1986, 'Harkness'), (1987, 1990, 'Harkness'), (1991, 1993, 'Veltrone')],
-        tyre=[(1976, 1984, 'Verdane'), (1985, 1989, 'Rubora'), (1990, 1993, 'Polara')],
-        oil=[(1976, 1993, 'Lubrix')],
+        tyre=[(1976, 1984, 'Verdane'), (1985, 1989, 'Rubora'), (1990, 1993, 'Vulkora')],
+        oil=[(1976, 1993, 'Lubrona')],
         sponsor=[(1979, 1993, 'Calvina')]),
     'sorrel': dict(
         engine=[(1983, 1990, 'Aldenburg'), (1991, 1996, 'Harkness')],
-        tyre=[(1983, 1987, 'Rubora'), (1988, 1996, 'Polara')],
+        tyre=[(1983, 1987, 'Rubora'), (1988, 1996, 'Vulkora')],
         oil=[(1983, 1996, 'Petrova')],
         sponsor=[(1983, 1996, 'Tessaro')]),
     'valkeus': dict(
@@ -466,27 +475,27 @@ DEALS = {
         sponsor=[(1986, 2000, 'Merivalo'), (2001, 2004, 'Kaarna')]),
     'hakuro': dict(
         engine=[(1989, 2004, 'Takamori')],
-        tyre=[(1989, 1996, 'Polara'), (1997, 2004, 'Kanto')],
+        tyre=[(1989, 1996, 'Vulkora'), (1997, 2004, 'Shirane')],
         oil=[(1989, 2004, 'Viskol')],
         sponsor=[(1989, 2004, 'Kinsei Denki')]),
     'wexford': dict(
         engine=[(1991, 1991, 'Harkness'), (1992, 1995, 'Harkness'), (1996, 2004, 'Takamori')],
-        tyre=[(1991, 1999, 'Rubora'), (2000, 2000, 'Kanto'), (2001, 2004, 'Rubora')],
+        tyre=[(1991, 1999, 'Rubora'), (2000, 2000, 'Shirane'), (2001, 2004, 'Rubora')],
         oil=[(1991, 2004, 'Petrova')],
         sponsor=[(1991, 2001, 'Zambello'), (2002, 2004, 'Lysander')]),
     'riviere': dict(
         engine=[(1994, 1997, 'Veltrone'), (1998, 2004, 'Sauzet')],
         tyre=[(1994, 1999, 'Rubora'), (2000, 2000, 'Rubora'), (2001, 2004, 'Verdane')],
-        oil=[(1994, 2004, 'Lubrix')],
+        oil=[(1994, 2004, 'Lubrona')],
         sponsor=[(1994, 1996, 'Bellaro'), (1997, 2004, 'Maristel')]),
     'sarrano': dict(
         engine=[(1997, 2001, 'Veltrone'), (2002, 2002, 'Rotavia')],
-        tyre=[(1997, 2002, 'Kanto')],
+        tyre=[(1997, 2002, 'Shirane')],
         oil=[(1997, 2002, 'Aurel')],
         sponsor=[(1997, 2002, 'Duvall')]),
     'thornbury': dict(
         engine=[(1997, 2001, 'Harkness'), (2002, 2004, 'Sauzet')],
-        tyre=[(1997, 2004, 'Kanto')],
+        tyre=[(1997, 2004, 'Shirane')],
         oil=[(1997, 2004, 'Petrova')],
         sponsor=[(1997, 2004, 'Crestfield')]),
 }
@@ -753,6 +762,17 @@ RETIREMENT_RATE = [(1950, 0.36), (1965, 0.33), (1975, 0.28), (1983, 0.33), (1990
                    (2000, 0.14), (2003, 0.12)]
 
 
+# Constructors' champions the history must have: the next season's file opens
+# with this team in first place and the fastest car.
+TITLE_SEASONS = {1981: 'montrevel', 1987: 'pemberton', 1991: 'halvard', 1999: 'pemberton',
+                 2000: 'castellana', 2001: 'castellana', 2002: 'halvard'}
+
+
+# Replay skill that shows as 11 in the game, by era (the early fields were
+# thinner, so their scale starts lower).
+SKILL_ZERO = [(1982, 12.4), (1988, 12.9), (1992, 13.2), (2000, 13.5)]
+
+
 def races_in(year):
     if year in RACES_PER_SEASON:
         return RACES_PER_SEASON[year]
@@ -864,7 +884,7 @@ class Driver(object):
     def base(self, t):
         a = t - self.birth
         if a < self.peak:
-            return self.talent - 0.36 * (self.peak - a)
+            return self.talent - 0.4 * (self.peak - a)
         if a > self.peak + 3.0:
             return self.talent - 0.33 * (a - self.peak - 3.0)
         return self.talent
@@ -883,12 +903,19 @@ class Driver(object):
         v = (self.sub(year, 0) + 2.0 * self.sub(year, 1) + self.sub(year, 3) + self.sub(year, 4)) / 5.0
         v += min(self.races, 60) / 60.0 * 0.8
         a = self.age(year)
-        if a > 35:
-            v -= 0.3 * (a - 35)
+        if a > 33:
+            v -= 0.35 * (a - 33)
         return v
 
     def skills(self, year):
-        return [int(clamp(iround(self.sub(year, k)), 10, 20)) for k in range(5)]
+        """The five skills as the game shows them (10..20).
+
+        The replay works on a scale where nearly everyone who gets a race seat
+        is 15 or better; the game's scale spreads the field wider, so the
+        values are stretched around the middle of the grid.
+        """
+        zero = lerp(SKILL_ZERO, year)
+        return [int(clamp(iround(11.0 + (self.sub(year, k) - zero) * 1.2), 10, 20)) for k in range(5)]
 
     def totals(self):
         return (self.races, self.wins, self.poles, self.fastest, self.points, self.titles)
@@ -912,9 +939,12 @@ class World(object):
         self.drivers.append(d)
         return d
 
-    def new_prospect(self, rng, year, nat):
-        age = rng.int(19, 23) if year >= 1965 else rng.int(22, 29)
+    def new_junior(self, rng, year, nat, gifted=False):
+        age = rng.int(20, 24) if year >= 1965 else rng.int(22, 29)
         u = rng.u()
+        if gifted:
+            age = rng.int(22, 24)
+            u = 0.8 + 0.2 * u
         talent = 10.0 + 9.5 * (0.1 * u + 0.3 * u * u + 0.6 * u * u * u)
         return self.new_driver(rng, year, nat, age, talent)
 
@@ -945,37 +975,45 @@ class World(object):
 
         count = 1 + int(len(teams) * 0.4)
         for _ in range(count):
-            self.new_prospect(rng, year, rng.weighted(nation_mix(year)))
+            self.new_junior(rng, year, rng.weighted(nation_mix(year)))
         for f in teams:
             if f.pref and rng.u() < 0.35:
-                self.new_prospect(rng, year, f.pref)
+                self.new_junior(rng, year, f.pref)
 
         pool = [d for d in self.drivers if not d.retired]
         for f in teams:
             seated = [d for d in pool if d.team is f and d.role == 'race']
+            # Small teams cannot be choosy: money and luck decide more there.
+            noise = 0.5 + 0.18 * rank[f.key]
             while len(seated) < 2:
-                best, best_score, best_bonus = None, None, 0.0
+                best, best_score = None, None
                 for d in pool:
                     if d.team is None:
+                        # Free: the team's own driver of last year is favoured.
                         bonus = 0.6 if d.last_team is f else 0.0
                     elif d.team is f and d.role == 'test':
+                        # Promoting our own test driver.
                         bonus = 1.0
                     elif d.role == 'test':
+                        # Someone else's test driver can be had for a fee.
                         bonus = -0.4
                     elif (d.role == 'race' and d.team is not f and rank[f.key] < 5
                           and rank[d.team.key] > rank[f.key] + 1):
+                        # A top team may buy a race driver out of a weaker team.
                         bonus = -1.2
                     else:
                         continue
                     if d.age(year) > d.retire_age:
                         continue
-                    score = d.value(year) + bonus + 0.5 * rng.normal()
+                    score = d.value(year) + bonus + noise * rng.normal()
                     if f.pref and d.nat == f.pref:
                         score += f.pref_bonus
                     if best is None or score > best_score:
-                        best, best_score, best_bonus = d, score, bonus
+                        best, best_score = d, score
                 if best is None:
-                    raise RuntimeError('no driver left for %s in %d' % (f.key, year))
+                    # Nobody left on the market: a newcomer gets the seat.
+                    best = self.new_junior(rng, year, rng.weighted(nation_mix(year)))
+                    pool.append(best)
                 length = rng.int(1, 3)
                 if best.role == 'race':
                     length = max(2, length)
@@ -992,15 +1030,19 @@ class World(object):
             testers = testers[:want]
             while len(testers) < want:
                 veterans = [d for d in pool if d.team is None and d.races > 0 and d.age(year) <= 37]
-                youngsters = [d for d in pool if d.team is None and d.races == 0 and d.age(year) <= 25]
+                youngsters = [d for d in pool if d.team is None and d.races == 0 and d.age(year) <= 25
+                              and d.talent >= 14.0 and d.base(year) >= 13.0]
                 pick = None
                 if veterans and (rng.u() < 0.3 or not youngsters):
                     pick = max(veterans, key=lambda d: (d.value(year), -d.serial))
                 elif youngsters:
                     scored = [(d.talent + 0.9 * rng.normal(), -d.serial, d) for d in youngsters]
                     pick = max(scored, key=lambda e: (e[0], e[1]))[2]
-                if pick is None:
-                    break
+                else:
+                    # Nobody free: sign a junior champion straight from the lower series.
+                    nat = f.pref if (f.pref and rng.u() < 0.4) else rng.weighted(nation_mix(year))
+                    pick = self.new_junior(rng, year, nat, gifted=True)
+                    pool.append(pick)
                 pick.team, pick.role, pick.contract_end = f, 'test', year + rng.int(0, 1)
                 testers.append(pick)
 
@@ -1024,15 +1066,16 @@ class World(object):
         for i in range(n):
             t = year + (i + 0.5) / n
             wet = rng.u() < 0.15
+            luck = 2.0 if wet else 1.5
             scale = 0.5 if (year, i) in HALF_POINTS else 1.0
             grid = []
             race = []
             for f, d in entries:
                 s = f.S(t)
-                grid.append((s + 0.6 * d.quali_skill(t, wet) + 0.7 * rng.normal(), f, d))
+                grid.append((s + 0.6 * d.quali_skill(t, wet) + 0.9 * rng.normal(), f, d))
                 out = rng.u() < rate * (1.0 + (16.0 - f.R(t)) * 0.1)
-                perf = s + 0.6 * d.race_skill(t, wet) + 1.1 * rng.normal()
-                lap = s + 0.6 * d.race_skill(t, wet) + 0.9 * rng.normal()
+                perf = s + 0.6 * d.race_skill(t, wet) + luck * rng.normal()
+                lap = s + 0.6 * d.race_skill(t, wet) + 1.0 * rng.normal()
                 race.append((out, perf, lap, f, d))
             _, pf, pd = max(grid, key=lambda e: e[0])
             pd.poles += 1
@@ -1083,6 +1126,8 @@ class World(object):
                 d.idle = 0
             if a >= d.retire_age:
                 self.retire(d)
+            elif a >= 32 and d.role == 'race' and d.base(year + 1) < 15.5 and rng.u() < 0.5:
+                self.retire(d)
             elif d.role is None:
                 if d.races == 0:
                     if a >= 25:
@@ -1121,6 +1166,21 @@ class World(object):
         self.snapshots[year] = dict(lineup=lineup, drivers=driver_totals, teams=team_totals,
                                     champion=self.champions.get(year - 1))
 
+    def save_results(self):
+        return ([(d, d.totals()) for d in self.drivers],
+                [(f, f.totals(), dict(f.season_points)) for f in self.franchises],
+                dict(self.champions), dict(self.team_champions))
+
+    def restore_results(self, saved):
+        drivers, teams, champions, team_champions = saved
+        for d, tot in drivers:
+            d.races, d.wins, d.poles, d.fastest, d.points, d.titles = tot
+        for f, tot, season_points in teams:
+            (f.races, f.wins, f.poles, f.fastest, f.points,
+             f.driver_titles, f.team_titles) = tot
+            f.season_points = season_points
+        self.champions, self.team_champions = champions, team_champions
+
     def replay(self):
         for year in range(FIRST_SEASON, SEASONS[-1] + 1):
             rng = Rng(SEED + year * 7919)
@@ -1129,9 +1189,20 @@ class World(object):
             self.market(rng, year)
             if year in SEASONS:
                 self.snapshot(year)
-            if year < SEASONS[-1]:
-                self.run_season(rng, year)
-                self.end_of_season(rng, year)
+            if year == SEASONS[-1]:
+                break
+            # Seasons whose constructors' champion the story needs are replayed
+            # with the next stream until the right team comes out on top.
+            wanted = TITLE_SEASONS.get(year)
+            saved = self.save_results()
+            for attempt in range(200):
+                self.run_season(Rng(SEED + year * 7919 + 1 + attempt * 104729), year)
+                if wanted is None or self.team_champions[year].key == wanted:
+                    break
+                self.restore_results(saved)
+            else:
+                raise RuntimeError('%s never won %d' % (wanted, year))
+            self.end_of_season(Rng(SEED + year * 7919 + 2), year)
 
 
 # ---------------------------------------------------------------------------
@@ -1219,7 +1290,7 @@ def designer_for(key, year):
     to_year = [b for (team, a, b) in spells if team == key and a <= year <= b][0]
     avg = sum(skills) / 5.0
     salary = round_to(1.0 + (avg - 12.0) / 7.0 * 3.0, 0.05)
-    return name, list(skills), years_left(to_year, year), salary, year - born
+    return name, list(skills), years_left(to_year, year, key, 'designer'), salary, year - born
 
 
 def principal_for(key, year):
@@ -1231,15 +1302,15 @@ def principal_for(key, year):
 
 def engine_for(key, year):
     start, to_year, maker = stint(DEALS[key]['engine'], year)
-    spec = ENGINES[maker]
-    level = lerp(spec['level'], year)
-    works = [w for w in spec['works'] if w[1] <= year <= w[2]]
+    maker_data = ENGINES[maker]
+    level = lerp(maker_data['level'], year)
+    works = [w for w in maker_data['works'] if w[1] <= year <= w[2]]
     if works and not [w for w in works if w[0] == key]:
         level -= 0.7
     level = round_to(level, 0.1)
-    rel = round_to(lerp(spec['rel'], year), 0.1)
+    rel = round_to(lerp(maker_data['rel'], year), 0.1)
     price = round_to(level * level / 6.0, 0.5)
-    return maker, level, rel, years_left(to_year, year), price
+    return maker, level, rel, years_left(to_year, year, key, 'engine'), price
 
 
 def tyre_for(key, year):
@@ -1249,7 +1320,7 @@ def tyre_for(key, year):
         raise RuntimeError('%s tyres not on sale in %d' % (maker, year))
     dry, wet = levels[0]
     price = round_to(4.0 + ((dry + wet) / 2.0 - 14.0) / 6.0 * 5.0, 0.25)
-    return maker, dry, wet, years_left(to_year, year), price
+    return maker, dry, wet, years_left(to_year, year, key, 'tyre'), price
 
 
 def oil_for(key, year):
@@ -1258,21 +1329,21 @@ def oil_for(key, year):
     level = round_to(lerp(points, year), 0.1)
     rel = round_to(clamp(level - 0.5 + bias, 10.0, 20.0), 0.1)
     price = round_to(1.0 + (level - 13.0) / 6.0 * 2.0, 0.25)
-    return maker, level, rel, years_left(to_year, year), price
+    return maker, level, rel, years_left(to_year, year, key, 'oil'), price
 
 
 def sponsor_for(f, year):
     start, to_year, name = stint(DEALS[f.key]['sponsor'], year)
     money = round_to(clamp(45.0 + (f.S(year) - 11.5) / 8.0 * 110.0, 40.0, 155.0), 0.5)
-    return name, money, years_left(to_year, year)
+    return name, money, years_left(to_year, year, f.key, 'sponsor')
 
 
 def car_levels(f, year):
     s = f.S(year)
     r = f.R(year)
     areas = []
-    for i, salt in enumerate(('aero', 'cooling', 'gearbox', 'electronics')):
-        areas.append(round_to(clamp(s + f.shape[i] + jitter(f.key, year, salt), 10.0, 20.0), 0.5))
+    for i in range(4):  # aerodynamics, cooling, gearbox, electronics
+        areas.append(round_to(clamp(s + f.shape[i], 10.0, 20.0), 0.5))
     gear_rel = round_to(clamp(r + jitter(f.key, year, 'gearbox-rel'), 12.0, 19.5), 0.5)
     elec_rel = round_to(clamp(r - 0.5 + jitter(f.key, year, 'electronics-rel'), 12.0, 19.5), 0.5)
     return [areas[0], areas[1], areas[2], gear_rel, areas[3], elec_rel]
@@ -1293,7 +1364,7 @@ def salary(slot, year, champion):
     if slot['role'] == 'test':
         return round_to(clamp(0.2 + max(0.0, slot['value'] - 12.0) * 0.12, 0.2, 1.2), 0.05)
     v = max(0.0, slot['value'] - 12.0)
-    pay = 1.2 + v * v * 0.16 + titles * 0.8 + min(wins, 30) * 0.05
+    pay = 1.0 + v * v * 0.09 + titles * 0.8 + min(wins, 40) * 0.06
     if champion is not None and champion[0] is d:
         pay += 2.0
     return round_to(clamp(pay, 0.8, 12.0), 0.05)
