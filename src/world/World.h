@@ -239,6 +239,14 @@ struct World {
         TopTeamDriverTitlesValue, TopTeamConstructorTitlesValue;
     TopTable<float> TopTeamPointsValue, TopTeamAverageValue;
 
+    // ---- Session results (overwritten by every simulated session) ------------------------------
+    Table<std::int32_t, MaxCars> SessionLapTime; // milliseconds
+    Table<Text, MaxCars> SessionTimeText, SessionGapText;
+    Table<i16, MaxCars> SessionOrder, GridSlot;
+    Number SessionFastestCar;
+    Table<Currency, MaxCars> SessionDriverRating;
+    Table<Currency, MaxTeams> SessionCarRating;
+
     // ---- Tables owned by single features -----------------------------------------------------
     TeamTable<Number> BetStake;
     Table<Text, MaxTeams, MaxTeams> BetCoupon; // (pairing, team)
