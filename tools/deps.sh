@@ -28,3 +28,5 @@ vp_install_packages() {
 # What the core, its tests, sanitizers, fuzzers and benchmarks need.
 VP_CORE_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                   clang libclang-rt-14-dev python3)
+# The window: Qt 6 Widgets, and fonts for the offscreen tests and the screenshot tour.
+VP_UI_PACKAGES=(qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core xdg-utils)

@@ -32,9 +32,9 @@ void SettingsScreen::activate() {
         const auto& p = CommentatorPairs[k];
         v_.pairCaptions[k] = std::string(p.first[0]) + " " + p.surname[0] + " ja " + p.first[1] + " " + p.surname[1];
     }
-    selectPair(std::clamp<int>(w_.CommentatorPair, 1, 3));
-    v_.raceReports = w_.RaceReportsOn;
-    v_.difficulty = DifficultyLabel(w_);
+    selectPair(std::clamp<int>(g_.world().CommentatorPair, 1, 3));
+    v_.raceReports = g_.world().RaceReportsOn;
+    v_.difficulty = DifficultyLabel(g_.world());
 }
 
 void SettingsScreen::selectPair(int pair) {
@@ -45,13 +45,13 @@ void SettingsScreen::selectPair(int pair) {
 void SettingsScreen::setRaceReports(bool on) { v_.raceReports = on; }
 
 void SettingsScreen::apply() {
-    w_.CommentatorPair = static_cast<i16>(v_.selectedPair);
-    ApplySettings(w_);
-    w_.RaceReportsOn = v_.raceReports;
+    g_.world().CommentatorPair = static_cast<i16>(v_.selectedPair);
+    ApplySettings(g_.world());
+    g_.world().RaceReportsOn = v_.raceReports;
 }
 
 void SettingsScreen::help() {
-    dialogs_.tell("Asetukset", "Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina 'Muuta asetuksia'.");
+    g_.dialogs->tell("Asetukset", "Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina 'Muuta asetuksia'.");
 }
 
 } // namespace vp

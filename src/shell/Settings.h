@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "world/World.h"
+#include "world/Game.h"
 
 namespace vp {
 
@@ -38,7 +38,7 @@ struct SettingsView {
 
 class SettingsScreen {
 public:
-    explicit SettingsScreen(World& w, class Dialogs& dialogs) : w_(w), dialogs_(dialogs) {}
+    explicit SettingsScreen(Game& g) : g_(g) {}
     void activate();
     SettingsView view() const { return v_; }
     void selectPair(int pair);
@@ -48,8 +48,7 @@ public:
     // "Peruuta" closes without changes: the world was never touched.
 
 private:
-    World& w_;
-    Dialogs& dialogs_;
+    Game& g_;
     SettingsView v_;
 };
 

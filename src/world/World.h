@@ -257,6 +257,10 @@ struct World {
     Table<Number, RaceCount, ArchiveEntries> SeasonArchivePoints; // (race, entry)
     Number ArchiveEntryCount;
     Table<Number, SlotTableSize> SlotInUse;
+    // The player teams' seat swaps made when a test week's tests are prepared, kept until the
+    // end of the tests undoes exactly them; empty outside a test week, so not saved.
+    bool TestDriversRotated = false;
+    Table<i16, 4, MaxPlayers> TestDriverSwap; // (race, test, race, test seat; player), 0 = none
 
     friend bool operator==(const World&, const World&) = default;
 

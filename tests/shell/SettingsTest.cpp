@@ -29,11 +29,12 @@ TEST(Settings, DifficultyLabelNamesThePresetOrCustom) {
 }
 
 TEST(SettingsScreen, ApplyTakesTheChoicesAndCancelKeepsEverything) {
-    auto w = std::make_unique<World>();
     ScriptedDialogs dialogs;
+    Game g({}, {}, &dialogs);
+    World* w = &g.world();
     w->CommentatorPair = 1;
     ApplySettings(*w);
-    SettingsScreen s(*w, dialogs);
+    SettingsScreen s(g);
     s.activate();
     EXPECT_EQ(s.view().pairCaptions[1], "Pertti Loimu ja Sami Vaarala");
     EXPECT_EQ(s.view().programme, "Maalisuora");

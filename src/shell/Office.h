@@ -1,0 +1,53 @@
+#pragma once
+// The team office (Form5): the player's hub between the weeks.
+
+#include <string>
+#include <vector>
+
+#include "world/Game.h"
+
+namespace vp {
+
+// The cash text: the euro amount cut into groups of three characters from the right (a
+// leading blank or minus sign counts as a character), then the millions with two decimals:
+// "  100 000 000  € (100,00 M€)".
+std::string OfficeCashText(Currency euros);
+
+// A level or other decimal value as the screens show it: the Finnish comma, no trailing zeros.
+std::string DecimalText(double v, int maxDecimals = 4);
+std::string DecimalText(Currency c);
+
+// The office's warning lines for team t, in their fixed order.
+std::vector<std::string> OfficeWarnings(const World& w, int t);
+
+struct OfficeView {
+    bool hasGame = false;
+    std::string captions = "Viikko:\nVuosi:\nManageri:"; // Label10
+    std::string heading;                               // Label1: week, year, manager
+    std::string cash;                                  // Label7
+    std::string morale;                                // Label8
+    bool nextRaceVisible = false;
+    std::string nextRace; // Label3, five lines
+    bool pointsVisible = false;
+    std::string pointsNames;  // Label20
+    std::string pointsValues; // Label21
+    std::vector<std::string> qualityRows; // captions of the quality table
+    std::vector<std::string> qualityScales; // "/20", "/40", "/100"
+    std::string levels;        // Label9, one value per line
+    std::string reliabilities; // Label14
+    std::vector<std::string> warnings; // Label5, red
+    bool poolEnabled = false;  // "Formulavakio": only in a race week
+    bool saveAllowed = false;  // "&Tallenna peli" and "Tila&stot" during player 1's turn
+};
+
+class OfficeScreen {
+public:
+    explicit OfficeScreen(Game& g) : g_(g) {}
+    void activate() {}
+    OfficeView view() const;
+
+private:
+    Game& g_;
+};
+
+} // namespace vp

@@ -1,0 +1,121 @@
+#include "shell/Shell.h"
+
+#include "files/DataLoader.h"
+
+namespace vp {
+
+Shell::Shell(Game& g)
+    : newGame(g), office(g), saveScreen(g), loadScreen(g), settings(g), g_(g) {}
+
+bool Shell::startUp() {
+    menus_ = MenuState{};
+    try {
+        LoadNamePools(g_);
+    } catch (const FileError& e) {
+        g_.dialogs->tell("Vauhtipomo", e.what());
+        return false;
+    }
+    g_.random.reseedFromClock();
+    show(ScreenId::Title);
+    return true;
+}
+
+void Shell::show(ScreenId id) {
+    screen_ = id;
+    switch (id) {
+    case ScreenId::NewGame: newGame.activate(); break;
+    case ScreenId::Office: officeShown(); break;
+    default: break;
+    }
+}
+
+bool Shell::available(ScreenId) const { return false; }
+
+void Shell::officeShown() {
+    office.activate();
+    // Saving and the statistics belong to player 1's turn.
+    if (g_.world().CurrentPlayer == 1) {
+        menus_.save = true;
+        menus_.statistics = true;
+    }
+}
+
+void Shell::openDialog(ScreenId id) {
+    dialog_ = id;
+    switch (id) {
+    case ScreenId::Save: saveScreen.activate(); break;
+    case ScreenId::Load: loadScreen.activate(); break;
+    case ScreenId::Settings:
+        settings.activate();
+        break;
+    default: break;
+    }
+}
+
+void Shell::menuNewGame() {
+    if (!BeginNewGame(g_)) return;
+    dialog_ = ScreenId::None;
+    menus_.statistics = false;
+    menus_.save = false;
+    menus_.settings = false;
+    show(ScreenId::NewGame);
+}
+
+void Shell::menuIntro() {
+    if (screen_ != ScreenId::Intro) beforeIntro_ = screen_;
+    show(ScreenId::Intro);
+}
+
+void Shell::introOk() { show(beforeIntro_ == ScreenId::None ? ScreenId::Title : beforeIntro_); }
+
+void Shell::menuAbout() { dialog_ = ScreenId::About; }
+void Shell::aboutOk() { dialog_ = ScreenId::None; }
+
+void Shell::menuSave() {
+    if (!menus_.save) return;
+    if (QuickSave(g_) == ScreenId::Save) openDialog(ScreenId::Save);
+}
+
+void Shell::menuLoad() { openDialog(ScreenId::Load); }
+
+bool Shell::menuQuit() {
+    return g_.dialogs->ask("Varmistus", "Oletko varma että haluat poistua Vauhtipomon parista?");
+}
+
+void Shell::menuSettings() {
+    if (menus_.settings) openDialog(ScreenId::Settings);
+}
+
+void Shell::startGame() {
+    if (newGame.startGame() != ScreenId::Office) return;
+    menus_.settings = true;
+    show(ScreenId::Office);
+    // The new game chooses its slot before anything else.
+    openDialog(ScreenId::Save);
+}
+
+void Shell::saveDialogSave() {
+    if (saveScreen.save() == DialogResult::Closed) dialog_ = ScreenId::None;
+}
+
+void Shell::saveDialogCancel() {
+    if (saveScreen.cancel() == DialogResult::Closed) dialog_ = ScreenId::None;
+}
+
+void Shell::loadDialogLoad() {
+    if (loadScreen.load() != ScreenId::Office) return;
+    dialog_ = ScreenId::None;
+    menus_ = MenuState{true, true, true};
+    show(ScreenId::Office);
+}
+
+void Shell::loadDialogCancel() { dialog_ = ScreenId::None; }
+
+void Shell::settingsApply() {
+    settings.apply();
+    dialog_ = ScreenId::None;
+}
+
+void Shell::settingsCancel() { dialog_ = ScreenId::None; }
+
+} // namespace vp

@@ -1,0 +1,126 @@
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/Screens.h"
+
+namespace vp::ui {
+
+const std::vector<ScreenEntry>& ScreenRegistry() {
+    static const std::vector<ScreenEntry> screens = {
+        {ScreenId::Title, "Form1", false},   {ScreenId::About, "Form2", true},
+        {ScreenId::Intro, "Form3", false},   {ScreenId::NewGame, "Form4", false},
+        {ScreenId::Office, "Form5", false},  {ScreenId::Save, "Form30", true},
+        {ScreenId::Load, "Form31", true},    {ScreenId::Settings, "Form33", true},
+    };
+    return screens;
+}
+
+MainWindow::MainWindow(Shell& shell, QWidget* parent) : QMainWindow(parent), shell_(shell) {
+    setWindowTitle("Vauhtipomo");
+    auto changed = [this] { sync(); };
+    stack_ = new QStackedWidget(this);
+    stack_->setFixedSize(ScreenWidth, ScreenHeight);
+    setCentralWidget(stack_);
+    for (const auto& e : ScreenRegistry()) {
+        switch (e.id) {
+        case ScreenId::Title: screens_[e.id] = new TitleWidget(shell_, changed, stack_); break;
+        case ScreenId::Intro: screens_[e.id] = new IntroWidget(shell_, changed, stack_); break;
+        case ScreenId::NewGame: screens_[e.id] = new NewGameWidget(shell_, changed, stack_); break;
+        case ScreenId::Office: screens_[e.id] = new OfficeWidget(shell_, changed, stack_); break;
+        case ScreenId::About: dialogs_[e.id] = new AboutDialog(shell_, changed, this); break;
+        case ScreenId::Save: dialogs_[e.id] = new SlotDialog(true, shell_, changed, this); break;
+        case ScreenId::Load: dialogs_[e.id] = new SlotDialog(false, shell_, changed, this); break;
+        case ScreenId::Settings: dialogs_[e.id] = new SettingsDialog(shell_, changed, this); break;
+        default: break;
+        }
+    }
+    for (auto& [id, w] : screens_) stack_->addWidget(w);
+
+    QMenu* file = menuBar()->addMenu("&Tiedosto");
+    newGame = file->addAction("&Uusi peli", QKeySequence(Qt::Key_F5));
+    intro = file->addAction("&Intro", QKeySequence(Qt::Key_F4));
+    save = file->addAction("&Tallenna peli", QKeySequence(Qt::Key_F2));
+    load = file->addAction("&Lataa peli", QKeySequence(Qt::Key_F3));
+    file->addSeparator();
+    quit = file->addAction("Lop&eta", QKeySequence(Qt::CTRL | Qt::Key_X));
+    // These two menu titles are commands of their own.
+    settings = menuBar()->addAction("&Asetukset");
+    statistics = menuBar()->addAction("Tila&stot");
+    QMenu* help = menuBar()->addMenu("&Help");
+    readme = help->addAction("Lue Readme.txt", QKeySequence(Qt::CTRL | Qt::Key_R));
+    about = help->addAction("&Tietoja ohjelmasta", QKeySequence(Qt::Key_F1));
+
+    connect(newGame, &QAction::triggered, this, [this] { shell_.menuNewGame(), sync(); });
+    connect(intro, &QAction::triggered, this, [this] { shell_.menuIntro(), sync(); });
+    connect(save, &QAction::triggered, this, [this] { shell_.menuSave(), sync(); });
+    connect(load, &QAction::triggered, this, [this] { shell_.menuLoad(), sync(); });
+    connect(quit, &QAction::triggered, this, [this] {
+        if (shell_.menuQuit()) QApplication::exit(0);
+    });
+    connect(settings, &QAction::triggered, this, [this] { shell_.menuSettings(), sync(); });
+    connect(about, &QAction::triggered, this, [this] { shell_.menuAbout(), sync(); });
+    connect(readme, &QAction::triggered, this, [this] { openReadme(); });
+    // The statistics screen comes with the records; until then the command does nothing.
+    connect(statistics, &QAction::triggered, this, [this] { sync(); });
+    sync();
+}
+
+QWidget* MainWindow::widgetFor(ScreenId id) const {
+    if (auto it = screens_.find(id); it != screens_.end()) return it->second;
+    if (auto it = dialogs_.find(id); it != dialogs_.end()) return it->second;
+    return nullptr;
+}
+
+void MainWindow::sync() {
+    const MenuState m = shell_.menus();
+    save->setEnabled(m.save);
+    statistics->setEnabled(m.statistics);
+    settings->setEnabled(m.settings);
+    if (auto it = screens_.find(shell_.screen()); it != screens_.end()) {
+        it->second->render();
+        stack_->setCurrentWidget(it->second);
+    }
+    for (auto& [id, d] : dialogs_) {
+        if (id == shell_.dialog()) {
+            d->render();
+            if (!d->isVisible()) d->show();
+        } else if (d->isVisible()) {
+            d->hide();
+        }
+    }
+}
+
+void MainWindow::openReadme() {
+    const QString path = QString::fromStdString((shell_.game().dataDir / "readme.txt").string());
+    if (QFile::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+    // No viewer could be started: show the guide here.
+    QFile f(path);
+    QString text = "Ohjetta readme.txt ei löytynyt.";
+    if (f.open(QIODevice::ReadOnly)) text = QString::fromUtf8(f.readAll());
+    auto* viewer = new QDialog(this);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setWindowTitle("Readme.txt");
+    auto* layout = new QVBoxLayout(viewer);
+    auto* edit = new QPlainTextEdit(text, viewer);
+    edit->setReadOnly(true);
+    layout->addWidget(edit);
+    viewer->resize(640, 480);
+    viewer->show();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    // Closing the window ends the game at once, without a question.
+    e->accept();
+    QApplication::exit(0);
+}
+
+} // namespace vp::ui

@@ -1,0 +1,194 @@
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "ui/Screens.h"
+
+namespace vp::ui {
+
+namespace {
+void setItems(QComboBox* box, const std::vector<std::string>& items) {
+    QStringList wanted;
+    for (const auto& s : items) wanted << q(s);
+    QStringList have;
+    for (int i = 0; i < box->count(); ++i) have << box->itemText(i);
+    if (have != wanted) {
+        box->clear();
+        box->addItems(wanted);
+    }
+}
+} // namespace
+
+NewGameWidget::NewGameWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 8, 10, 8);
+    auto* title = new QLabel("Uuden pelin luonti", this);
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    title->setFont(f);
+    layout->addWidget(title);
+
+    auto* options = new QGridLayout;
+    players = new QComboBox(this);
+    difficulty = new QComboBox(this);
+    year = new QComboBox(this);
+    optionsOk = new QPushButton("OK", this);
+    options->addWidget(new QLabel("Pelaajia:", this), 0, 0);
+    options->addWidget(players, 1, 0);
+    options->addWidget(new QLabel("Vaikeustaso", this), 0, 1);
+    options->addWidget(difficulty, 1, 1);
+    options->addWidget(new QLabel("Pelin aloitusvuosi:", this), 0, 2);
+    options->addWidget(year, 1, 2);
+    options->addWidget(optionsOk, 1, 3);
+    layout->addLayout(options);
+
+    customFrame = new QGroupBox("Vaikeustaso", this);
+    auto* custom = new QGridLayout(customFrame);
+    const char* names[3] = {"Rahansaanti:", "Tekoäly:", "Onnekkuus:"};
+    const char* low[3] = {"Vähän", "Huono", "Huono"};
+    const char* high[3] = {"Paljon", "Hyvä", "Hyvä"};
+    for (int k = 0; k < 3; ++k) {
+        sliders[k] = new QSlider(Qt::Horizontal, customFrame);
+        sliders[k]->setRange(1, 5);
+        sliders[k]->setPageStep(1);
+        sliders[k]->setTickPosition(QSlider::TicksBelow);
+        custom->addWidget(new QLabel(QString::fromUtf8(names[k]), customFrame), k, 0);
+        custom->addWidget(new QLabel(QString::fromUtf8(low[k]), customFrame), k, 1);
+        custom->addWidget(sliders[k], k, 2);
+        custom->addWidget(new QLabel(QString::fromUtf8(high[k]), customFrame), k, 3);
+        connect(sliders[k], &QSlider::valueChanged, this, [this, k](int v) {
+            if (!rendering_) shell_.newGame.setSlider(k, v);
+        });
+    }
+    customOk = new QPushButton("OK", customFrame);
+    customHelp = new QPushButton("?", customFrame);
+    custom->addWidget(customOk, 0, 4);
+    custom->addWidget(customHelp, 1, 4);
+    layout->addWidget(customFrame);
+
+    auto* managersRow = new QHBoxLayout;
+    for (int n = 0; n < 2; ++n) {
+        auto& m = managers[n];
+        m.frame = new QGroupBox(QString("Manageri %1").arg(n + 1), this);
+        auto* grid = new QGridLayout(m.frame);
+        m.name = new QLineEdit(m.frame);
+        m.team = new QComboBox(m.frame);
+        m.ok = new QPushButton("OK", m.frame);
+        grid->addWidget(new QLabel("Nimesi:", m.frame), 0, 0);
+        grid->addWidget(m.name, 0, 1);
+        grid->addWidget(new QLabel("Talli:", m.frame), 1, 0);
+        grid->addWidget(m.team, 1, 1);
+        grid->addWidget(m.ok, 2, 1, Qt::AlignRight);
+        m.ownFrame = new QGroupBox("Oma talli:", m.frame);
+        auto* own = new QGridLayout(m.ownFrame);
+        m.ownName = new QLineEdit(m.ownFrame);
+        m.ownOk = new QPushButton("OK", m.ownFrame);
+        own->addWidget(new QLabel("Tallin nimi:", m.ownFrame), 0, 0);
+        own->addWidget(m.ownName, 0, 1);
+        own->addWidget(m.ownOk, 1, 1, Qt::AlignRight);
+        grid->addWidget(m.ownFrame, 3, 0, 1, 2);
+        managersRow->addWidget(m.frame);
+        const int player = n + 1;
+        connect(m.name, &QLineEdit::textEdited, this,
+                [this, player](const QString& t) { shell_.newGame.setManagerName(player, t.toStdString()); });
+        connect(m.ownName, &QLineEdit::textEdited, this,
+                [this, player](const QString& t) { shell_.newGame.setOwnTeamName(player, t.toStdString()); });
+        connect(m.team, &QComboBox::currentIndexChanged, this, [this, player](int i) {
+            if (!rendering_ && i >= 0) shell_.newGame.selectTeam(player, i);
+        });
+        connect(m.ok, &QPushButton::clicked, this, [this, player] {
+            shell_.newGame.confirmManager(player);
+            render();
+        });
+        connect(m.ownOk, &QPushButton::clicked, this, [this, player] {
+            shell_.newGame.confirmOwnTeam(player);
+            render();
+        });
+    }
+    layout->addLayout(managersRow);
+    layout->addStretch();
+
+    auto* startRow = new QHBoxLayout;
+    startLabel = new QLabel("Ja ei muuta kuin tallia kasaamaan!", this);
+    start = new QPushButton("Aloita peli", this);
+    startRow->addWidget(startLabel);
+    startRow->addStretch();
+    startRow->addWidget(start);
+    layout->addLayout(startRow);
+
+    connect(players, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!rendering_) shell_.newGame.selectPlayers(i);
+    });
+    connect(difficulty, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!rendering_) shell_.newGame.selectDifficulty(i);
+    });
+    connect(year, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!rendering_) shell_.newGame.selectYear(i);
+    });
+    connect(optionsOk, &QPushButton::clicked, this, [this] {
+        shell_.newGame.confirmOptions();
+        render();
+    });
+    connect(customOk, &QPushButton::clicked, this, [this] {
+        shell_.newGame.confirmCustom();
+        render();
+    });
+    connect(customHelp, &QPushButton::clicked, this, [this] { shell_.newGame.customHelp(); });
+    connect(start, &QPushButton::clicked, this, [this] {
+        shell_.startGame();
+        notifyChanged();
+    });
+    // Enter presses the OK of the step that is open.
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    connect(enter, &QShortcut::activated, this, [this] {
+        for (QPushButton* b : {optionsOk, customOk, managers[0].ok, managers[0].ownOk, managers[1].ok,
+                               managers[1].ownOk, start})
+            if (b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+    });
+}
+
+void NewGameWidget::render() {
+    rendering_ = true;
+    const NewGameView v = shell_.newGame.view();
+    setItems(players, v.players);
+    setItems(difficulty, v.difficulties);
+    setItems(year, v.years);
+    players->setCurrentIndex(v.playersIndex);
+    difficulty->setCurrentIndex(v.difficultyIndex);
+    year->setCurrentIndex(v.yearIndex);
+    for (QWidget* w : std::initializer_list<QWidget*>{players, difficulty, year, optionsOk})
+        w->setEnabled(v.optionsEnabled);
+    customFrame->setVisible(v.customVisible);
+    for (int k = 0; k < 3; ++k) {
+        sliders[k]->setValue(v.sliders[k]);
+        sliders[k]->setEnabled(v.customEnabled);
+    }
+    customOk->setEnabled(v.customEnabled);
+    customHelp->setEnabled(v.customEnabled);
+    for (int n = 0; n < 2; ++n) {
+        const auto& mv = v.managers[n];
+        auto& m = managers[n];
+        m.frame->setVisible(mv.visible);
+        if (m.name->text().toStdString() != mv.name) m.name->setText(q(mv.name));
+        m.name->setEnabled(mv.nameEnabled);
+        setItems(m.team, mv.teams);
+        m.team->setCurrentIndex(mv.teamIndex);
+        m.team->setEnabled(mv.teamEnabled);
+        m.ok->setEnabled(mv.teamEnabled);
+        m.ownFrame->setVisible(mv.ownTeamVisible);
+        if (m.ownName->text().toStdString() != mv.ownTeamName) m.ownName->setText(q(mv.ownTeamName));
+        m.ownName->setEnabled(mv.ownTeamEnabled);
+        m.ownOk->setEnabled(mv.ownTeamEnabled);
+    }
+    startLabel->setVisible(v.startVisible);
+    start->setVisible(v.startVisible);
+    rendering_ = false;
+}
+
+} // namespace vp::ui

@@ -1,0 +1,168 @@
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "ui/Screens.h"
+
+namespace vp::ui {
+
+namespace {
+struct OfficeButton {
+    const char* caption;
+    ScreenId target;
+};
+const OfficeButton OfficeButtons[] = {
+    {"Muut tallit", ScreenId::OtherTeams}, {"Organisaatio", ScreenId::Organisation},
+    {"Kuljettajat", ScreenId::Drivers},    {"Moottorit", ScreenId::Engines},
+    {"Renkaat", ScreenId::Tyres},          {"Öljyt/bensat", ScreenId::Oils},
+    {"Sponsorit", ScreenId::Sponsors},     {"Insinöörit", ScreenId::Designer},
+    {"Tehdas", ScreenId::Factory},         {"Kehitys", ScreenId::Development},
+    {"Pankki", ScreenId::Bank},            {"Formulavakio", ScreenId::PoolCoupon},
+};
+
+QStringList lines(const std::string& s) { return q(s).split('\n'); }
+} // namespace
+
+OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
+
+    // Top row: who and when, the money and the staff's mood; the next race beside them.
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
+    auto* head = new QGridLayout;
+    head->setVerticalSpacing(2);
+    auto* captions = new QLabel("Viikko:\nVuosi:\nManageri:", this);
+    heading = new QLabel(this);
+    head->addWidget(captions, 0, 0, Qt::AlignTop);
+    head->addWidget(heading, 0, 1, Qt::AlignTop);
+    head->addWidget(new QLabel("Rahaa", this), 1, 0);
+    cash = new QLabel(this);
+    cash->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    head->addWidget(cash, 1, 1);
+    head->addWidget(new QLabel("Työmotivaatio:", this), 2, 0);
+    morale = new QLabel(this);
+    head->addWidget(morale, 2, 1);
+    head->setRowStretch(3, 1);
+    top->addLayout(head, 1);
+    nextRaceFrame = new QGroupBox("Seuraava kilpailu:", this);
+    auto* nr = new QVBoxLayout(nextRaceFrame);
+    nr->setContentsMargins(6, 2, 6, 2);
+    nextRace = new QLabel(nextRaceFrame);
+    nr->addWidget(nextRace);
+    top->addWidget(nextRaceFrame);
+
+    // Middle row: the car and the drivers against their scales; the points and the warnings.
+    auto* middle = new QHBoxLayout;
+    layout->addLayout(middle, 1);
+    auto* quality = new QGroupBox(this);
+    auto* qg = new QGridLayout(quality);
+    qg->setContentsMargins(6, 4, 6, 4);
+    qg->setVerticalSpacing(0);
+    qg->setHorizontalSpacing(6);
+    qg->addWidget(new QLabel("<b>Taso</b>", quality), 0, 1, 1, 2, Qt::AlignCenter);
+    qg->addWidget(new QLabel("<b>Luotettavuus</b>", quality), 0, 3, Qt::AlignRight);
+    const OfficeView empty = shell_.office.view();
+    for (int r = 0; r < static_cast<int>(empty.qualityRows.size()); ++r) {
+        qg->addWidget(new QLabel(q(empty.qualityRows[r]), quality), r + 1, 0);
+        auto* level = new QLabel(quality);
+        level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        level->setObjectName(QString("level%1").arg(r));
+        qg->addWidget(level, r + 1, 1);
+        qg->addWidget(new QLabel(q(empty.qualityScales[r]), quality), r + 1, 2);
+        auto* rel = new QLabel(quality);
+        rel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rel->setObjectName(QString("reliability%1").arg(r));
+        qg->addWidget(rel, r + 1, 3);
+    }
+    // Columns wide enough for their longest text, so nothing is cut.
+    int captionWidth = 0;
+    for (const auto& row : empty.qualityRows)
+        captionWidth = std::max(captionWidth, fontMetrics().horizontalAdvance(q(row)));
+    QFont bold = font();
+    bold.setBold(true);
+    qg->setColumnMinimumWidth(0, captionWidth + 6);
+    qg->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance("188,88"));
+    qg->setColumnMinimumWidth(3, QFontMetrics(bold).horizontalAdvance("Luotettavuus") + 6);
+    levels = new QLabel(quality);
+    reliabilities = new QLabel(quality);
+    levels->hide();
+    reliabilities->hide();
+    quality->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    middle->addWidget(quality);
+
+    auto* right = new QVBoxLayout;
+    middle->addLayout(right, 1);
+    pointsFrame = new QGroupBox("Pisteet (sijoitus)", this);
+    auto* pf = new QHBoxLayout(pointsFrame);
+    pf->setContentsMargins(6, 2, 6, 2);
+    pointsNames = new QLabel(pointsFrame);
+    pointsValues = new QLabel(pointsFrame);
+    pointsValues->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    pf->addWidget(pointsNames, 1);
+    pf->addWidget(pointsValues);
+    right->addWidget(pointsFrame);
+    warnings = new QLabel(this);
+    warnings->setStyleSheet("QLabel { color: #c00000; font-weight: bold; }");
+    warnings->setWordWrap(true);
+    warnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    right->addWidget(warnings, 1);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(3);
+    int i = 0;
+    for (const auto& b : OfficeButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+        button->setEnabled(false);
+        buttons.push_back(button);
+        grid->addWidget(button, i / 4, i % 4);
+        const ScreenId target = b.target;
+        connect(button, &QPushButton::clicked, this, [this, target] {
+            shell_.show(target);
+            notifyChanged();
+        });
+        if (target == ScreenId::PoolCoupon) pool = button;
+        ++i;
+    }
+    nextWeek = new QPushButton("Seuraava viikko", this);
+    QFont bf = nextWeek->font();
+    bf.setBold(true);
+    nextWeek->setFont(bf);
+    nextWeek->setEnabled(false);
+    grid->addWidget(nextWeek, 3, 0, 1, 4);
+    layout->addLayout(grid);
+}
+
+void OfficeWidget::render() {
+    const OfficeView v = shell_.office.view();
+    heading->setText(q(v.heading));
+    cash->setText(q(v.cash));
+    morale->setText(q(v.morale));
+    nextRaceFrame->setVisible(v.nextRaceVisible);
+    nextRace->setText(q(v.nextRace).trimmed());
+    pointsFrame->setVisible(v.pointsVisible);
+    pointsNames->setText(q(v.pointsNames));
+    pointsValues->setText(q(v.pointsValues));
+    levels->setText(q(v.levels));
+    reliabilities->setText(q(v.reliabilities));
+    const QStringList lv = lines(v.levels), rl = lines(v.reliabilities);
+    for (int r = 0; r < static_cast<int>(v.qualityRows.size()); ++r) {
+        if (auto* l = findChild<QLabel*>(QString("level%1").arg(r))) l->setText(r < lv.size() ? lv[r] : "");
+        if (auto* l = findChild<QLabel*>(QString("reliability%1").arg(r))) l->setText(r < rl.size() ? rl[r] : "");
+    }
+    QString warn;
+    for (const auto& w : v.warnings) warn += q(w) + "\n";
+    warnings->setText(warn.trimmed());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ScreenId target = OfficeButtons[i].target;
+        bool enabled = shell_.available(target);
+        if (target == ScreenId::PoolCoupon) enabled = enabled && v.poolEnabled;
+        buttons[i]->setEnabled(enabled && v.hasGame);
+    }
+    nextWeek->setEnabled(v.hasGame && shell_.weekChainAvailable());
+}
+
+} // namespace vp::ui

@@ -1,0 +1,23 @@
+#pragma once
+// The message-box port answered with real message boxes.
+
+#include <QWidget>
+
+#include "world/Dialogs.h"
+
+namespace vp::ui {
+
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    bool ask(const std::string& title, const std::string& text) override;
+    void tell(const std::string& title, const std::string& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+inline QString q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace vp::ui

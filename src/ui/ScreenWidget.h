@@ -1,0 +1,53 @@
+#pragma once
+// A game screen in the main window: fixed size, rebuilt from its core model whenever it is
+// shown, and telling the window after each button so the window can follow the shell.
+
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+
+#include "shell/Shell.h"
+#include "ui/QtDialogs.h"
+
+namespace vp::ui {
+
+inline constexpr int ScreenWidth = 560;
+inline constexpr int ScreenHeight = 473;
+
+class ScreenWidget : public QWidget {
+    Q_OBJECT
+public:
+    ScreenWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr)
+        : QWidget(parent), shell_(shell), changed_(std::move(changed)) {
+        setFixedSize(ScreenWidth, ScreenHeight);
+    }
+    // Rebuilds every control from the model's view.
+    virtual void render() = 0;
+
+protected:
+    // After a handler: the window shows whatever the shell shows now.
+    void notifyChanged() { changed_(); }
+    Shell& shell_;
+
+private:
+    std::function<void()> changed_;
+};
+
+class DialogWidget : public QDialog {
+    Q_OBJECT
+public:
+    DialogWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+        : QDialog(parent), shell_(shell), changed_(std::move(changed)) {
+        setWindowModality(Qt::ApplicationModal);
+    }
+    virtual void render() = 0;
+
+protected:
+    void notifyChanged() { changed_(); }
+    Shell& shell_;
+
+private:
+    std::function<void()> changed_;
+};
+
+} // namespace vp::ui

@@ -1,0 +1,130 @@
+#pragma once
+// The Qt widgets of the shell's screens.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <array>
+
+#include "ui/ScreenWidget.h"
+
+namespace vp::ui {
+
+// Form1: the title picture, drawn by the program.
+class TitleWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    using ScreenWidget::ScreenWidget;
+    void render() override { update(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// Form3: the story that sets the scene.
+class IntroWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    IntroWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
+    void render() override {}
+    static const char* const Story[3];
+};
+
+// Form2: the about box.
+class AboutDialog : public DialogWidget {
+    Q_OBJECT
+public:
+    AboutDialog(Shell& shell, std::function<void()> changed, QWidget* parent);
+    void render() override {}
+
+protected:
+    void reject() override;
+};
+
+// Form4: the new game, step by step.
+class NewGameWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    NewGameWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
+    void render() override;
+
+    QComboBox *players, *difficulty, *year;
+    QPushButton* optionsOk;
+    QGroupBox* customFrame;
+    std::array<QSlider*, 3> sliders{};
+    QPushButton *customOk, *customHelp;
+    struct ManagerControls {
+        QGroupBox* frame;
+        QLineEdit* name;
+        QComboBox* team;
+        QPushButton* ok;
+        QGroupBox* ownFrame;
+        QLineEdit* ownName;
+        QPushButton* ownOk;
+    };
+    std::array<ManagerControls, 2> managers{};
+    QLabel* startLabel;
+    QPushButton* start;
+
+private:
+    bool rendering_ = false;
+};
+
+// Form5: the team office.
+class OfficeWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    OfficeWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
+    void render() override;
+
+    QLabel *heading, *cash, *morale, *nextRace, *pointsNames, *pointsValues, *levels, *reliabilities, *warnings;
+    QGroupBox *nextRaceFrame, *pointsFrame;
+    QPushButton* pool;
+    QPushButton* nextWeek;
+    std::vector<QPushButton*> buttons;
+};
+
+// Form30 and Form31: choosing a save slot.
+class SlotDialog : public DialogWidget {
+    Q_OBJECT
+public:
+    SlotDialog(bool saving, Shell& shell, std::function<void()> changed, QWidget* parent);
+    void render() override;
+
+    QSlider* slider;
+    QLabel *description, *folder;
+    QPushButton *action, *cancel, *help;
+
+protected:
+    void reject() override;
+
+private:
+    bool saving_;
+    bool rendering_ = false;
+};
+
+// Form33: the settings.
+class SettingsDialog : public DialogWidget {
+    Q_OBJECT
+public:
+    SettingsDialog(Shell& shell, std::function<void()> changed, QWidget* parent);
+    void render() override;
+
+    std::array<QRadioButton*, 3> pairs{};
+    QLabel *programme, *difficulty;
+    QCheckBox* reports;
+    QPushButton *apply, *help, *cancel;
+
+protected:
+    void reject() override;
+
+private:
+    bool rendering_ = false;
+};
+
+} // namespace vp::ui

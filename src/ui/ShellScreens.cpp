@@ -1,0 +1,158 @@
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "ui/Screens.h"
+
+namespace vp::ui {
+
+// ---- Form1 ----------------------------------------------------------------------------------
+
+void TitleWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect();
+    // Evening sky over the circuit.
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0.0, QColor(18, 24, 64));
+    sky.setColorAt(0.55, QColor(196, 92, 48));
+    sky.setColorAt(0.56, QColor(60, 60, 66));
+    sky.setColorAt(1.0, QColor(28, 28, 32));
+    p.fillRect(r, sky);
+    // Grandstand lights.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 14; ++i) {
+        p.setBrush(QColor(255, 236, 170, 180));
+        p.drawEllipse(QPointF(20 + i * 40, 235 + (i % 3) * 4), 3, 3);
+    }
+    // The track's kerb and start line.
+    for (int i = 0; i < 16; ++i) {
+        p.setBrush(i % 2 ? QColor(220, 30, 30) : QColor(240, 240, 240));
+        p.drawRect(QRectF(i * 36, 262, 36, 10));
+    }
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 8; ++i) {
+            p.setBrush((i + row) % 2 ? Qt::black : Qt::white);
+            p.drawRect(QRectF(420 + row * 10, 275 + i * 24, 10, 24));
+        }
+    // A car in profile: body, cockpit, wings and wheels.
+    QPainterPath body;
+    body.moveTo(70, 380);
+    body.lineTo(110, 350);
+    body.lineTo(250, 340);
+    body.lineTo(300, 318);
+    body.lineTo(350, 318);
+    body.lineTo(370, 340);
+    body.lineTo(470, 350);
+    body.lineTo(480, 380);
+    body.closeSubpath();
+    p.setBrush(QColor(200, 16, 32));
+    p.drawPath(body);
+    p.setBrush(QColor(20, 20, 24));
+    p.drawRect(QRectF(450, 300, 40, 12));
+    p.drawRect(QRectF(462, 312, 8, 40));
+    p.drawRect(QRectF(50, 372, 60, 10));
+    p.setBrush(QColor(240, 200, 40));
+    p.drawEllipse(QPointF(322, 318), 14, 12);
+    for (double x : {150.0, 410.0}) {
+        p.setBrush(QColor(12, 12, 12));
+        p.drawEllipse(QPointF(x, 382), 34, 34);
+        p.setBrush(QColor(150, 150, 150));
+        p.drawEllipse(QPointF(x, 382), 12, 12);
+    }
+    // Speed lines.
+    p.setPen(QPen(QColor(255, 255, 255, 120), 3));
+    for (int i = 0; i < 5; ++i) p.drawLine(QPointF(10, 330 + i * 12), QPointF(55 - i * 6, 330 + i * 12));
+    // The name.
+    QFont f = font();
+    f.setPointSize(40);
+    f.setBold(true);
+    f.setItalic(true);
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 0, 140));
+    p.drawText(QRectF(4, 64, r.width(), 90), Qt::AlignHCenter | Qt::AlignVCenter, "VAUHTIPOMO");
+    p.setPen(QColor(255, 214, 64));
+    p.drawText(QRectF(0, 60, r.width(), 90), Qt::AlignHCenter | Qt::AlignVCenter, "VAUHTIPOMO");
+    f.setPointSize(12);
+    f.setBold(false);
+    f.setItalic(false);
+    p.setFont(f);
+    p.setPen(QColor(240, 240, 240));
+    p.drawText(QRectF(0, 140, r.width(), 30), Qt::AlignHCenter, "Formula 1 -tallipäällikköpeli");
+}
+
+// ---- Form3 ----------------------------------------------------------------------------------
+
+const char* const IntroWidget::Story[3] = {
+    "Oli synkkä marraskuun ilta. Olit juuri myynyt ohjelmistoyrityksesi ja istuit kahvilan nurkkapöydässä "
+    "miettimässä, mitä tekisit elämälläsi. Yhtäkkiä pöytääsi istahti harmaahiuksinen vanha mies, jonka silmissä "
+    "paloi outo kiilto. Hän laski eteesi kuluneen ajohanskan ja sanoi hiljaa: ''Sinussa on vauhtia. Olen "
+    "odottanut sinua kauan.''",
+    "Mies kertoi johtaneensa aikoinaan kilpatallia, joka voitti kaiken voitettavan, kunnes onni kääntyi ja talli "
+    "katosi varikolta jäljettömiin. Nyt hän etsi seuraajaa: jotakuta, jolla on rohkeutta, pelisilmää ja hullu "
+    "unelma. Ennen kuin ehdit vastata, mies oli poissa. Pöydälle jäivät vain hanska ja käyntikortti, jossa luki "
+    "yksi sana: Vauhtipomo.",
+    "Seuraavana aamuna sähköpostissasi odotti viesti tuntemattomalta lähettäjältä: ''100 000 000 000 euroa on "
+    "paljon rahaa. Paljon enemmän kuin kukaan tarvitsee. Sinulle riittää alkuun sata miljoonaa - loppu on "
+    "sinusta kiinni. Varikko odottaa.'' Tiesit heti, mitä oli tehtävä. Oli aika rakentaa talli, joka nousisi "
+    "maailman huipulle.",
+};
+
+IntroWidget::IntroWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    for (const char* paragraph : Story) {
+        auto* label = new QLabel(QString::fromUtf8(paragraph), this);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+        layout->addSpacing(6);
+    }
+    layout->addStretch();
+    auto* ok = new QPushButton("OK", this);
+    ok->setDefault(true);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        shell_.introOk();
+        notifyChanged();
+    });
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    connect(enter, &QShortcut::activated, ok, &QPushButton::click);
+}
+
+// ---- Form2 ----------------------------------------------------------------------------------
+
+AboutDialog::AboutDialog(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : DialogWidget(shell, std::move(changed), parent) {
+    setWindowTitle("Vauhtipomo - Tekijätiimi");
+    auto* layout = new QVBoxLayout(this);
+    const char* lines[] = {
+        "Vauhtipomo",
+        "Formula 1 -tallipäällikköpeli yhdelle tai kahdelle pelaajalle",
+        "",
+        "Ohjelmointi ja pelisuunnittelu: Vauhtipomon kehitystiimi",
+        "Grafiikka: ohjelma piirtää kuvansa itse",
+        "Kiitos kaikille koepelaajille ja varikon väelle!",
+        "",
+        "Kaikki pelin tallit, henkilöt ja yritykset ovat keksittyjä;",
+        "radat ja maat ovat oikeita.",
+    };
+    for (const char* line : lines) layout->addWidget(new QLabel(QString::fromUtf8(line), this));
+    auto* ok = new QPushButton("OK", this);
+    ok->setDefault(true);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        shell_.aboutOk();
+        notifyChanged();
+    });
+    setFixedSize(sizeHint());
+}
+
+void AboutDialog::reject() {
+    shell_.aboutOk();
+    notifyChanged();
+}
+
+} // namespace vp::ui

@@ -1,0 +1,255 @@
+// The window driven as a player drives it: clicks and keys on the real widgets, with the
+// message boxes answered from a script.
+
+#include <QtTest>
+
+#include <filesystem>
+
+#include "files/SavedGame.h"
+#include "ui/MainWindow.h"
+#include "ui/Screens.h"
+
+using namespace vp;
+using namespace vp::ui;
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir saves;
+    ScriptedDialogs dialogs;
+    Game game;
+    Shell shell;
+    MainWindow window;
+    Fixture()
+        : game(VAUHTIPOMO_DATA_DIR, saves.path().toStdString(), &dialogs, Random::seeded(5)), shell(game),
+          window((shell.startUp(), shell)) {
+        window.show();
+    }
+    NewGameWidget* newGame() { return static_cast<NewGameWidget*>(window.widgetFor(ScreenId::NewGame)); }
+    OfficeWidget* office() { return static_cast<OfficeWidget*>(window.widgetFor(ScreenId::Office)); }
+    SlotDialog* saveDialog() { return static_cast<SlotDialog*>(window.widgetFor(ScreenId::Save)); }
+    SlotDialog* loadDialog() { return static_cast<SlotDialog*>(window.widgetFor(ScreenId::Load)); }
+    SettingsDialog* settings() { return static_cast<SettingsDialog*>(window.widgetFor(ScreenId::Settings)); }
+};
+
+// Types text key by key, Finnish letters included, as a keyboard would.
+void type(QWidget* w, const QString& text) {
+    for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void clearAndType(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    type(edit, text);
+}
+
+void chooseIndex(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    QCoreApplication::processEvents();
+}
+
+// Options, one manager per entry (0 founds a team), "Aloita peli".
+void playNewGame(Fixture& f, int year, const std::vector<int>& teams, const QStringList& founded = {}) {
+    f.window.newGame->trigger();
+    NewGameWidget* ng = f.newGame();
+    QVERIFY(ng->isVisible());
+    chooseIndex(ng->players, static_cast<int>(teams.size()) - 1);
+    chooseIndex(ng->year, ng->year->findText(QString::number(year)));
+    QTest::mouseClick(ng->optionsOk, Qt::LeftButton);
+    int foundedIndex = 0;
+    for (int n = 0; n < static_cast<int>(teams.size()); ++n) {
+        auto& m = ng->managers[n];
+        QVERIFY(m.frame->isVisible());
+        clearAndType(m.name, QString("Pelaaja %1").arg(n + 1));
+        chooseIndex(m.team, teams[n] == 0 ? m.team->count() - 1 : teams[n] - 1);
+        QTest::mouseClick(m.ok, Qt::LeftButton);
+        if (teams[n] == 0) {
+            QVERIFY(m.ownFrame->isVisible());
+            clearAndType(m.ownName, founded.value(foundedIndex++, "Oma talli"));
+            QTest::mouseClick(m.ownOk, Qt::LeftButton);
+        }
+    }
+    QVERIFY(ng->start->isVisible());
+    QTest::mouseClick(ng->start, Qt::LeftButton);
+}
+
+} // namespace
+
+class UiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menusAreDisabledUntilAGameExists() {
+        Fixture f;
+        QVERIFY(!f.window.save->isEnabled());
+        QVERIFY(!f.window.statistics->isEnabled());
+        QVERIFY(!f.window.settings->isEnabled());
+        QCOMPARE(f.window.newGame->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(f.window.quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        QCOMPARE(f.window.windowTitle(), QString("Vauhtipomo"));
+        playNewGame(f, 2000, {3});
+        QVERIFY(f.window.save->isEnabled());
+        QVERIFY(f.window.statistics->isEnabled());
+        QVERIFY(f.window.settings->isEnabled());
+    }
+
+    void onePlayerGameStartsWithTheForcedFirstSave() {
+        Fixture f;
+        playNewGame(f, 2003, {2});
+        QVERIFY(f.office()->isVisible());
+        SlotDialog* save = f.saveDialog();
+        QVERIFY(save->isVisible());
+        QVERIFY(!save->cancel->isEnabled());
+        QCOMPARE(save->description->text(), QString("TYHJÄ"));
+        QVERIFY(save->folder->text().contains(f.saves.path()));
+        // Esc does not get round the first save.
+        QTest::keyClick(save, Qt::Key_Escape);
+        QVERIFY(save->isVisible());
+        save->slider->setValue(4);
+        QTest::mouseClick(save->action, Qt::LeftButton);
+        QVERIFY(!save->isVisible());
+        QCOMPARE(int(f.game.world().SaveSlot), 4);
+        QVERIFY(ProbeSlot(f.game.saveDir, 4).inUse);
+        QVERIFY(f.office()->heading->text().contains("Pelaaja 1"));
+        // Later saves go straight into the slot, with a message.
+        QTest::keyClick(&f.window, Qt::Key_F2);
+        QCOMPARE(QString::fromStdString(f.dialogs.shown.back().text), QString("Tallennus tehty onnistuneesti."));
+    }
+
+    void foundingATeamTypedWithFinnishLetters() {
+        Fixture f;
+        playNewGame(f, 1992, {0, 5}, {"Äänekosken Ässät"});
+        const World& w = f.game.world();
+        QCOMPARE(w.teamCount(), 13);
+        QCOMPARE(QString::fromStdString(w.TeamName[13]), QString("Äänekosken Ä"));
+        QCOMPARE(QString::fromStdString(w.TeamPrincipal[13]), QString("Pelaaja 1"));
+        QCOMPARE(int(w.PlayerTeam[2].value()), 5);
+        // The founded team's office warns about everything it lacks, in order.
+        const QString warnings = f.office()->warnings->text();
+        QCOMPARE(warnings, QString("Ajokkia ei ole!\nMoottoreita ei ole!\nRenkaita ei ole!\nÖljysopimusta ei ole!\n"
+                                   "Pääsponsori puuttuu!\nPääsuunnittelija puuttuu!\nYkköskuljettaja puuttuu!\n"
+                                   "Kakkoskuljettaja puuttuu!"));
+        QVERIFY(!f.office()->pointsFrame->isVisible());
+    }
+
+    void refusalsKeepTheStepOpen() {
+        Fixture f;
+        f.window.newGame->trigger();
+        NewGameWidget* ng = f.newGame();
+        chooseIndex(ng->players, 1);
+        chooseIndex(ng->year, ng->year->findText("2001"));
+        QTest::mouseClick(ng->optionsOk, Qt::LeftButton);
+        auto& m1 = ng->managers[0];
+        chooseIndex(m1.team, 3);
+        QTest::mouseClick(m1.ok, Qt::LeftButton);
+        auto& m2 = ng->managers[1];
+        QVERIFY(m2.frame->isVisible());
+        chooseIndex(m2.team, 3);
+        QTest::mouseClick(m2.ok, Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(f.dialogs.shown.back().text),
+                 QString("Et voi valita samaa tallia kuin Manageri 1"));
+        QVERIFY(m2.ok->isEnabled());
+        chooseIndex(m2.team, m2.team->count() - 1); // "Uusi talli"
+        QTest::mouseClick(m2.ok, Qt::LeftButton);
+        clearAndType(m2.ownName, QString::fromStdString(f.game.world().TeamName[1]));
+        QTest::mouseClick(m2.ownOk, Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(f.dialogs.shown.back().text), QString("Nimi on jo käytössä!"));
+        QVERIFY(m2.ownOk->isEnabled());
+        QVERIFY(!ng->start->isVisible());
+        clearAndType(m2.ownName, "Uusi nimi");
+        QTest::keyClick(ng, Qt::Key_Return); // Enter presses the open step's OK
+        QVERIFY(ng->start->isVisible());
+    }
+
+    void saveAndLoadThroughTheDialogs() {
+        Fixture f;
+        playNewGame(f, 1988, {7});
+        f.saveDialog()->slider->setValue(2);
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        const std::string team = f.game.world().TeamName[7];
+
+        // Another game replaces it; then the first one comes back from slot 2.
+        f.dialogs.answer(true); // "Haluatko varmasti lopettaa nykyisen pelin?"
+        playNewGame(f, 2000, {1});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        QCOMPARE(int(f.game.world().SaveSlot), 1);
+
+        QCOMPARE(f.window.load->shortcut(), QKeySequence(Qt::Key_F3));
+        f.window.load->trigger();
+        SlotDialog* load = f.loadDialog();
+        QVERIFY(load->isVisible());
+        QVERIFY(load->action->isEnabled());
+        load->slider->setValue(3);
+        QVERIFY(!load->action->isEnabled());
+        QCOMPARE(load->description->text(), QString("TYHJÄ"));
+        load->slider->setValue(2);
+        QVERIFY(load->description->text().contains(QString::fromStdString("Talli: " + team)));
+        QTest::mouseClick(load->action, Qt::LeftButton);
+        QVERIFY(!load->isVisible());
+        QCOMPARE(int(f.game.world().CurrentTeam.value()), 7);
+        QVERIFY(f.office()->isVisible());
+        QVERIFY(f.office()->heading->text().contains("1988"));
+        QVERIFY(f.window.save->isEnabled());
+    }
+
+    void settingsDialogAppliesOrCancels() {
+        Fixture f;
+        playNewGame(f, 2000, {4});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        f.window.settings->trigger();
+        SettingsDialog* s = f.settings();
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->difficulty->text(), QString("Normaali"));
+        QCOMPARE(s->programme->text(), QString("Maalisuora"));
+        s->pairs[2]->click();
+        QCOMPARE(s->programme->text(), QString("Lajikulma"));
+        QTest::mouseClick(s->cancel, Qt::LeftButton);
+        QVERIFY(!s->isVisible());
+        QCOMPARE(int(f.game.world().CommentatorPair), 1);
+        f.window.settings->trigger();
+        s->pairs[1]->click();
+        s->reports->click();
+        QTest::mouseClick(s->apply, Qt::LeftButton);
+        QCOMPARE(int(f.game.world().CommentatorPair), 2);
+        QVERIFY(f.game.world().RaceReportsOn);
+        QCOMPARE(QString::fromStdString(f.game.world().NewsProgrammeName), QString("Varikkosuora"));
+    }
+
+    void quittingAsksAndNoKeepsTheGame() {
+        Fixture f;
+        f.dialogs.answer(false);
+        QVERIFY(!f.shell.menuQuit());
+        f.dialogs.answer(true); // outside the event loop the program's exit does nothing here
+        f.window.quit->trigger();
+        QCOMPARE(f.dialogs.answersLeft(), std::size_t(0));
+        QCOMPARE(QString::fromStdString(f.dialogs.shown.back().text),
+                 QString("Oletko varma että haluat poistua Vauhtipomon parista?"));
+        QCOMPARE(QString::fromStdString(f.dialogs.shown.back().title), QString("Varmistus"));
+    }
+
+    void officeCashTextAndWarnings_data() {
+        QTest::addColumn<qint64>("euros");
+        QTest::addColumn<QString>("cash");
+        QTest::addColumn<bool>("negativeWarning");
+        QTest::newRow("start") << qint64(100000000) << QString("  100 000 000  € (100,00 M€)") << false;
+        QTest::newRow("six digits below zero") << qint64(-123456) << QString("- 123 456  € (-0,12 M€)") << true;
+        QTest::newRow("seven digits below zero") << qint64(-1234567) << QString("-1 234 567  € (-1,23 M€)") << true;
+        QTest::newRow("zero") << qint64(0) << QString(" 0  € (0,00 M€)") << false;
+    }
+    void officeCashTextAndWarnings() {
+        QFETCH(qint64, euros);
+        QFETCH(QString, cash);
+        QFETCH(bool, negativeWarning);
+        Fixture f;
+        playNewGame(f, 2000, {1});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        f.game.world().TeamMoney[1] = Currency(euros);
+        f.shell.show(ScreenId::Office);
+        f.window.sync();
+        QCOMPARE(f.office()->cash->text(), cash);
+        QCOMPARE(f.office()->warnings->text().startsWith("Saldo on miinuksella!"), negativeWarning);
+    }
+};
+
+QTEST_MAIN(UiTest)
+#include "UiTest.moc"
