@@ -26,24 +26,9 @@ const std::vector<ScreenEntry>& ScreenRegistry() {
 
 MainWindow::MainWindow(Shell& shell, QWidget* parent) : QMainWindow(parent), shell_(shell) {
     setWindowTitle("Vauhtipomo");
-    auto changed = [this] { sync(); };
     stack_ = new QStackedWidget(this);
     stack_->setFixedSize(ScreenWidth, ScreenHeight);
     setCentralWidget(stack_);
-    for (const auto& e : ScreenRegistry()) {
-        switch (e.id) {
-        case ScreenId::Title: screens_[e.id] = new TitleWidget(shell_, changed, stack_); break;
-        case ScreenId::Intro: screens_[e.id] = new IntroWidget(shell_, changed, stack_); break;
-        case ScreenId::NewGame: screens_[e.id] = new NewGameWidget(shell_, changed, stack_); break;
-        case ScreenId::Office: screens_[e.id] = new OfficeWidget(shell_, changed, stack_); break;
-        case ScreenId::About: dialogs_[e.id] = new AboutDialog(shell_, changed, this); break;
-        case ScreenId::Save: dialogs_[e.id] = new SlotDialog(true, shell_, changed, this); break;
-        case ScreenId::Load: dialogs_[e.id] = new SlotDialog(false, shell_, changed, this); break;
-        case ScreenId::Settings: dialogs_[e.id] = new SettingsDialog(shell_, changed, this); break;
-        default: break;
-        }
-    }
-    for (auto& [id, w] : screens_) stack_->addWidget(w);
 
     QMenu* file = menuBar()->addMenu("&Tiedosto");
     newGame = file->addAction("&Uusi peli", QKeySequence(Qt::Key_F5));
@@ -74,10 +59,31 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent) : QMainWindow(parent), she
     sync();
 }
 
-QWidget* MainWindow::widgetFor(ScreenId id) const {
+QWidget* MainWindow::widgetFor(ScreenId id) {
+    // Screens are built when first needed, so the title shows without waiting for the rest.
     if (auto it = screens_.find(id); it != screens_.end()) return it->second;
     if (auto it = dialogs_.find(id); it != dialogs_.end()) return it->second;
-    return nullptr;
+    auto changed = [this] { sync(); };
+    ScreenWidget* screen = nullptr;
+    DialogWidget* dialog = nullptr;
+    switch (id) {
+    case ScreenId::Title: screen = new TitleWidget(shell_, changed, stack_); break;
+    case ScreenId::Intro: screen = new IntroWidget(shell_, changed, stack_); break;
+    case ScreenId::NewGame: screen = new NewGameWidget(shell_, changed, stack_); break;
+    case ScreenId::Office: screen = new OfficeWidget(shell_, changed, stack_); break;
+    case ScreenId::About: dialog = new AboutDialog(shell_, changed, this); break;
+    case ScreenId::Save: dialog = new SlotDialog(true, shell_, changed, this); break;
+    case ScreenId::Load: dialog = new SlotDialog(false, shell_, changed, this); break;
+    case ScreenId::Settings: dialog = new SettingsDialog(shell_, changed, this); break;
+    default: return nullptr;
+    }
+    if (screen) {
+        screens_[id] = screen;
+        stack_->addWidget(screen);
+        return screen;
+    }
+    dialogs_[id] = dialog;
+    return dialog;
 }
 
 void MainWindow::sync() {
@@ -85,10 +91,11 @@ void MainWindow::sync() {
     save->setEnabled(m.save);
     statistics->setEnabled(m.statistics);
     settings->setEnabled(m.settings);
-    if (auto it = screens_.find(shell_.screen()); it != screens_.end()) {
-        it->second->render();
-        stack_->setCurrentWidget(it->second);
+    if (auto* w = static_cast<ScreenWidget*>(widgetFor(shell_.screen())); w && screens_.count(shell_.screen())) {
+        w->render();
+        stack_->setCurrentWidget(w);
     }
+    if (shell_.dialog() != ScreenId::None) widgetFor(shell_.dialog());
     for (auto& [id, d] : dialogs_) {
         if (id == shell_.dialog()) {
             d->render();

@@ -27,7 +27,7 @@ public:
 
     // Shows the shell's screen and dialog, and the menus' states.
     void sync();
-    QWidget* widgetFor(ScreenId id) const;
+    QWidget* widgetFor(ScreenId id);
     // The player's guide: the platform's viewer, or the game's own window where none starts.
     void openReadme();
 

@@ -1,0 +1,102 @@
+#pragma once
+// The weekly accounts (Form10) that book each player's running costs and income, and the
+// same lines scaled to a year for the organisation screen's budget tab.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/ScreenId.h"
+#include "world/Game.h"
+
+namespace vp {
+
+// Euros per week that one development area costs at the given level (0..10). Any other
+// level, fractional ones included, costs nothing.
+int DevelopmentLevelCost(Currency level);
+
+// Whether the week just played was a race weekend. The accounts open after Week and
+// NextRaceIndex have both moved on, so the race in question is the one before
+// NextRaceIndex; once the season's last race is over NextRaceIndex is 0 and that race is
+// the seventeenth.
+bool LastWeekWasRace(const World& w);
+
+// One line of the accounts: its caption and the texts of the euro and million-euro columns.
+struct AccountsLine {
+    std::string caption;
+    std::string euros;    // whole euros, "0" when the line is inactive
+    std::string millions; // two decimals with the Finnish comma, "0,00" when inactive
+    Currency amount;      // what the line adds to or takes from the cash
+    bool income = false;  // the first lines add, all the others take away
+};
+
+// The week's money for the current player and team. Drawing it takes two dice: the
+// donations, then whether the mafia lender takes its interest once or twice.
+struct WeeklyAccounts {
+    bool raceWeek = false;
+    std::vector<AccountsLine> lines; // 14, the last one "Testaus:" or "Muut menot:"
+    Currency net;                    // income less costs, in euros
+    std::string netEuros;            // Label8
+    std::string netMillions;         // Label10: truncated, not rounded, to hundredths
+};
+WeeklyAccounts ComputeWeeklyAccounts(Game& g);
+
+// The budget tab of the organisation screen for the current player and team: the weekly
+// lines without the donations, all scaled to a year, both the testing and the race-weekend
+// lines present. Only figures; nothing is drawn or changed.
+struct YearlyBudget {
+    std::string title = "Vuoden menot ja tulot:";
+    std::vector<AccountsLine> lines; // Label2 / Label3 / Label4, 14 lines
+    Currency net;
+    std::string netEuros;    // Label30
+    std::string netMillions; // Label31
+    std::string note =
+        "Huom! Korkomenoissa on todellisuudessa vaihtelua mikäli rahaa on lainattu Idän mafialta, "
+        "sillä se saattaa ottaa rahat useampaankin kertaan...";
+};
+YearlyBudget BuildYearlyBudget(const World& w);
+
+struct AccountsView {
+    std::string title = "Viikon menot ja tulot:"; // Label1
+    std::string header;                           // Label12: "{principal} - {team}" with two players
+    std::vector<AccountsLine> lines;
+    // The columns as the labels hold them, a line break after every line.
+    std::string captions;                  // Label2
+    std::string euros;                     // Label3
+    std::string euroUnits;                 // Label5
+    std::string millions;                  // Label4
+    std::string millionUnits;              // Label6
+    std::string totalCaption = "Yhteensä"; // Label7
+    std::string totalEuros;                // Label8
+    std::string totalEuroUnit = "€";       // Label9
+    std::string totalMillions;             // Label10
+    std::string totalMillionUnit = "M€";   // Label11
+    std::string okCaption = "OK";          // Command1
+};
+
+// Form10. Building the screen books the week: each activation applies the current player's
+// net to his team's cash exactly once, so the chain activates it once per player per week.
+class AccountsScreen {
+  public:
+    explicit AccountsScreen(Game& g) : g_(g) {}
+
+    void activate();
+    AccountsView view() const { return v_; }
+
+    // "OK". With two players, player 1's OK hands the turn to player 2 and returns
+    // ScreenId::Accounts: showing the screen again books player 2's week. After the last
+    // player the turn goes back to player 1, the rival teams have their weekly turn and the
+    // news follow.
+    ScreenId ok();
+
+    // The rival teams' weekly management runs here, after the last player's accounts and
+    // before the news. The week's chain plugs it in; left empty, nothing runs.
+    std::function<void(Game&)> rivalTeamsTurn;
+
+  private:
+    Game& g_;
+    AccountsView v_;
+};
+
+} // namespace vp

@@ -1,0 +1,309 @@
+#include "pool/Pool.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "management/Standings.h"
+
+namespace vp {
+
+namespace {
+
+// Larger stakes could not be booked into the team's money at all; nobody means them.
+constexpr double MaxStake = 1e12;
+
+// The tipster's twenty tips. {A} is a race driver, {team} and {principal} belong to a random
+// team, {k} is a pairing and {place} the venue of the coming race.
+constexpr const char* Tips[20] = {
+    "{A} on tällä hetkellä erittäin hyvässä vedossa. Hänen motivaationsa ylittää jopa äärimmäisen "
+    "keskittymiskykyni! Tämä on varma vinkki.", // 1
+    "{team} on vahvasssa vedossa. Viikon testeissä he eliminoivat autoistaan pahimmat luotettavuusongelmat "
+    "ja nyt heidän autonsa kulkee kuin lumilinko kesäisessä raekuurossa.", // 2
+    "Nyt on kyllä parasta laittaa rahansa liikoon johonkin muuhun lajiin kuin F1:siin. Esimerkiksi "
+    "R4-lähdössä on mielenkiintoinen kohde viisi...", // 3
+    "Kyllä huomaa, että {A} on veljensä poika. Sen verran nopesti rikkoontuivat rataennätykset viikon "
+    "testeissä. Häneen kannattaa pelieurot pistää.", // 4
+    "Nyt en voi mennä varauksetta suosimaan kuin Reino Pelkosta... Ai ei vai? No siinä tapauksessa on {A} "
+    "valintani. Jury on kokoontunut.", // 5
+    "Minullekin on tuota ikää jo kertynyt, joten on nyt aivan pakko suosia nuoruusvuosieni hyvää ystävää. "
+    "Hänen viime aikojen ajotaso on heilahdellut pahasti, mutta nyt kaiken pitäisi olla kunnossa.... Ai "
+    "niin, kyseessä on tietysti {A}.", // 6
+    "Viikon testeissä {A} oli poikkeuksellisesti tallitoveriaan nopeampi, mutta kyseiset testithän ajettiin "
+    "aivan muualla kuin {place}:ssa. Joten laitapa eurosi viisaasti jakoon.", // 7
+    "{A} on viettänyt koko edellisen viikon Tyynenvaltameren paratiisisaarella, joten hän tulee olemaan "
+    "''rennossa'' vedossa - mitä se sitten tarkoittaakin.",                       // 8
+    "Veikkaus on arpapeliä, muuta en voi sanoa.",                                 // 9
+    "Vasen poljin on kytkin. Tästä lienee apua.",                                 // 10
+    "{A} saattaa olla hyvässäkin vedossa, mutta kukas sitä nyt varmasti tietää?", // 11
+    "Tänään veikkaustuulet eivät puhalla suotuisasti.",                           // 12
+    "Kautta murmelin nahkaisten pöksyjeni on voittajan nimi {A}!",                // 13
+    "Kohdetta {k} on erittäin vaikea mennä arvailemaan ja siksi minä veikkaisin molempien keskeytystä ja "
+    "merkkini on näin ollen X.",                                               // 14
+    "Veikkauksessa ei voi voittaa! Rahaa menee aina enmmän kuin voitot ovat.", // 15
+    "Arpapeliä sanon minä.",                                                   // 16
+    "{A} ei ainakaan tule voittamaan! Äh, en minä tiedä. Miten voin muka antaa vihjeitä jos en itsekään "
+    "tiedä mitään?", // 17
+    "Meillä on tällä hetkellä riitaa Ahvenmaalaisen kumppanimme kanssa, joten en voi antaa minkäänlaista "
+    "vinkkiä. Mutta toivottavasti te onnistutte veikkaamaan.", // 18
+    "Maranellon punaiset paholaiset ovat olleet pahasti vaudissa, mutta en silti menisi vielä kirkossa "
+    "kuuluttamaan heidän voittoaan. Pikemminkin laittaisin rahani likoon {A}:n puolesta.", // 19
+    "{principal} ei ollut aivan tyytyväinen tallinsa autojen luotettavuuteen ja niinpä minä EN menisi heidän "
+    "puolestaan pistämään euroakaan likoon.", // 20
+};
+
+// The stake box reads as a number up to the first character that cannot belong to one, as
+// the box always has: blanks are skipped ("1 000" is a thousand), either decimal separator
+// is taken, and text without digits reads as 0.
+double StakeFromText(const std::string& text) {
+    bool negative = false, signSeen = false, separator = false, digits = false;
+    std::string mantissa;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (!signSeen && mantissa.empty() && (c == '+' || c == '-')) {
+            signSeen = true;
+            negative = c == '-';
+            continue;
+        }
+        if (c >= '0' && c <= '9') {
+            mantissa += c;
+            digits = true;
+        } else if ((c == '.' || c == ',') && !separator) {
+            mantissa += '.';
+            separator = true;
+        } else {
+            break;
+        }
+        signSeen = true;
+    }
+    if (!digits) return 0.0;
+    if (mantissa.front() == '.') mantissa.insert(0, "0");
+    if (mantissa.back() == '.') mantissa += '0';
+    double v = 0.0;
+    const auto r = std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), v);
+    if (r.ec == std::errc::result_out_of_range) v = std::numeric_limits<double>::infinity();
+    return negative ? -v : v;
+}
+
+std::string StakeText(const Number& stake) {
+    if (stake.isEmpty()) return "";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f", stake.value());
+    std::string s = buf;
+    // snprintf may follow the process locale; the game writes the Finnish comma either way.
+    for (char& c : s)
+        if (c == '.') c = ',';
+    if (s.find(',') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == ',') s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
+std::string WholeEuros(Currency c) {
+    return std::to_string(c.raw() / Currency::Scale);
+}
+
+void ReplaceAll(std::string& s, const std::string& key, const std::string& value) {
+    for (std::size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + value.size()))
+        s.replace(at, key.size(), value);
+}
+
+bool IsPlayerTeam(const World& w, int t) {
+    for (int p = 1; p <= w.PlayerCount; ++p)
+        if (w.PlayerTeam[p].floorInt() == t) return true;
+    return false;
+}
+
+BetMark MarkOf(const std::string& text) {
+    if (text == "1") return BetMark::One;
+    if (text == "X") return BetMark::Draw;
+    if (text == "2") return BetMark::Two;
+    return BetMark::None;
+}
+
+// A finished car beats any retired one; two retirements (or two empty seats) make the X.
+constexpr std::int32_t RetiredTime = 9'999'999;
+
+} // namespace
+
+Currency BetWinnings(const Number& stake, int hits) {
+    const double s = stake.value();
+    const double w = std::nearbyint(hits * s / 5.0); // halves to even under the default rounding
+    if (w < s) return Currency();
+    return Currency::fromDouble(w);
+}
+
+const char* BetMarkText(BetMark m) {
+    switch (m) {
+    case BetMark::One:
+        return "1";
+    case BetMark::Draw:
+        return "X";
+    case BetMark::Two:
+        return "2";
+    case BetMark::None:
+        break;
+    }
+    return "";
+}
+
+void PoolCouponScreen::activate() {
+    World& w = g_.world();
+    const int t = w.CurrentTeam.floorInt();
+    const int p = w.CurrentPlayer;
+    const int teams = w.teamCount();
+    v_ = PoolCouponView{};
+
+    v_.standing = w.BetStanding[p];
+    if (!v_.standing) {
+        w.BetStake[t] = 0;
+    } else {
+        // A standing bet shows the coupon and the stake it keeps playing.
+        v_.stakeText = StakeText(w.BetStake[t]);
+        for (int j = 1; j <= teams; ++j) v_.rows[j - 1].selected = MarkOf(w.BetCoupon(j, t));
+    }
+    for (int j = 1; j <= PoolPairings; ++j) {
+        auto& row = v_.rows[j - 1];
+        row.visible = j <= teams;
+        if (!row.visible) continue;
+        row.left = w.PersonName[FirstDriverSlot(j)];
+        row.right = w.PersonName[SecondDriverSlot(j)];
+    }
+
+    v_.tipsterTitle = w.CommentatorName(1, 1) + " " + w.CommentatorName(2, 1) + " antaa veikkausvihjeen:";
+    v_.tip = drawTip();
+    // The whole part of the millions, towards minus infinity for a team in debt.
+    constexpr std::int64_t RawPerMillion = Currency::Scale * 1'000'000;
+    std::int64_t millions = w.TeamMoney[t].raw() / RawPerMillion;
+    if (w.TeamMoney[t].raw() % RawPerMillion < 0) --millions;
+    v_.money = "Rahaa käytössä: " + std::to_string(millions) + " M€.";
+}
+
+std::string PoolCouponScreen::drawTip() {
+    World& w = g_.world();
+    std::string tip = Tips[g_.random.draw(20)];
+    // Each tip names at most one random thing; only that one is drawn.
+    if (tip.find("{A}") != std::string::npos) ReplaceAll(tip, "{A}", w.PersonName[PickRandomRaceDriver(g_)]);
+    if (tip.find("{team}") != std::string::npos)
+        ReplaceAll(tip, "{team}", w.TeamName[g_.random.wholeNumber(w.teamCount())]);
+    if (tip.find("{principal}") != std::string::npos)
+        ReplaceAll(tip, "{principal}", w.TeamPrincipal[g_.random.wholeNumber(w.teamCount())]);
+    if (tip.find("{k}") != std::string::npos)
+        ReplaceAll(tip, "{k}", std::to_string(g_.random.wholeNumber(w.teamCount())));
+    if (tip.find("{place}") != std::string::npos) {
+        const int r = w.NextRaceIndex.floorInt();
+        ReplaceAll(tip, "{place}", r >= 1 && r <= TrackSlots ? w.TrackPlace[r] : std::string());
+    }
+    return tip;
+}
+
+void PoolCouponScreen::selectMark(int pairing, BetMark mark) {
+    v_.rows.at(pairing - 1).selected = mark;
+}
+
+void PoolCouponScreen::setStakeText(const std::string& text) {
+    v_.stakeText = text;
+}
+
+void PoolCouponScreen::setStanding(bool on) {
+    v_.standing = on;
+}
+
+bool PoolCouponScreen::bet() {
+    World& w = g_.world();
+    const double stake = StakeFromText(v_.stakeText);
+    if (stake < 0) {
+        g_.dialogs->tell("Info", "Panos ei voi olla negatiivinen!");
+        return false;
+    }
+    if (!(stake <= MaxStake)) {
+        g_.dialogs->tell("Info", "Panos on liian suuri!");
+        return false;
+    }
+    const int t = w.CurrentTeam.floorInt();
+    for (int j = 1; j <= w.teamCount(); ++j) {
+        const BetMark m = v_.rows[j - 1].selected;
+        if (m != BetMark::None) w.BetCoupon(j, t) = BetMarkText(m);
+    }
+    w.BetStake[t] = stake + 0.0; // no negative zero
+    w.BetStanding[w.CurrentPlayer] = v_.standing;
+    return true;
+}
+
+void PoolCouponScreen::help() {
+    g_.dialogs->tell(
+        "Selityksiä",
+        "Mikäli vasemman puoleinen kuljettaja on maalissa paremmalla sijoituksella on merkki 1. Jos "
+        "oikean puolimmainen on parempi on merkki 2. Ja jos molemmat keskeyttävät on merkki X. Jos "
+        "veikkaat kestona tietokone ottaa joka kisaviikonloppu käyttöön saman rivin samalla panoksella.");
+}
+
+ScreenId PoolCouponScreen::back() {
+    return ScreenId::Office;
+}
+
+void PoolResultsScreen::activate() {
+    World& w = g_.world();
+    const int teams = w.teamCount();
+    g_.random.reseedFromClock();
+
+    static constexpr BetMark Marks[3] = {BetMark::One, BetMark::Draw, BetMark::Two};
+    for (int t = 1; t <= teams; ++t) {
+        if (IsPlayerTeam(w, t)) continue;
+        for (int j = 1; j <= PoolPairings; ++j) w.BetCoupon(j, t) = BetMarkText(Marks[g_.random.draw(3)]);
+        w.BetStake[t] = g_.random.wholeNumber(100'000);
+    }
+
+    v_ = PoolResultsView{};
+    for (int j = 1; j <= PoolPairings; ++j) {
+        if (j > teams) {
+            w.BetCorrectRow[j] = "";
+            continue;
+        }
+        const int first = 2 * j - 1, second = 2 * j;
+        if (w.SessionLapTime[first] > RetiredTime && w.SessionLapTime[second] > RetiredTime)
+            w.BetCorrectRow[j] = "X";
+        else
+            w.BetCorrectRow[j] = w.SessionOrder[first] < w.SessionOrder[second] ? "1" : "2";
+        v_.correctRow += w.BetCorrectRow[j] + " ";
+    }
+
+    std::array<Currency, MaxTeams + 1> won{};
+    for (int t = 1; t <= MaxTeams; ++t) {
+        auto& row = v_.rows[t - 1];
+        row.visible = t <= teams;
+        if (!row.visible) continue;
+        int hits = 0;
+        for (int j = 1; j <= teams; ++j) {
+            row.coupon += w.BetCoupon(j, t) + " ";
+            if (w.BetCoupon(j, t) == w.BetCorrectRow[j]) ++hits;
+        }
+        won[t] = BetWinnings(w.BetStake[t], hits);
+        row.bettor = w.TeamPrincipal[t];
+        row.hits = std::to_string(hits);
+        row.winnings = WholeEuros(won[t]);
+    }
+
+    // Only the players' money moves; the rival principals bet for show.
+    for (int p = 1; p <= w.PlayerCount; ++p) {
+        const int t = w.PlayerTeam[p].floorInt();
+        if (t < 1 || t > teams) continue;
+        w.TeamMoney[t] -= Currency::fromDouble(w.BetStake[t].value());
+        w.TeamMoney[t] += won[t];
+        if (!w.BetStanding[p]) w.BetStake[t] = 0;
+    }
+}
+
+ScreenId PoolResultsScreen::ok() {
+    World& w = g_.world();
+    for (int p = 1; p <= w.PlayerCount; ++p) {
+        const int t = w.PlayerTeam[p].floorInt();
+        if (w.BetStanding[p] || t < 1 || t > MaxTeams) continue;
+        for (int j = 1; j <= PoolPairings; ++j) w.BetCoupon(j, t) = "";
+    }
+    return ScreenId::Accounts;
+}
+
+} // namespace vp

@@ -1,0 +1,34 @@
+#pragma once
+// The race commentary (Form36): a TV dialogue of the chosen commentator pair before the
+// race, shown when race reports are on. It also decides the race's weather.
+
+#include <string>
+#include <vector>
+
+#include "shell/ScreenId.h"
+#include "world/Game.h"
+
+namespace vp {
+
+struct CommentaryView {
+    std::vector<std::string> lines; // the dialogue, line by line
+    std::string text;               // Text1: every line ended by CR LF
+    std::string okCaption = "OK";   // Command1
+};
+
+class CommentaryScreen {
+public:
+    explicit CommentaryScreen(Game& g) : g_(g) {}
+
+    // Writes the commentary and draws the race weather (SessionWeather) anew.
+    void activate();
+    CommentaryView view() const { return v_; }
+    // "OK": on to the race.
+    ScreenId ok() { return ScreenId::RaceResults; }
+
+private:
+    Game& g_;
+    CommentaryView v_;
+};
+
+} // namespace vp

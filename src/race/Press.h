@@ -1,0 +1,56 @@
+#pragma once
+// The press conference (Form14) after qualifying and after the race, and the step by which
+// every pass through it moves the race weekend on.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "shell/ScreenId.h"
+#include "world/Game.h"
+
+namespace vp {
+
+// Replaces every {name} of a text by fill(name), left to right, so a placeholder that needs
+// a draw gets it where it stands in the text.
+std::string FillPlaceholders(const std::string& text, const std::function<std::string(const std::string&)>& fill);
+
+// RaceWeekendStage + 1; past the race the weekend is over (stage 0) and the calendar moves
+// to the next race, or to none after the last one.
+void AdvanceRaceWeekend(World& w);
+
+inline constexpr const char* PressSignOff =
+    "That's all from the press room, folks!                                        "
+    "Ja me päätämme lähetyksen tähän.";
+
+struct PressConferenceView {
+    // Set when the screen passes on at once without interviews (after the warm-up).
+    ScreenId passOn = ScreenId::None;
+    std::string intro;                    // Label1
+    std::array<std::string, 3> speakers;  // the drivers placed 1..3
+    std::array<std::string, 3> answers;   // Label2, Label3, Label4
+    std::string signOff = PressSignOff;   // Label5
+    std::string okCaption = "OK";         // Command1
+};
+
+class PressConferenceScreen {
+public:
+    explicit PressConferenceScreen(Game& g) : g_(g) {}
+
+    // Returns ScreenId::None when the conference is shown, or the screen to show instead:
+    // after the warm-up the weekend moves on to the commentary (race reports on) or straight
+    // to the race.
+    ScreenId activate();
+    PressConferenceView view() const { return v_; }
+    // "OK": the weekend moves on and the results screen opens in the new stage.
+    ScreenId ok();
+
+private:
+    void interviews(bool race);
+    std::string answer(const std::string& text);
+
+    Game& g_;
+    PressConferenceView v_;
+};
+
+} // namespace vp

@@ -1,0 +1,106 @@
+#pragma once
+// The race weekend: the results screen (Form8) that runs qualifying, the warm-up and the
+// race stage by stage, the counters each session feeds, the championship points and the
+// result listing that the test week shares.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/ScreenId.h"
+#include "world/Game.h"
+
+namespace vp {
+
+// Stages of RaceWeekendStage.
+enum RaceWeekendStageId { WeekendFinished = 0, QualifyingStage = 1, WarmUpStage = 2, RaceStage = 3 };
+
+inline constexpr const char* DidNotFinish = "D  N  F";
+
+// Sets SessionWeather: dry, or wet when a whole number 1..4 comes up 1.
+int DrawSessionWeather(Game& g);
+
+// A pole lap below the track's record becomes the new record of track slot NextRaceIndex.
+// True when the record fell.
+bool UpdateLapRecord(World& w);
+
+// The fastest lap of race day (SessionFastestCar of the run just simulated) for its driver
+// and team.
+void CountFastestLap(World& w);
+
+// One start for every driver in a filled race seat and for every team.
+void CountStarts(World& w);
+
+// Points, wins and the race winner from the race's finishing order.
+void AwardRacePoints(World& w);
+
+// Race texts for display: finishers show their gap to the winner as their time, retired
+// cars "D  N  F" with the reason in the gap column.
+void FinishRaceTexts(World& w);
+
+// One listed car of a session: "*" for the current team's cars.
+struct ResultLine {
+    std::string mark, name, nationality, team, time, gap;
+    friend bool operator==(const ResultLine&, const ResultLine&) = default;
+};
+// Cars in finishing order, without the ones whose time text is empty (empty seats and cars
+// more than 30 s off the pace in timed sessions).
+std::vector<ResultLine> ListSession(const World& w);
+// The position column: 1..2 x TeamCount.
+std::vector<std::string> PositionColumn(const World& w);
+
+struct RaceResultsView {
+    // Set when the screen hands over at once without being shown (stage 0: betting results).
+    ScreenId passOn = ScreenId::None;
+
+    std::string title; // Label11: "Aika-ajo", "Warm up", "Kilpailu"
+    std::string track; // Label13: "Monaco (6/17)"
+    std::string intro; // Label1
+
+    std::vector<std::string> positions; // first column
+    std::vector<ResultLine> lines;      // the other six columns, row by row
+
+    bool fastestLapVisible = false; // Label7, Label8, Label9
+    std::string fastestLapCaption = "Kilpailun nopein kierros:";
+    std::string fastestLapDriver;
+    std::string fastestLapTime;
+
+    bool reasonTitleVisible = false; // Label10 above the last column
+    std::string reasonTitle = "Keskeytyksen syy:";
+
+    std::string okCaption = "OK"; // Command1
+
+    // Column k as its label shows it, every line ending in a line break: 0 positions,
+    // 1 marks, 2 names, 3 nationalities, 4 teams, 5 times, 6 gaps.
+    std::string column(int k) const;
+};
+
+// The session simulation as the results screen calls it; tests put a scripted field here.
+using SessionRunner = std::function<void(Game&, int kind, int weather)>;
+
+// Form8. Every opening runs the session of RaceWeekendStage.
+class RaceResultsScreen {
+public:
+    explicit RaceResultsScreen(Game& g);
+    RaceResultsScreen(Game& g, SessionRunner runSession);
+
+    // Returns ScreenId::None when the screen stays up, or the screen to show instead
+    // (stage 0 hands over to the betting results).
+    ScreenId activate();
+    RaceResultsView view() const { return v_; }
+    // "OK": on to the press conference.
+    ScreenId ok();
+
+private:
+    void qualifying();
+    void warmUp();
+    void race();
+    void list();
+    std::string trackCaption() const;
+
+    Game& g_;
+    SessionRunner run_;
+    RaceResultsView v_;
+};
+
+} // namespace vp

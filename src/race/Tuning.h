@@ -1,0 +1,67 @@
+#pragma once
+// Car tuning (Form24): the engine, gearbox, oil and electronics of the current team can be
+// screwed up for more power or down for more reliability, 80..120 %. The percentages count in
+// every session for the rest of the season.
+
+#include <array>
+#include <string>
+
+#include "shell/ScreenId.h"
+#include "world/Game.h"
+
+namespace vp {
+
+inline constexpr int TuningParts = 4; // 1 engine, 2 gearbox, 3 oil, 4 electronics
+inline constexpr int TuningMin = 80;
+inline constexpr int TuningMax = 120;
+inline constexpr int TuningNeutral = 100;
+
+struct TuningPartView {
+    std::string caption;       // Label1..Label4, beside the slider
+    int value = TuningNeutral; // Slider1(i) and ProgressBar1(i)
+    std::string number;        // Label8(i)
+};
+
+struct TuningView {
+    std::string title = "Auton säätö";
+    // Label6: what tuning is for.
+    std::string explanation =
+        "Jos jostakin osasta puuttuu tehoa, sitä voi \"ruuvata\" antamaan enemmän tehoa. Silloin osan "
+        "luotettavuus kärsii. Tehoja voi myös laskea, jolloin osa kestää paremmin.";
+    // Label7.
+    std::string limits =
+        "Osista on aina otettava jonkin verran tehoja irti. Vähintään 80%. Mutta siitä voinee "
+        "ottaa vähän extraakin. Mutta enintään 120%. Tällaisillä asioilla on aina vaikutus "
+        "luotettavuuteen.";
+    std::array<TuningPartView, TuningParts> parts; // index i = part i + 1
+    int sliderMin = TuningMin, sliderMax = TuningMax;
+    int smallStep = 1, largeStep = 10;
+    int barMin = TuningMin, barMax = TuningMax;
+    std::string scaleLeft = "80%", scaleRight = "120%";
+    std::string resetCaption = "Laita kaikki \"ruuvit\" 100%:iin"; // Command2
+    std::string backCaption = "Takaisin";                          // Command1
+};
+
+class TuningScreen {
+public:
+    explicit TuningScreen(Game& g) : g_(g) {}
+
+    // Shows the current team's four percentages.
+    void activate() { refresh(); }
+    TuningView view() const { return v_; }
+
+    // Slider1(i) moved, i = 0..3: stores the value as part i + 1's percentage.
+    void moveSlider(int i, int value);
+    // Command2: every part back to 100 %.
+    void resetAll();
+    // Command1 "Takaisin": back to the test week, which does not run by itself.
+    ScreenId back() { return ScreenId::TestWeek; }
+
+private:
+    void refresh();
+
+    Game& g_;
+    TuningView v_;
+};
+
+} // namespace vp

@@ -1,0 +1,60 @@
+#pragma once
+// Moving people between person slots. A driver is everything stored for his slot, so every
+// per-slot table travels with him; the list below is the one place that names those tables.
+
+#include <utility>
+
+#include "world/World.h"
+
+namespace vp {
+
+// Calls f(name, &World::Table) for every table of the world indexed by person slot (the slot is
+// always the table's last index). A per-slot table added to the world belongs in this list
+// too: the swap below and its test walk it.
+template <class F> void ForEachPersonTable(F&& f) {
+    f("PersonName", &World::PersonName);
+    f("PersonNationality", &World::PersonNationality);
+    f("PersonId", &World::PersonId);
+    f("PersonAge", &World::PersonAge);
+    f("PersonContract", &World::PersonContract);
+    f("PersonSkill", &World::PersonSkill);
+    f("PersonSalary", &World::PersonSalary);
+    f("PersonAskingSalary", &World::PersonAskingSalary);
+    f("PersonDealOpen", &World::PersonDealOpen);
+    f("PersonDealAgreed", &World::PersonDealAgreed);
+    f("PersonRacesTotal", &World::PersonRacesTotal);
+    f("PersonWinsTotal", &World::PersonWinsTotal);
+    f("PersonPolesTotal", &World::PersonPolesTotal);
+    f("PersonFastestLapsTotal", &World::PersonFastestLapsTotal);
+    f("PersonPointsTotal", &World::PersonPointsTotal);
+    f("PersonTitles", &World::PersonTitles);
+    f("PersonSeasonRaces", &World::PersonSeasonRaces);
+    f("PersonSeasonPoints", &World::PersonSeasonPoints);
+    f("PersonSeasonWins", &World::PersonSeasonWins);
+    f("PersonSeasonPoles", &World::PersonSeasonPoles);
+    f("PersonSeasonFastestLaps", &World::PersonSeasonFastestLaps);
+    f("PersonRaceResult", &World::PersonRaceResult);
+    f("PersonCondition", &World::PersonCondition);
+    f("PersonMorale", &World::PersonMorale);
+    f("PersonRetiring", &World::PersonRetiring);
+    f("PersonMarketFlag", &World::PersonMarketFlag);
+}
+
+// Calls g(element of slot a, element of slot b) for every entry a per-slot table keeps for the
+// two slots: one pair for a plain table, one per leading index (1..capacity) otherwise.
+template <class TableT, class G> void ForEachSlotEntry(TableT& table, int a, int b, G&& g) {
+    static_assert(TableT::capacity(TableT::rank - 1) == MaxPersons, "not a per-slot table");
+    if constexpr (TableT::rank == 1) {
+        g(table[a], table[b]);
+    } else {
+        static_assert(TableT::rank == 2, "per-slot tables have at most one leading index");
+        for (int k = 1; k <= static_cast<int>(TableT::capacity(0)); ++k) g(table(k, a), table(k, b));
+    }
+}
+
+// Exchanges everything stored for person slots a and b (1..136): identity, skills, contract,
+// money, career and season figures, condition, morale, and both players' negotiation state
+// with each of the two drivers. A slot outside 1..136 is a bug and throws IndexError.
+void SwapPersons(World& w, int a, int b);
+
+} // namespace vp

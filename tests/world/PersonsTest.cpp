@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "world/Persons.h"
+
+using namespace vp;
+
+namespace {
+
+// A value for one table entry that no other entry of the test shares (booleans can only
+// differ between the two swapped slots).
+template <class T> T Distinct(int tag) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return "arvo " + std::to_string(tag);
+    else if constexpr (std::is_same_v<T, bool>)
+        return tag % 2 == 0;
+    else if constexpr (std::is_same_v<T, Currency>)
+        return Currency::fromRaw(12345 + tag);
+    else if constexpr (std::is_same_v<T, float>)
+        return static_cast<float>(tag) + 0.25f;
+    else
+        return static_cast<T>(tag);
+}
+
+// Calls f(k) for every leading index of a per-slot table: 0 alone for a plain table.
+template <class TableT, class F> void ForEachLeading(F&& f) {
+    if constexpr (TableT::rank == 1)
+        f(0);
+    else
+        for (int k = 1; k <= static_cast<int>(TableT::capacity(0)); ++k) f(k);
+}
+
+template <class TableT> auto& Entry(TableT& t, int k, int slot) {
+    if constexpr (TableT::rank == 1)
+        return t[slot];
+    else
+        return t(k, slot);
+}
+
+} // namespace
+
+TEST(SwapPersons, ExchangesEveryEntryOfEveryPerSlotTable) {
+    constexpr int a = 5, b = 77, bystander = 6;
+    auto w = std::make_unique<World>();
+    int tag = 0;
+    ForEachPersonTable([&](const char*, auto member) {
+        auto& table = (*w).*member;
+        using TableT = std::remove_reference_t<decltype(table)>;
+        using T = typename TableT::value_type;
+        ForEachLeading<TableT>([&](int k) {
+            for (int s : {a, b, bystander}) Entry(table, k, s) = Distinct<T>(++tag);
+        });
+    });
+    const auto before = std::make_unique<World>(*w);
+
+    SwapPersons(*w, a, b);
+
+    ForEachPersonTable([&](const char* name, auto member) {
+        auto& now = (*w).*member;
+        auto& old = (*before).*member;
+        ForEachLeading<std::remove_reference_t<decltype(now)>>([&](int k) {
+            EXPECT_TRUE(Entry(now, k, a) == Entry(old, k, b)) << name << "(" << k << ") stayed in slot " << a;
+            EXPECT_TRUE(Entry(now, k, b) == Entry(old, k, a)) << name << "(" << k << ") stayed in slot " << b;
+            EXPECT_TRUE(Entry(now, k, bystander) == Entry(old, k, bystander))
+                << name << "(" << k << ") moved";
+        });
+    });
+    // Nothing outside the two slots changed: swapping back gives the world as it was.
+    SwapPersons(*w, b, a);
+    EXPECT_TRUE(*w == *before);
+}
+
+// The list of per-slot tables must name every one the world has. Each of them holds at least
+// 137 entries, so a table added to the people block and left out of the list leaves a hole in
+// the block far wider than any alignment padding.
+TEST(SwapPersons, TableListCoversEveryPerSlotTableOfTheWorld) {
+    const auto w = std::make_unique<World>();
+    const char* base = reinterpret_cast<const char*>(w.get());
+    auto offset = [&](const auto& member) { return reinterpret_cast<const char*>(&member) - base; };
+    struct Span {
+        std::ptrdiff_t begin, end;
+        const char* name;
+    };
+    std::vector<Span> spans;
+    ForEachPersonTable([&](const char* name, auto member) {
+        const auto& table = (*w).*member;
+        spans.push_back({offset(table), offset(table) + static_cast<std::ptrdiff_t>(sizeof(table)), name});
+    });
+    std::sort(spans.begin(), spans.end(), [](const Span& x, const Span& y) { return x.begin < y.begin; });
+
+    constexpr std::ptrdiff_t padding = alignof(std::max_align_t);
+    // The people block runs from PersonName to the chief designer candidates.
+    EXPECT_EQ(spans.front().begin, offset(w->PersonName));
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        const auto gap = spans[i].begin - spans[i - 1].end;
+        EXPECT_GE(gap, 0) << spans[i].name << " is listed twice or overlaps " << spans[i - 1].name;
+        EXPECT_LT(gap, padding) << "an unlisted table stands between " << spans[i - 1].name << " and "
+                                << spans[i].name;
+    }
+    const auto tail = offset(w->DesignerOfferName) - spans.back().end;
+    EXPECT_GE(tail, 0);
+    EXPECT_LT(tail, padding) << "an unlisted table stands after " << spans.back().name;
+}
+
+// Each player's bid, willingness and acceptance belong to the driver, so the other player's
+// negotiation moves with him too, not only the current player's.
+TEST(SwapPersons, BothPlayersNegotiationsFollowTheDriver) {
+    auto w = std::make_unique<World>();
+    w->CurrentPlayer = 1;
+    w->PersonName[1] = "A. Alesi";
+    w->PersonAskingSalary(1, 1) = Currency::fromDouble(2.5);
+    w->PersonAskingSalary(2, 1) = Currency::fromDouble(3.1);
+    w->PersonDealOpen(1, 1) = true;
+    w->PersonDealOpen(2, 1) = false;
+    w->PersonDealAgreed(1, 1) = true;
+    w->PersonRaceResult(3, 1) = 6;
+    w->PersonName[60] = "B. Berger";
+    w->PersonAskingSalary(1, 60) = Currency::fromDouble(1.0);
+    w->PersonAskingSalary(2, 60) = Currency::fromDouble(1.2);
+    w->PersonDealOpen(1, 60) = true;
+    w->PersonDealOpen(2, 60) = true;
+
+    SwapPersons(*w, 1, 60);
+
+    EXPECT_EQ(w->PersonName[60], "A. Alesi");
+    EXPECT_EQ(w->PersonAskingSalary(1, 60), Currency::fromDouble(2.5));
+    EXPECT_EQ(w->PersonAskingSalary(2, 60), Currency::fromDouble(3.1));
+    EXPECT_FALSE(w->PersonDealOpen(2, 60));
+    EXPECT_TRUE(w->PersonDealAgreed(1, 60));
+    EXPECT_EQ(w->PersonRaceResult(3, 60), 6);
+    EXPECT_EQ(w->PersonName[1], "B. Berger");
+    EXPECT_EQ(w->PersonAskingSalary(2, 1), Currency::fromDouble(1.2));
+    EXPECT_TRUE(w->PersonDealOpen(2, 1));
+    EXPECT_FALSE(w->PersonDealAgreed(1, 1));
+    EXPECT_EQ(w->PersonRaceResult(3, 1), 0);
+}
+
+TEST(SwapPersons, RefusesSlotsOutsideThePeopleAndIgnoresASlotWithItself) {
+    auto w = std::make_unique<World>();
+    w->PersonName[5] = "C. Coulthard";
+    w->PersonName[136] = "D. Diniz";
+    const auto before = std::make_unique<World>(*w);
+
+    // Slot 0 exists in the tables but is nobody's; 137 is past the pool.
+    for (int bad : {0, -1, 137}) {
+        EXPECT_THROW(SwapPersons(*w, bad, 5), IndexError) << bad;
+        EXPECT_THROW(SwapPersons(*w, 136, bad), IndexError) << bad;
+    }
+    SwapPersons(*w, 5, 5);
+    EXPECT_TRUE(*w == *before);
+
+    SwapPersons(*w, 136, 5); // the last pool slot is a slot like any other
+    EXPECT_EQ(w->PersonName[5], "D. Diniz");
+    EXPECT_EQ(w->PersonName[136], "C. Coulthard");
+}
