@@ -2,10 +2,13 @@
 
 #include "files/DataLoader.h"
 
+#include <stdexcept>
+
 namespace vp {
 
 Shell::Shell(Game& g)
-    : newGame(g), office(g), saveScreen(g), loadScreen(g), settings(g), g_(g) {}
+    : newGame(g), office(g), saveScreen(g), loadScreen(g), settings(g), raceResults(g), press(g), commentary(g),
+      poolCoupon(g), poolResults(g), testWeek(g), tuning(g), accounts(g), g_(g) {}
 
 bool Shell::startUp() {
     menus_ = MenuState{};
@@ -21,15 +24,35 @@ bool Shell::startUp() {
 }
 
 void Shell::show(ScreenId id) {
-    screen_ = id;
-    switch (id) {
-    case ScreenId::NewGame: newGame.activate(); break;
-    case ScreenId::Office: officeShown(); break;
-    default: break;
+    // Bounded: every hand-over moves the week on, so a long run of them is a fault.
+    for (int hops = 0; hops < 64; ++hops) {
+        if (id == ScreenId::None) return;
+        if (!built(id) && id != ScreenId::NewGame && id != ScreenId::Title && id != ScreenId::Intro) {
+            id = passOver(id);
+            continue;
+        }
+        screen_ = id;
+        ScreenId instead = ScreenId::None;
+        switch (id) {
+        case ScreenId::NewGame: newGame.activate(); break;
+        case ScreenId::Office: officeShown(); break;
+        case ScreenId::RaceResults: instead = raceResults.activate(); break;
+        case ScreenId::PressConference: instead = press.activate(); break;
+        case ScreenId::Commentary: commentary.activate(); break;
+        case ScreenId::PoolResults: poolResults.activate(); break;
+        case ScreenId::PoolCoupon: poolCoupon.activate(); break;
+        case ScreenId::TestWeek: testWeek.activate(); break;
+        case ScreenId::Tuning: tuning.activate(); break;
+        case ScreenId::Accounts: accounts.activate(); break;
+        default: break;
+        }
+        if (instead == ScreenId::None) return;
+        id = instead;
     }
+    throw std::logic_error("the week's chain of screens does not come to rest");
 }
 
-bool Shell::available(ScreenId) const { return false; }
+bool Shell::available(ScreenId id) const { return id == ScreenId::PoolCoupon; }
 
 void Shell::officeShown() {
     office.activate();

@@ -5,6 +5,13 @@
 
 #include <optional>
 
+#include "management/Accounts.h"
+#include "pool/Pool.h"
+#include "race/Commentary.h"
+#include "race/Press.h"
+#include "race/RaceWeekend.h"
+#include "race/TestWeek.h"
+#include "race/Tuning.h"
 #include "shell/NewGame.h"
 #include "shell/Office.h"
 #include "shell/SaveLoadScreens.h"
@@ -54,20 +61,47 @@ public:
     void settingsApply();
     void settingsCancel();
 
-    // Shows a screen and rebuilds it from the world.
+    // Shows a screen and rebuilds it from the world. A screen of the week that this version
+    // of the game does not have yet is passed over in its place in the chain, and a screen
+    // that hands over at once (the weekend's stage 0, the press room after the warm-up) is
+    // followed straight away.
     void show(ScreenId id);
     // Whether the screen an office button leads to exists in this version of the game.
     bool available(ScreenId id) const;
-    // Whether "Seuraava viikko" can play a week yet.
-    bool weekChainAvailable() const { return false; }
+    // Whether "Seuraava viikko" can play a week.
+    bool weekChainAvailable() const { return true; }
+
+    // The week. "Seuraava viikko" on the office:
+    void endTurn();
+    // The main button of the screen shown ("OK", "Päätä testit", "Takaisin"...): does the
+    // screen's work for the week and shows what follows.
+    void ok();
+    // Other buttons of the week's screens that lead somewhere.
+    void testWeekTune();
+    void poolCouponBack();
 
     NewGameScreen newGame;
     OfficeScreen office;
     SaveScreen saveScreen;
     LoadScreen loadScreen;
     SettingsScreen settings;
+    RaceResultsScreen raceResults;
+    PressConferenceScreen press;
+    CommentaryScreen commentary;
+    PoolCouponScreen poolCoupon;
+    PoolResultsScreen poolResults;
+    TestWeekScreen testWeek;
+    TuningScreen tuning;
+    AccountsScreen accounts;
 
 private:
+    // Screens of the week this version of the game has.
+    bool built(ScreenId id) const;
+    // Where the chain goes on from a screen it passes over.
+    ScreenId passOver(ScreenId id);
+    // The weekly step shared by both players; returns the screen that opens the week.
+    ScreenId advanceWeek();
+    void afterEvening();
     void openDialog(ScreenId id);
     void officeShown();
 

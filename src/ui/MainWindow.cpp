@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Screens.h"
+#include "ui/WeekScreens.h"
 
 namespace vp::ui {
 
@@ -20,6 +21,10 @@ const std::vector<ScreenEntry>& ScreenRegistry() {
         {ScreenId::Intro, "Form3", false},   {ScreenId::NewGame, "Form4", false},
         {ScreenId::Office, "Form5", false},  {ScreenId::Save, "Form30", true},
         {ScreenId::Load, "Form31", true},    {ScreenId::Settings, "Form33", true},
+        {ScreenId::RaceResults, "Form8", false}, {ScreenId::PressConference, "Form14", false},
+        {ScreenId::Commentary, "Form36", false}, {ScreenId::TestWeek, "Form9", false},
+        {ScreenId::Tuning, "Form24", false},     {ScreenId::Accounts, "Form10", false},
+        {ScreenId::PoolCoupon, "Form34", false}, {ScreenId::PoolResults, "Form35", false},
     };
     return screens;
 }
@@ -71,6 +76,14 @@ QWidget* MainWindow::widgetFor(ScreenId id) {
     case ScreenId::Intro: screen = new IntroWidget(shell_, changed, stack_); break;
     case ScreenId::NewGame: screen = new NewGameWidget(shell_, changed, stack_); break;
     case ScreenId::Office: screen = new OfficeWidget(shell_, changed, stack_); break;
+    case ScreenId::RaceResults: screen = new RaceResultsWidget(shell_, changed, stack_); break;
+    case ScreenId::PressConference: screen = new PressWidget(shell_, changed, stack_); break;
+    case ScreenId::Commentary: screen = new CommentaryWidget(shell_, changed, stack_); break;
+    case ScreenId::TestWeek: screen = new TestWeekWidget(shell_, changed, stack_); break;
+    case ScreenId::Tuning: screen = new TuningWidget(shell_, changed, stack_); break;
+    case ScreenId::Accounts: screen = new AccountsWidget(shell_, changed, stack_); break;
+    case ScreenId::PoolCoupon: screen = new PoolCouponWidget(shell_, changed, stack_); break;
+    case ScreenId::PoolResults: screen = new PoolResultsWidget(shell_, changed, stack_); break;
     case ScreenId::About: dialog = new AboutDialog(shell_, changed, this); break;
     case ScreenId::Save: dialog = new SlotDialog(true, shell_, changed, this); break;
     case ScreenId::Load: dialog = new SlotDialog(false, shell_, changed, this); break;

@@ -133,6 +133,10 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     nextWeek->setFont(bf);
     nextWeek->setEnabled(false);
     grid->addWidget(nextWeek, 3, 0, 1, 4);
+    connect(nextWeek, &QPushButton::clicked, this, [this] {
+        shell_.endTurn();
+        notifyChanged();
+    });
     layout->addLayout(grid);
 }
 

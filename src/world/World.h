@@ -257,6 +257,10 @@ struct World {
     Table<Number, RaceCount, ArchiveEntries> SeasonArchivePoints; // (race, entry)
     Number ArchiveEntryCount;
     Table<Number, SlotTableSize> SlotInUse;
+    // The season whose week-51 broadcast has already drawn the next calendar, so that showing
+    // the broadcast again cannot reshuffle it a second time. Not saved: games are saved from
+    // the office, after the week's broadcast, so a loaded game never meets it again that week.
+    Number CalendarDrawnYear;
     // The player teams' seat swaps made when a test week's tests are prepared, kept until the
     // end of the tests undoes exactly them; empty outside a test week, so not saved.
     bool TestDriversRotated = false;

@@ -113,10 +113,33 @@ int main(int argc, char** argv) {
     shell.menuSettings();
     shot(ScreenId::Settings, "Form33-asetukset");
     shell.settingsCancel();
-    // The save dialog as it opens later in a game, with a slot in use.
-    game.world().GameStarted = false;
-    shell.saveScreen.activate();
-    window.sync();
-    shot(ScreenId::Office, "Form5-toimisto-tallennuksen-jalkeen");
+    // A race weekend: the pool coupon first, then every stage with the commentary on.
+    World& w = game.world();
+    w.Week = w.RaceWeek[1];
+    w.RaceReportsOn = true;
+    shell.show(ScreenId::PoolCoupon);
+    shot(ScreenId::PoolCoupon, "Form34-formulavakio");
+    shell.poolCoupon.selectMark(1, BetMark::One);
+    shell.poolCoupon.setStakeText("1000");
+    shell.poolCoupon.bet();
+    shell.poolCouponBack();
+    shell.endTurn(); // player 1 hands over to player 2
+    shell.endTurn();
+    const char* names[] = {"Form8-aika-ajo", "Form14-lehdisto-aika-ajo", "Form8-warm-up", "Form36-selostus",
+                           "Form8-kilpailu", "Form14-lehdisto-kilpailu", "Form35-veikkaustulokset",
+                           "Form10-viikon-tilit"};
+    for (const char* name : names) {
+        shot(shell.screen(), name);
+        shell.ok();
+    }
+    while (shell.screen() != ScreenId::Office) shell.ok();
+    shot(ScreenId::Office, "Form5-toimisto-kilpailun-jalkeen");
+    // A test week with the tuning screen.
+    shell.endTurn();
+    shell.endTurn();
+    shot(ScreenId::TestWeek, "Form9-testiviikko");
+    shell.testWeekTune();
+    shell.tuning.moveSlider(0, 112);
+    shot(ScreenId::Tuning, "Form24-saato");
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,522 @@
+#include "ui/WeekScreens.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace vp::ui {
+
+namespace {
+QLabel* boldLabel(QWidget* parent, double scale = 1.2) {
+    auto* l = new QLabel(parent);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * scale);
+    l->setFont(f);
+    return l;
+}
+
+void setupTable(QTableWidget* t, const QStringList& headers) {
+    t->setColumnCount(headers.size());
+    t->setHorizontalHeaderLabels(headers);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 2);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setShowGrid(false);
+    t->setAlternatingRowColors(true);
+    t->horizontalHeader()->setHighlightSections(false);
+}
+
+QTableWidgetItem* cell(const std::string& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* item = new QTableWidgetItem(q(text));
+    item->setTextAlignment(align);
+    return item;
+}
+} // namespace
+
+QPushButton* MainButton(const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), parent);
+    QObject::connect(enter, &QShortcut::activated, b, [b] {
+        if (b->isVisible() && b->isEnabled()) b->click();
+    });
+    return b;
+}
+
+ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
+    setupTable(this, {"", "", "Kuljettaja", "Maa", "Talli", "Aika", "Ero"});
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void ResultsTable::fill(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines) {
+    setRowCount(static_cast<int>(lines.size()));
+    for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
+        const ResultLine& l = lines[r];
+        setItem(r, 0, cell(r < static_cast<int>(positions.size()) ? positions[r] : "", Qt::AlignRight | Qt::AlignVCenter));
+        setItem(r, 1, cell(l.mark, Qt::AlignCenter));
+        setItem(r, 2, cell(l.name));
+        setItem(r, 3, cell(l.nationality));
+        setItem(r, 4, cell(l.team));
+        setItem(r, 5, cell(l.time, Qt::AlignRight | Qt::AlignVCenter));
+        setItem(r, 6, cell(l.gap, Qt::AlignRight | Qt::AlignVCenter));
+        if (l.mark == "*")
+            for (int c = 0; c < columnCount(); ++c) {
+                QFont f = item(r, c)->font();
+                f.setBold(true);
+                item(r, c)->setFont(f);
+            }
+    }
+}
+
+// ---- Form8 ------------------------------------------------------------------------------------
+
+RaceResultsWidget::RaceResultsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto* head = new QHBoxLayout;
+    title = boldLabel(this, 1.4);
+    track = boldLabel(this, 1.1);
+    head->addWidget(title);
+    head->addStretch();
+    head->addWidget(track);
+    layout->addLayout(head);
+    intro = new QLabel(this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    table = new ResultsTable(this);
+    layout->addWidget(table, 1);
+    fastest = new QLabel(this);
+    layout->addWidget(fastest);
+    ok = MainButton("OK", this);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        shell_.ok();
+        notifyChanged();
+    });
+}
+
+void RaceResultsWidget::render() {
+    const RaceResultsView v = shell_.raceResults.view();
+    title->setText(q(v.title));
+    track->setText(q(v.track));
+    intro->setText(q(v.intro).trimmed());
+    table->fill(v.positions, v.lines);
+    if (v.reasonTitleVisible)
+        table->horizontalHeaderItem(6)->setText(q(v.reasonTitle));
+    else
+        table->horizontalHeaderItem(6)->setText("Ero");
+    fastest->setVisible(v.fastestLapVisible);
+    fastest->setText(q(v.fastestLapCaption + " " + v.fastestLapDriver + " " + v.fastestLapTime));
+    ok->setText(q(v.okCaption));
+}
+
+// ---- Form14 -----------------------------------------------------------------------------------
+
+PressWidget::PressWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 8);
+    auto* title = boldLabel(this, 1.3);
+    title->setText("Lehdistötilaisuus");
+    layout->addWidget(title);
+    intro = new QLabel(this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    for (auto& a : answers) {
+        a = new QLabel(this);
+        a->setWordWrap(true);
+        a->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(a);
+    }
+    layout->addStretch();
+    signOff = new QLabel(this);
+    signOff->setWordWrap(true);
+    layout->addWidget(signOff);
+    ok = MainButton("OK", this);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        shell_.ok();
+        notifyChanged();
+    });
+}
+
+void PressWidget::render() {
+    const PressConferenceView v = shell_.press.view();
+    intro->setText(q(v.intro).trimmed());
+    for (int k = 0; k < 3; ++k) {
+        const QString speaker = q(v.speakers[k]);
+        answers[k]->setText(speaker.isEmpty() ? q(v.answers[k]) : "<b>" + speaker.toHtmlEscaped() + ":</b> " +
+                                                                      q(v.answers[k]).toHtmlEscaped());
+    }
+    QString sign = q(v.signOff).simplified();
+    signOff->setText(sign);
+    ok->setText(q(v.okCaption));
+}
+
+// ---- Form36 -----------------------------------------------------------------------------------
+
+CommentaryWidget::CommentaryWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto* title = boldLabel(this, 1.3);
+    title->setText("Kisaselostus");
+    layout->addWidget(title);
+    text = new QPlainTextEdit(this);
+    text->setReadOnly(true);
+    layout->addWidget(text, 1);
+    ok = MainButton("OK", this);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        shell_.ok();
+        notifyChanged();
+    });
+}
+
+void CommentaryWidget::render() {
+    const CommentaryView v = shell_.commentary.view();
+    QString all;
+    for (const auto& line : v.lines) all += q(line) + "\n";
+    text->setPlainText(all.trimmed());
+    ok->setText(q(v.okCaption));
+}
+
+// ---- Form9 ------------------------------------------------------------------------------------
+
+TestWeekWidget::TestWeekWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto* head = new QHBoxLayout;
+    title = boldLabel(this, 1.4);
+    player = boldLabel(this, 1.1);
+    head->addWidget(title);
+    head->addStretch();
+    head->addWidget(player);
+    layout->addLayout(head);
+    intro = new QLabel(this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    table = new ResultsTable(this);
+    layout->addWidget(table, 1);
+    auto* buttons = new QHBoxLayout;
+    run = new QPushButton(this);
+    tune = new QPushButton(this);
+    end = MainButton("", this);
+    buttons->addWidget(run);
+    buttons->addWidget(tune);
+    buttons->addStretch();
+    buttons->addWidget(end);
+    layout->addLayout(buttons);
+    connect(run, &QPushButton::clicked, this, [this] {
+        shell_.testWeek.runMore();
+        render();
+    });
+    connect(tune, &QPushButton::clicked, this, [this] {
+        shell_.testWeekTune();
+        notifyChanged();
+    });
+    connect(end, &QPushButton::clicked, this, [this] {
+        shell_.ok();
+        notifyChanged();
+    });
+}
+
+void TestWeekWidget::render() {
+    const TestWeekView v = shell_.testWeek.view();
+    title->setText(q(v.title));
+    player->setText(q(v.playerName));
+    player->setVisible(v.playerNameVisible);
+    intro->setText(q(v.intro).trimmed());
+    table->fill(v.positions, v.lines);
+    end->setText(q(v.endCaption));
+    run->setText(q(v.runCaption));
+    tune->setText(q(v.tuneCaption));
+}
+
+// ---- Form24 -----------------------------------------------------------------------------------
+
+TuningWidget::TuningWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    const TuningView v = shell_.tuning.view();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 8);
+    auto* title = boldLabel(this, 1.3);
+    title->setText(q(v.title));
+    layout->addWidget(title);
+    auto* explanation = new QLabel(q(v.explanation), this);
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(q(v.scaleLeft), this), 0, 1, Qt::AlignLeft);
+    grid->addWidget(new QLabel(q(v.scaleRight), this), 0, 1, Qt::AlignRight);
+    for (int i = 0; i < 4; ++i) {
+        captions[i] = new QLabel(this);
+        sliders[i] = new QSlider(Qt::Horizontal, this);
+        sliders[i]->setRange(v.sliderMin, v.sliderMax);
+        sliders[i]->setSingleStep(v.smallStep);
+        sliders[i]->setPageStep(v.largeStep);
+        bars[i] = new QProgressBar(this);
+        bars[i]->setRange(v.barMin, v.barMax);
+        bars[i]->setTextVisible(false);
+        bars[i]->setMaximumHeight(10);
+        numbers[i] = new QLabel(this);
+        numbers[i]->setMinimumWidth(fontMetrics().horizontalAdvance("120 %"));
+        grid->addWidget(captions[i], 1 + 2 * i, 0);
+        grid->addWidget(sliders[i], 1 + 2 * i, 1);
+        grid->addWidget(numbers[i], 1 + 2 * i, 2);
+        grid->addWidget(bars[i], 2 + 2 * i, 1);
+        connect(sliders[i], &QSlider::valueChanged, this, [this, i](int value) {
+            if (rendering_) return;
+            shell_.tuning.moveSlider(i, value);
+            render();
+        });
+    }
+    layout->addLayout(grid);
+    auto* limits = new QLabel(q(v.limits), this);
+    limits->setWordWrap(true);
+    layout->addWidget(limits);
+    layout->addStretch();
+    auto* buttons = new QHBoxLayout;
+    reset = new QPushButton(q(v.resetCaption), this);
+    back = new QPushButton(q(v.backCaption), this);
+    buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(back);
+    layout->addLayout(buttons);
+    connect(reset, &QPushButton::clicked, this, [this] {
+        shell_.tuning.resetAll();
+        render();
+    });
+    connect(back, &QPushButton::clicked, this, [this] {
+        shell_.ok();
+        notifyChanged();
+    });
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, back, &QPushButton::click);
+}
+
+void TuningWidget::render() {
+    rendering_ = true;
+    const TuningView v = shell_.tuning.view();
+    for (int i = 0; i < 4; ++i) {
+        captions[i]->setText(q(v.parts[i].caption));
+        sliders[i]->setValue(v.parts[i].value);
+        bars[i]->setValue(v.parts[i].value);
+        numbers[i]->setText(q(v.parts[i].number));
+    }
+    rendering_ = false;
+}
+
+// ---- Form10 -----------------------------------------------------------------------------------
+
+AccountsWidget::AccountsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 8, 10, 8);
+    title = boldLabel(this, 1.3);
+    header = boldLabel(this, 1.0);
+    layout->addWidget(title);
+    layout->addWidget(header);
+    table = new QTableWidget(this);
+    setupTable(table, {"", "€", "", "M€", ""});
+    table->horizontalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    layout->addWidget(table, 1);
+    total = boldLabel(this, 1.05);
+    total->setAlignment(Qt::AlignRight);
+    layout->addWidget(total);
+    ok = MainButton("OK", this);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        shell_.ok();
+        notifyChanged();
+    });
+}
+
+void AccountsWidget::render() {
+    const AccountsView v = shell_.accounts.view();
+    title->setText(q(v.title));
+    header->setText(q(v.header));
+    header->setVisible(!v.header.empty());
+    table->setRowCount(static_cast<int>(v.lines.size()));
+    for (int r = 0; r < static_cast<int>(v.lines.size()); ++r) {
+        const AccountsLine& l = v.lines[r];
+        table->setItem(r, 0, cell(l.caption));
+        table->setItem(r, 1, cell(l.euros, Qt::AlignRight | Qt::AlignVCenter));
+        table->setItem(r, 2, cell("€"));
+        table->setItem(r, 3, cell(l.millions, Qt::AlignRight | Qt::AlignVCenter));
+        table->setItem(r, 4, cell("M€"));
+    }
+    total->setText(q(v.totalCaption + "   " + v.totalEuros + " " + v.totalEuroUnit + "   " + v.totalMillions + " " +
+                     v.totalMillionUnit));
+    ok->setText(q(v.okCaption));
+}
+
+// ---- Form34 -----------------------------------------------------------------------------------
+
+PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    const PoolCouponView v = shell_.poolCoupon.view();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto* left = new QVBoxLayout;
+    layout->addLayout(left, 3);
+    auto* title = boldLabel(this, 1.3);
+    title->setText("Formulavakio");
+    left->addWidget(title);
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(0);
+    grid->addWidget(new QLabel("1", this), 0, 1, Qt::AlignCenter);
+    grid->addWidget(new QLabel("X", this), 0, 2, Qt::AlignCenter);
+    grid->addWidget(new QLabel("2", this), 0, 3, Qt::AlignCenter);
+    for (int j = 0; j < static_cast<int>(v.rows.size()); ++j) {
+        Row row;
+        row.left = new QLabel(this);
+        row.right = new QLabel(this);
+        auto* group = new QButtonGroup(this);
+        grid->addWidget(row.left, j + 1, 0);
+        for (int m = 0; m < 3; ++m) {
+            row.marks[m] = new QRadioButton(this);
+            group->addButton(row.marks[m]);
+            grid->addWidget(row.marks[m], j + 1, m + 1, Qt::AlignCenter);
+            connect(row.marks[m], &QRadioButton::toggled, this, [this, j, m](bool on) {
+                if (on && !rendering_) shell_.poolCoupon.selectMark(j + 1, static_cast<BetMark>(m + 1));
+            });
+        }
+        grid->addWidget(row.right, j + 1, 4);
+        rows.push_back(row);
+    }
+    left->addLayout(grid);
+    left->addStretch();
+    auto* notice = new QLabel(q(v.notice), this);
+    left->addWidget(notice);
+
+    auto* right = new QVBoxLayout;
+    layout->addLayout(right, 2);
+    auto* tipFrame = new QGroupBox(this);
+    auto* tl = new QVBoxLayout(tipFrame);
+    tipTitle = boldLabel(tipFrame, 1.0);
+    tip = new QLabel(tipFrame);
+    tip->setWordWrap(true);
+    tl->addWidget(tipTitle);
+    tl->addWidget(tip);
+    right->addWidget(tipFrame);
+    money = new QLabel(this);
+    money->setWordWrap(true);
+    right->addWidget(money);
+    auto* stakeRow = new QHBoxLayout;
+    stakeRow->addWidget(new QLabel(q(v.stakeCaption), this));
+    stake = new QLineEdit(this);
+    stakeRow->addWidget(stake);
+    stakeRow->addWidget(new QLabel(q(v.stakeUnit), this));
+    right->addLayout(stakeRow);
+    standing = new QCheckBox(q(v.standingCaption), this);
+    right->addWidget(standing);
+    right->addStretch();
+    bet = new QPushButton(q(v.betCaption), this);
+    help = new QPushButton(q(v.helpCaption), this);
+    back = new QPushButton(q(v.backCaption), this);
+    right->addWidget(bet);
+    right->addWidget(help);
+    right->addWidget(back);
+    connect(stake, &QLineEdit::textEdited, this, [this](const QString& t) {
+        shell_.poolCoupon.setStakeText(t.toStdString());
+    });
+    connect(standing, &QCheckBox::toggled, this, [this](bool on) {
+        if (!rendering_) shell_.poolCoupon.setStanding(on);
+    });
+    connect(bet, &QPushButton::clicked, this, [this] {
+        if (shell_.poolCoupon.bet()) {
+            shell_.poolCouponBack();
+            notifyChanged();
+        }
+    });
+    connect(help, &QPushButton::clicked, this, [this] { shell_.poolCoupon.help(); });
+    connect(back, &QPushButton::clicked, this, [this] {
+        shell_.poolCouponBack();
+        notifyChanged();
+    });
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, back, &QPushButton::click);
+}
+
+void PoolCouponWidget::render() {
+    rendering_ = true;
+    const PoolCouponView v = shell_.poolCoupon.view();
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        const PoolCouponRow& r = v.rows[j];
+        Row& row = rows[j];
+        row.left->setText(q(r.left));
+        row.right->setText(q(r.right));
+        row.left->setVisible(r.visible);
+        row.right->setVisible(r.visible);
+        for (int m = 0; m < 3; ++m) {
+            row.marks[m]->setVisible(r.visible);
+            row.marks[m]->group()->setExclusive(false);
+            row.marks[m]->setChecked(static_cast<int>(r.selected) == m + 1);
+            row.marks[m]->group()->setExclusive(true);
+        }
+    }
+    tipTitle->setText(q(v.tipsterTitle));
+    tip->setText(q(v.tip));
+    money->setText(q(v.money));
+    if (stake->text().toStdString() != v.stakeText) stake->setText(q(v.stakeText));
+    standing->setChecked(v.standing);
+    rendering_ = false;
+}
+
+// ---- Form35 -----------------------------------------------------------------------------------
+
+PoolResultsWidget::PoolResultsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    const PoolResultsView v = shell_.poolResults.view();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto* title = boldLabel(this, 1.1);
+    title->setText(q(v.title));
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    table = new QTableWidget(this);
+    setupTable(table, {q(v.bettorHead), q(v.couponHead), q(v.hitsHead), q(v.winningsHead)});
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table, 1);
+    correct = boldLabel(this, 1.0);
+    layout->addWidget(correct);
+    ok = MainButton("OK", this);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        shell_.ok();
+        notifyChanged();
+    });
+}
+
+void PoolResultsWidget::render() {
+    const PoolResultsView v = shell_.poolResults.view();
+    int shown = 0;
+    for (const auto& r : v.rows) shown += r.visible;
+    table->setRowCount(shown);
+    int row = 0;
+    for (const auto& r : v.rows) {
+        if (!r.visible) continue;
+        table->setItem(row, 0, cell(r.bettor));
+        table->setItem(row, 1, cell(r.coupon));
+        table->setItem(row, 2, cell(r.hits, Qt::AlignRight | Qt::AlignVCenter));
+        table->setItem(row, 3, cell(r.winnings + " " + r.unit, Qt::AlignRight | Qt::AlignVCenter));
+        ++row;
+    }
+    correct->setText(q(v.correctCaption + " " + v.correctRow));
+    ok->setText(q(v.okCaption));
+}
+
+} // namespace vp::ui
