@@ -46,6 +46,7 @@ WeeklyAccounts ComputeWeeklyAccounts(Game& g);
 // lines without the donations, all scaled to a year, both the testing and the race-weekend
 // lines present. Only figures; nothing is drawn or changed.
 struct YearlyBudget {
+    std::string tab = "Budjetti"; // the organisation screen's first tab
     std::string title = "Vuoden menot ja tulot:";
     std::vector<AccountsLine> lines; // Label2 / Label3 / Label4, 14 lines
     Currency net;

@@ -121,6 +121,8 @@ void MainWindow::sync() {
 
 void MainWindow::openReadme() {
     const QString path = QString::fromStdString((shell_.game().dataDir / "readme.txt").string());
+    // The Windows original ran "notepad readme.txt"; here the file goes to the platform's own
+    // viewer as a local-file address, with no shell and no command line in between.
     if (QFile::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
     // No viewer could be started: show the guide here.
     QFile f(path);

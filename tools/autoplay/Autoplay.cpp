@@ -13,6 +13,7 @@
 #include "files/SavedGame.h"
 #include "shell/NewGame.h"
 #include "shell/SaveLoadScreens.h"
+#include "shell/Shell.h"
 #include "world/Game.h"
 
 namespace vp::autoplay {
@@ -58,6 +59,8 @@ std::string Usage() {
            "                    (oletus $XDG_DATA_HOME/vauhtipomo/save)\n"
            "  --slot K          tallennuspaikka 1..8 (oletus 1)\n"
            "  --seed S          toistettava peli: satunnaisluvut siemenestä S\n"
+           "  --weeks W         pelaa W viikkoa\n"
+           "  --seasons S       pelaa S kokonaista kautta\n"
            "  --data-dir DIR    pelin datakansio (oletus: ohjelman vieressä tai asennettu)\n"
            "  --help            tämä ohje\n";
 }
@@ -96,6 +99,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.dataDir = value(i);
         } else if (a == "--slot") {
             o.slot = static_cast<int>(parseWhole(a, value(i), 1, 8));
+        } else if (a == "--weeks") {
+            o.weeks = static_cast<int>(parseWhole(a, value(i), 0, 100000));
+        } else if (a == "--seasons") {
+            o.seasons = static_cast<int>(parseWhole(a, value(i), 0, 1000));
         } else if (a == "--seed") {
             o.seed = static_cast<std::uint64_t>(parseWhole(a, value(i), 0, 0x7FFFFFFFFFFFFFFF));
         } else {
@@ -110,6 +117,55 @@ Options ParseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
+namespace {
+
+// A player's simple week: a test run more now and then, a turn of the tuning screws, a coupon
+// in race weeks. Everything goes through the screens' own handlers.
+void PlayerPolicy(Shell& shell, Random& policy) {
+    Game& g = shell.game();
+    switch (shell.screen()) {
+    case ScreenId::Office:
+        if (shell.office.view().poolEnabled && policy.uniform() < 0.5) {
+            shell.show(ScreenId::PoolCoupon);
+            const auto v = shell.poolCoupon.view();
+            for (int j = 1; j <= static_cast<int>(v.rows.size()); ++j)
+                if (v.rows[j - 1].visible) shell.poolCoupon.selectMark(j, static_cast<BetMark>(policy.between(1, 3)));
+            shell.poolCoupon.setStakeText(std::to_string(policy.between(1, 50) * 1000));
+            shell.poolCoupon.bet();
+            shell.poolCouponBack();
+        }
+        break;
+    case ScreenId::TestWeek:
+        if (policy.uniform() < 0.3) {
+            shell.testWeekTune();
+            for (int part = 0; part < 4; ++part) shell.tuning.moveSlider(part, policy.between(90, 110));
+            shell.ok(); // back to the test week
+        }
+        if (policy.uniform() < 0.3) shell.testWeek.runMore();
+        break;
+    default:
+        break;
+    }
+    (void)g;
+}
+
+// One week from the office back to the office for player 1.
+void PlayWeek(Shell& shell, Random& policy) {
+    World& w = shell.game().world();
+    for (int guard = 0; guard < 200; ++guard) {
+        PlayerPolicy(shell, policy);
+        if (shell.screen() == ScreenId::Office) {
+            shell.endTurn();
+        } else {
+            shell.ok();
+        }
+        if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) return;
+    }
+    throw std::runtime_error("viikko ei palannut toimistoon");
+}
+
+} // namespace
+
 int Run(const Options& o, const std::filesystem::path& programPath, std::ostream& out, std::ostream& err) {
     DriverDialogs dialogs;
     const auto dataDir = o.dataDir.empty() ? FindDataDir(programPath) : o.dataDir;
@@ -119,11 +175,14 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
     }
     Game g(dataDir, o.saveDir.empty() ? DefaultSaveDir() : o.saveDir, &dialogs,
            o.seed ? Random::seeded(*o.seed) : Random());
+    Shell shell(g);
+    // The driver's own choices come from a generator of their own, so that the game's draws
+    // stay the game's.
+    Random policy = o.seed ? Random::seeded(*o.seed ^ 0x5EED) : Random();
     try {
-        LoadNamePools(g);
-        BeginNewGame(g);
-        NewGameScreen screen(g);
-        screen.activate();
+        if (!shell.startUp()) throw std::runtime_error(dialogs.told.empty() ? "aloitus epäonnistui" : dialogs.told.back());
+        shell.menuNewGame();
+        NewGameScreen& screen = shell.newGame;
         screen.selectPlayers(o.players - 1);
         static const char* names[] = {"helppo", "normaali", "vaikea", "extreme"};
         screen.selectDifficulty(static_cast<int>(std::find(std::begin(names), std::end(names), o.difficulty) -
@@ -131,7 +190,8 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
         const auto years = StartingYears;
         screen.selectYear(static_cast<int>(std::find(years.begin(), years.end(), o.year) - years.begin()));
         screen.confirmOptions();
-        if (!screen.view().managers[0].visible) throw std::runtime_error(dialogs.told.empty() ? "uusi peli ei alkanut" : dialogs.told.back());
+        if (!screen.view().managers[0].visible)
+            throw std::runtime_error(dialogs.told.empty() ? "uusi peli ei alkanut" : dialogs.told.back());
         for (int n = 1; n <= o.players; ++n) {
             const PlayerChoice& c = o.choices[n - 1];
             const auto teams = screen.view().managers[n - 1].teams;
@@ -156,11 +216,37 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
                 if (dialogs.told.size() > toldBefore) throw std::runtime_error(dialogs.told.back());
             }
         }
-        if (screen.startGame() != ScreenId::Office) throw std::runtime_error("peli ei alkanut");
-        SaveScreen save(g);
-        save.activate();
-        save.selectSlot(o.slot);
-        if (save.save() != DialogResult::Closed) throw std::runtime_error(dialogs.told.empty() ? "tallennus epäonnistui" : dialogs.told.back());
+        if (!screen.view().startVisible) throw std::runtime_error("peli ei alkanut");
+        shell.startGame();
+        shell.saveScreen.selectSlot(o.slot);
+        shell.saveDialogSave();
+        if (shell.dialog() != ScreenId::None)
+            throw std::runtime_error(dialogs.told.empty() ? "tallennus epäonnistui" : dialogs.told.back());
+
+        World& w = g.world();
+        const int startYear = w.SeasonYear.floorInt();
+        int played = 0;
+        auto report = [&](int fromRace) {
+            for (int r = fromRace; r <= RaceCount; ++r)
+                if (!w.RaceWinner[r].empty())
+                    out << w.SeasonYear.floorInt() << " kilpailu " << r << " (" << w.TrackPlace[r] << "): "
+                        << w.RaceWinner[r] << "\n";
+        };
+        int reported = 1;
+        while (played < o.weeks || w.SeasonYear.floorInt() < startYear + o.seasons) {
+            const int year = w.SeasonYear.floorInt();
+            const int before = w.NextRaceIndex.floorInt();
+            PlayWeek(shell, policy);
+            ++played;
+            if (w.SeasonYear.floorInt() != year) {
+                reported = 1;
+            } else if (before >= 1 && w.NextRaceIndex.floorInt() != before) {
+                report(reported);
+                reported = before + 1;
+            }
+            if (played > 60 * (o.seasons + 1) + o.weeks) throw std::runtime_error("peli ei etene");
+        }
+        if (played > 0) SaveGame(g);
     } catch (const std::exception& e) {
         err << "vauhtipomo-autoplay: " << e.what() << "\n";
         return 1;
@@ -169,6 +255,9 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
     const World& w = g.world();
     out << "Vauhtipomo " << w.SeasonYear.floorInt() << ", viikko " << w.Week.floorInt() << ", " << w.teamCount()
         << " tallia, vaikeustaso " << o.difficulty << "\n";
+    out << "Valmistajien pisteet:";
+    for (int t = 1; t <= w.teamCount(); ++t) out << " " << w.TeamName[t] << " " << w.TeamSeasonPoints[t] << ";";
+    out << "\n";
     for (int n = 1; n <= w.PlayerCount; ++n) {
         const int t = w.PlayerTeam[n].floorInt();
         out << "Pelaaja " << n << ": " << w.TeamPrincipal[t] << ", talli " << t << " " << w.TeamName[t] << ", rahaa "

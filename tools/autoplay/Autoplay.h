@@ -25,6 +25,8 @@ struct Options {
     std::filesystem::path dataDir;
     int slot = 1;
     std::optional<std::uint64_t> seed;
+    int weeks = 0;   // weeks to play after the set-up
+    int seasons = 0; // whole seasons to play (to the start of a season that many years on)
     bool help = false;
 };
 
