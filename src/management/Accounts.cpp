@@ -44,11 +44,6 @@ std::string MillionsOf(Currency euros) {
     return HundredthsText(RoundDiv(euros.raw(), RawPerMillionHundredth));
 }
 
-// Int(Y / 52 x 1 000 000) for a yearly figure Y in M€, exactly: a currency unit of M€ is 100 €.
-Currency WeeklyShare(Currency yearly) {
-    return Currency(FloorDiv(yearly.raw() * 100, 52));
-}
-
 // Interest in euros for loans in M€, the mafia's share counted k times, divided over `weeks`
 // (52 for one week, 1 for the year). 1 000 000 x 0.33 per M€ is 33 per currency unit.
 Currency Interest(const World& w, int t, int k, int weeks) {
@@ -244,5 +239,7 @@ ScreenId AccountsScreen::ok() {
     if (rivalTeamsTurn) rivalTeamsTurn(g_);
     return ScreenId::News;
 }
+
+Currency WeeklyShare(Currency yearly) { return Currency(FloorDiv(yearly.raw() * 100, 52)); }
 
 } // namespace vp

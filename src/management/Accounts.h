@@ -16,6 +16,10 @@ namespace vp {
 // level, fractional ones included, costs nothing.
 int DevelopmentLevelCost(Currency level);
 
+// The weekly euros of a yearly figure Y in M€: the whole part of Y / 52 x 1 000 000, exactly
+// (one currency unit of M€ is 100 €).
+Currency WeeklyShare(Currency yearly);
+
 // Whether the week just played was a race weekend. The accounts open after Week and
 // NextRaceIndex have both moved on, so the race in question is the one before
 // NextRaceIndex; once the season's last race is over NextRaceIndex is 0 and that race is

@@ -17,7 +17,7 @@ struct CommentaryView {
 };
 
 class CommentaryScreen {
-public:
+  public:
     explicit CommentaryScreen(Game& g) : g_(g) {}
 
     // Writes the commentary and draws the race weather (SessionWeather) anew.
@@ -26,7 +26,7 @@ public:
     // "OK": on to the race.
     ScreenId ok() { return ScreenId::RaceResults; }
 
-private:
+  private:
     Game& g_;
     CommentaryView v_;
 };

@@ -13,7 +13,8 @@ namespace vp {
 
 // Replaces every {name} of a text by fill(name), left to right, so a placeholder that needs
 // a draw gets it where it stands in the text.
-std::string FillPlaceholders(const std::string& text, const std::function<std::string(const std::string&)>& fill);
+std::string FillPlaceholders(const std::string& text,
+                             const std::function<std::string(const std::string&)>& fill);
 
 // RaceWeekendStage + 1; past the race the weekend is over (stage 0) and the calendar moves
 // to the next race, or to none after the last one.
@@ -26,15 +27,15 @@ inline constexpr const char* PressSignOff =
 struct PressConferenceView {
     // Set when the screen passes on at once without interviews (after the warm-up).
     ScreenId passOn = ScreenId::None;
-    std::string intro;                    // Label1
-    std::array<std::string, 3> speakers;  // the drivers placed 1..3
-    std::array<std::string, 3> answers;   // Label2, Label3, Label4
-    std::string signOff = PressSignOff;   // Label5
-    std::string okCaption = "OK";         // Command1
+    std::string intro;                   // Label1
+    std::array<std::string, 3> speakers; // the drivers placed 1..3
+    std::array<std::string, 3> answers;  // Label2, Label3, Label4
+    std::string signOff = PressSignOff;  // Label5
+    std::string okCaption = "OK";        // Command1
 };
 
 class PressConferenceScreen {
-public:
+  public:
     explicit PressConferenceScreen(Game& g) : g_(g) {}
 
     // Returns ScreenId::None when the conference is shown, or the screen to show instead:
@@ -45,7 +46,7 @@ public:
     // "OK": the weekend moves on and the results screen opens in the new stage.
     ScreenId ok();
 
-private:
+  private:
     void interviews(bool race);
     std::string answer(const std::string& text);
 

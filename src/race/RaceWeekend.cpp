@@ -7,12 +7,20 @@ namespace vp {
 
 namespace {
 
-int CarCount(const World& w) { return 2 * w.teamCount(); }
-bool IsCar(const World& w, int c) { return c >= 1 && c <= CarCount(w); }
+int CarCount(const World& w) {
+    return 2 * w.teamCount();
+}
+bool IsCar(const World& w, int c) {
+    return c >= 1 && c <= CarCount(w);
+}
 
-std::string WholeText(const Number& n) { return std::to_string(n.floorInt()); }
+std::string WholeText(const Number& n) {
+    return std::to_string(n.floorInt());
+}
 
-template <class T> void Grow(T& counter, int by = 1) { counter = static_cast<T>(counter + by); }
+template <class T> void Grow(T& counter, int by = 1) {
+    counter = static_cast<T>(counter + by);
+}
 
 } // namespace
 
@@ -135,7 +143,8 @@ std::string RaceResultsView::column(int k) const {
 }
 
 RaceResultsScreen::RaceResultsScreen(Game& g) : RaceResultsScreen(g, SimulateSession) {}
-RaceResultsScreen::RaceResultsScreen(Game& g, SessionRunner runSession) : g_(g), run_(std::move(runSession)) {}
+RaceResultsScreen::RaceResultsScreen(Game& g, SessionRunner runSession)
+    : g_(g), run_(std::move(runSession)) {}
 
 std::string RaceResultsScreen::trackCaption() const {
     const World& w = g_.world();
@@ -184,10 +193,11 @@ void RaceResultsScreen::warmUp() {
     const int weather = DrawSessionWeather(g_);
     v_.title = "Warm up";
     v_.track = trackCaption();
-    v_.intro = std::string("Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli on Warm "
-                           "upin aika. Säätiedoitus on luvannut koko päiväksi ") +
-               (weather == Wet ? "sadetta." : "poutaa.") +
-               " Ja nyt autot lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:";
+    v_.intro =
+        std::string("Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli on Warm "
+                    "upin aika. Säätiedoitus on luvannut koko päiväksi ") +
+        (weather == Wet ? "sadetta." : "poutaa.") +
+        " Ja nyt autot lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:";
     run_(g_, FreeRunning, weather);
 }
 

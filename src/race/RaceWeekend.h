@@ -80,7 +80,7 @@ using SessionRunner = std::function<void(Game&, int kind, int weather)>;
 
 // Form8. Every opening runs the session of RaceWeekendStage.
 class RaceResultsScreen {
-public:
+  public:
     explicit RaceResultsScreen(Game& g);
     RaceResultsScreen(Game& g, SessionRunner runSession);
 
@@ -91,7 +91,7 @@ public:
     // "OK": on to the press conference.
     ScreenId ok();
 
-private:
+  private:
     void qualifying();
     void warmUp();
     void race();

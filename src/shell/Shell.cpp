@@ -1,6 +1,7 @@
 #include "shell/Shell.h"
 
 #include "files/DataLoader.h"
+#include "rivals/Rivals.h"
 
 #include <stdexcept>
 
@@ -8,7 +9,11 @@ namespace vp {
 
 Shell::Shell(Game& g)
     : newGame(g), office(g), saveScreen(g), loadScreen(g), settings(g), raceResults(g), press(g), commentary(g),
-      poolCoupon(g), poolResults(g), testWeek(g), tuning(g), accounts(g), g_(g) {}
+      poolCoupon(g), poolResults(g), testWeek(g), tuning(g), accounts(g), seasonEnd(g), newYear(g), statistics(g),
+      otherTeams(g), calendar(g), preview(g), debugLists(g), g_(g) {
+    // The computer's teams have their week after the last player's accounts.
+    accounts.rivalTeamsTurn = RunRivalTeams;
+}
 
 bool Shell::startUp() {
     menus_ = MenuState{};
@@ -44,6 +49,13 @@ void Shell::show(ScreenId id) {
         case ScreenId::TestWeek: testWeek.activate(); break;
         case ScreenId::Tuning: tuning.activate(); break;
         case ScreenId::Accounts: accounts.activate(); break;
+        case ScreenId::SeasonEnd: seasonEnd.activate(); break;
+        case ScreenId::NewYear: newYear.activate(); break;
+        case ScreenId::Statistics: statistics.activate(); break;
+        case ScreenId::OtherTeams: otherTeams.activate(); break;
+        case ScreenId::CalendarBroadcast: calendar.activate(); break;
+        case ScreenId::SeasonPreview: preview.activate(); break;
+        case ScreenId::DebugLists: debugLists.activate(); break;
         default: break;
         }
         if (instead == ScreenId::None) return;
@@ -52,7 +64,9 @@ void Shell::show(ScreenId id) {
     throw std::logic_error("the week's chain of screens does not come to rest");
 }
 
-bool Shell::available(ScreenId id) const { return id == ScreenId::PoolCoupon; }
+bool Shell::available(ScreenId id) const {
+    return id == ScreenId::PoolCoupon || id == ScreenId::OtherTeams;
+}
 
 void Shell::officeShown() {
     office.activate();
@@ -92,6 +106,10 @@ void Shell::menuIntro() {
 void Shell::introOk() { show(beforeIntro_ == ScreenId::None ? ScreenId::Title : beforeIntro_); }
 
 void Shell::menuAbout() { dialog_ = ScreenId::About; }
+
+void Shell::menuStatistics() {
+    if (menus_.statistics) show(ScreenId::Statistics);
+}
 void Shell::aboutOk() { dialog_ = ScreenId::None; }
 
 void Shell::menuSave() {

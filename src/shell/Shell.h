@@ -13,6 +13,10 @@
 #include "race/TestWeek.h"
 #include "race/Tuning.h"
 #include "shell/NewGame.h"
+#include "shell/SeasonEnd.h"
+#include "stats/DebugLists.h"
+#include "stats/Statistics.h"
+#include "stats/Views.h"
 #include "shell/Office.h"
 #include "shell/SaveLoadScreens.h"
 #include "shell/ScreenId.h"
@@ -49,6 +53,7 @@ public:
     bool menuQuit();     // Ctrl+X: true when the player confirms
     void menuSettings(); // "&Asetukset"
     void menuAbout();    // F1
+    void menuStatistics(); // "Tila&stot"
 
     // Buttons that lead somewhere.
     void introOk();
@@ -93,6 +98,13 @@ public:
     TestWeekScreen testWeek;
     TuningScreen tuning;
     AccountsScreen accounts;
+    SeasonEndScreen seasonEnd;
+    NewYearScreen newYear;
+    StatisticsScreen statistics;
+    OtherTeamsScreen otherTeams;
+    CalendarBroadcastScreen calendar;
+    SeasonPreviewScreen preview;
+    DebugListsScreen debugLists;
 
 private:
     // Screens of the week this version of the game has.

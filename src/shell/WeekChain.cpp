@@ -15,6 +15,7 @@
 #include "shell/WeekChain.h"
 
 #include "shell/Shell.h"
+#include "stats/Records.h"
 
 namespace vp {
 
@@ -45,6 +46,13 @@ bool Shell::built(ScreenId id) const {
     case ScreenId::TestWeek:
     case ScreenId::Tuning:
     case ScreenId::Accounts:
+    case ScreenId::SeasonEnd:
+    case ScreenId::NewYear:
+    case ScreenId::Statistics:
+    case ScreenId::OtherTeams:
+    case ScreenId::CalendarBroadcast:
+    case ScreenId::SeasonPreview:
+    case ScreenId::DebugLists:
         return true;
     default:
         return false;
@@ -114,6 +122,8 @@ ScreenId Shell::advanceWeek() {
         if (w.TestTrackBuildWeeks[n] > 0) --w.TestTrackBuildWeeks[n];
     }
     w.Week = w.Week.floorInt() + 1;
+    // The season's results are written before anything of the season is cleared.
+    if (w.Week.floorInt() == 53) WriteSeasonFiles(g_);
     return first;
 }
 
@@ -128,6 +138,13 @@ void Shell::ok() {
     case ScreenId::Tuning: next = tuning.back(); break;
     case ScreenId::Accounts: next = accounts.ok(); break;
     case ScreenId::PoolCoupon: next = poolCoupon.back(); break;
+    case ScreenId::SeasonEnd: next = seasonEnd.ok(); break;
+    case ScreenId::NewYear: next = newYear.ok(); break;
+    case ScreenId::Statistics: next = statistics.back(); break;
+    case ScreenId::OtherTeams: next = otherTeams.back(); break;
+    case ScreenId::CalendarBroadcast: next = calendar.ok(); break;
+    case ScreenId::SeasonPreview: next = preview.ok(); break;
+    case ScreenId::DebugLists: next = debugLists.close(); break;
     default: return;
     }
     show(next);

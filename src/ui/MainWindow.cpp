@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Screens.h"
+#include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
 
 namespace vp::ui {
@@ -25,6 +26,9 @@ const std::vector<ScreenEntry>& ScreenRegistry() {
         {ScreenId::Commentary, "Form36", false}, {ScreenId::TestWeek, "Form9", false},
         {ScreenId::Tuning, "Form24", false},     {ScreenId::Accounts, "Form10", false},
         {ScreenId::PoolCoupon, "Form34", false}, {ScreenId::PoolResults, "Form35", false},
+        {ScreenId::SeasonEnd, "Form28", false},  {ScreenId::NewYear, "Form32", false},
+        {ScreenId::Statistics, "Form16", false}, {ScreenId::OtherTeams, "Form6", false},
+        {ScreenId::CalendarBroadcast, "Form27", false}, {ScreenId::SeasonPreview, "Form37", false},
     };
     return screens;
 }
@@ -59,8 +63,7 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent) : QMainWindow(parent), she
     connect(settings, &QAction::triggered, this, [this] { shell_.menuSettings(), sync(); });
     connect(about, &QAction::triggered, this, [this] { shell_.menuAbout(), sync(); });
     connect(readme, &QAction::triggered, this, [this] { openReadme(); });
-    // The statistics screen comes with the records; until then the command does nothing.
-    connect(statistics, &QAction::triggered, this, [this] { sync(); });
+    connect(statistics, &QAction::triggered, this, [this] { shell_.menuStatistics(), sync(); });
     sync();
 }
 
@@ -84,6 +87,12 @@ QWidget* MainWindow::widgetFor(ScreenId id) {
     case ScreenId::Accounts: screen = new AccountsWidget(shell_, changed, stack_); break;
     case ScreenId::PoolCoupon: screen = new PoolCouponWidget(shell_, changed, stack_); break;
     case ScreenId::PoolResults: screen = new PoolResultsWidget(shell_, changed, stack_); break;
+    case ScreenId::SeasonEnd: screen = new SeasonEndWidget(shell_, changed, stack_); break;
+    case ScreenId::NewYear: screen = new NewYearWidget(shell_, changed, stack_); break;
+    case ScreenId::Statistics: screen = new StatisticsWidget(shell_, changed, stack_); break;
+    case ScreenId::OtherTeams: screen = new OtherTeamsWidget(shell_, changed, stack_); break;
+    case ScreenId::CalendarBroadcast: screen = new CalendarWidget(shell_, changed, stack_); break;
+    case ScreenId::SeasonPreview: screen = new PreviewWidget(shell_, changed, stack_); break;
     case ScreenId::About: dialog = new AboutDialog(shell_, changed, this); break;
     case ScreenId::Save: dialog = new SlotDialog(true, shell_, changed, this); break;
     case ScreenId::Load: dialog = new SlotDialog(false, shell_, changed, this); break;

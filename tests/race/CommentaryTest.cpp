@@ -38,24 +38,24 @@ std::unique_ptr<Game> Booth() {
 std::vector<double> Dice() {
     return {
         0.0,             // 1 greeting: option 1 (two lines)
-        0.0, 0.99,       // 2 time to start: option 1, 5 + floor(15 x 0.99) = 19 minutes
-        0.0, 0.5,        // 3 weather: option 1, then floor(4 x 0.5) + 1 = 3: rain
+        0.0,  0.99,      // 2 time to start: option 1, 5 + floor(15 x 0.99) = 19 minutes
+        0.0,  0.5,       // 3 weather: option 1, then floor(4 x 0.5) + 1 = 3: rain
         0.0,             // 4 track: option 1
         0.0,             // 5 favourites: option 1
-        0.0, 0.5,        // 6 team news: option 1, team floor(2 x 0.5) + 1 = 2
+        0.0,  0.5,       // 6 team news: option 1, team floor(2 x 0.5) + 1 = 2
         0.5,             // 7 formation lap: option 2
-        0.0, 0.0, 0.9,   // 8 start: option 1, {A} = Kuski 1,
+        0.0,  0.0,  0.9, // 8 start: option 1, {A} = Kuski 1,
         0.4,             //   reaction floor(5 x 0.4) + 1 = 3
         0.0,             // 9 incident: option 1
         0.5,             // 10 culprit: option 3, nobody named
         0.0,             // 11 break: option 1
         0.0,             // 12 back: option 1
-        0.3, 0.0, 0.9,   // 13 situation: option 2, {X} = Kuski 1,
-        0.0, 0.9,        //   {Y} = Kuski 1 again, so drawn anew:
-        0.6, 0.1,        //   Kuski 6
-        0.7, 0.0,        // 15 pit stops: option 4, team 1
+        0.3,  0.0,  0.9, // 13 situation: option 2, {X} = Kuski 1,
+        0.0,  0.9,       //   {Y} = Kuski 1 again, so drawn anew:
+        0.6,  0.1,       //   Kuski 6
+        0.7,  0.0,       // 15 pit stops: option 4, team 1
         0.5,             // 16 tip request: option 2
-        0.5, 0.6, 0.9,   // 17 tip: option 2, {A} = Kuski 5
+        0.5,  0.6,  0.9, // 17 tip: option 2, {A} = Kuski 5
         0.0,             // 18 last laps: option 1
         0.99,            // 19 finish: option 4
     };
@@ -72,38 +72,52 @@ TEST(Commentary, TheBroadcastFollowsTheDice) {
     screen.activate();
 
     const std::vector<std::string> expected = {
-        "-Kesäisen lämmintä mutta samalla niin sateisen märkää sunnuntaipäivää teille kaikille! Kurja, suorastaan "
-        "syksyinen keli on nousemassa kauden 4:nen F1-kilpailun suolapalaksi Imola:n radalla Italia:ssa. Selostajina "
+        "-Kesäisen lämmintä mutta samalla niin sateisen märkää sunnuntaipäivää teille kaikille! Kurja, "
+        "suorastaan "
+        "syksyinen keli on nousemassa kauden 4:nen F1-kilpailun suolapalaksi Imola:n radalla Italia:ssa. "
+        "Selostajina "
         "teitä palvelee tuttu kaksikko. Minä Veikko Hanhela...",
         "-Ja Raimo Kolu. Päivää vaan minunkin puolestani.",
-        "-Toden totta. Taas on formulaviikonlopun kohokohta käsillä. Kun meillä on tässä vielä 19 minuuttia itse GP:n "
-        "alkuun niin voimme vähän spekuloida tulevaa kilpailua. Raimo kerropa katsojille millainen sää täällä "
+        "-Toden totta. Taas on formulaviikonlopun kohokohta käsillä. Kun meillä on tässä vielä 19 minuuttia "
+        "itse GP:n "
+        "alkuun niin voimme vähän spekuloida tulevaa kilpailua. Raimo kerropa katsojille millainen sää "
+        "täällä "
         "vallitsee.",
         "-Vettä tulee kuin saavista kaataen. Ja sinä Veikko voisit valaista meille hieman rataprofiilia",
-        "-Toden totta. Ratakierrokselle mahtuu seitsemän mutkaa oikealle ja neljä vasemmalle ja mikä hienointa, aina "
+        "-Toden totta. Ratakierrokselle mahtuu seitsemän mutkaa oikealle ja neljä vasemmalle ja mikä "
+        "hienointa, aina "
         "ympyrä sulkeutuu ja päädytään lähtösuoralle!",
-        "-Jaahas vieläkin meillä on aikaa joten jatketaan jutustelua ja paneudutaan nyt siihen kuka kuljettajista on "
+        "-Jaahas vieläkin meillä on aikaa joten jatketaan jutustelua ja paneudutaan nyt siihen kuka "
+        "kuljettajista on "
         "tällä hetkellä vahvoilla. Ja mitä uutta tallit ovat saaneet tänne tuotua.",
-        "-Ainakin Moottori B on laittanut mekaaniset jengat kohdalleen ja nyt heillä pitäisi olla käytössä ns. "
-        "vahvemmat hevosvoimat. Ja toisaalta odotan innolla kuinka Kuski 5 tulee urku leväällään. Kenties jopa "
+        "-Ainakin Moottori B on laittanut mekaaniset jengat kohdalleen ja nyt heillä pitäisi olla käytössä "
+        "ns. "
+        "vahvemmat hevosvoimat. Ja toisaalta odotan innolla kuinka Kuski 5 tulee urku leväällään. Kenties "
+        "jopa "
         "voittoon?",
-        "-Kello 2:30 varhain keskiyöllä... Eipäs olekkaan vaan se on tasan 14 reikäreikä. Joten nyt seurataan "
+        "-Kello 2:30 varhain keskiyöllä... Eipäs olekkaan vaan se on tasan 14 reikäreikä. Joten nyt "
+        "seurataan "
         "lämmittelykierrosta. ...joka sujuukin ongelmitta.",
-        "-Ja nyt ovat kaikki autot omissa montuissaan. Viimeinen punainen valo syttyy... Ja nyt ne kaikki sammuvat! "
+        "-Ja nyt ovat kaikki autot omissa montuissaan. Viimeinen punainen valo syttyy... Ja nyt ne kaikki "
+        "sammuvat! "
         "Kuski 1 saa fantastisen lähdön! Raimo, kuinka kukaan voi lähteä noin vauhdikkaasti?",
         "-Varaslähtö! Selvä varaslähtö. Täytyy tulla StopAndGo. ",
         "-Kukas siellä nyt torttuilee?",
-        "-Tässä kuvassa jota me katsomme täällä, niin tekisi mieli sanoa, että oikein oksettaa! Tämä on hirvittävän "
-        "näköinen vääristymä, värissä ja erinäköisessä kirjossa, mutta tätä on nyt pakko tulkita, tarkkaavaisesti "
+        "-Tässä kuvassa jota me katsomme täällä, niin tekisi mieli sanoa, että oikein oksettaa! Tämä on "
+        "hirvittävän "
+        "näköinen vääristymä, värissä ja erinäköisessä kirjossa, mutta tätä on nyt pakko tulkita, "
+        "tarkkaavaisesti "
         "omasta monitorista kun katsomme niin siinä taitaa olla Veltronin auto!",
         "-Mitähän sinäkin nyt oikein selität? Mutta nyt otamme katkon.",
         "...",
-        "-Tervetuloa takaisin. Tämä tilanne ei salli yhtään hyttystä tai kärpästä visiiriin häiritsemään. Sillä nyt "
+        "-Tervetuloa takaisin. Tämä tilanne ei salli yhtään hyttystä tai kärpästä visiiriin häiritsemään. "
+        "Sillä nyt "
         "taistellaan voitosta!",
         "-Kuski 1 ottaa valtavasti Kuski 6:a kiinni! Äsken ero oli 0,3 sekuntia, nyt se on 0,5 sekuntia!",
         "-Näin on. Mitäs Veikko olet mieltä kohta tulevista varikkokäynneistä?",
         "-Talli 1 on poistanut suurin piirtein prikulleen kaikki paistopressut. Siellä siis kohta tapahtuu!",
-        "-Ja tankkaus kestää kutakuinkin 8 litraa. Kerrohan Veikko vielä arvauksesi voittajasta ja sitten nopea "
+        "-Ja tankkaus kestää kutakuinkin 8 litraa. Kerrohan Veikko vielä arvauksesi voittajasta ja sitten "
+        "nopea "
         "paussi.",
         "-Kuski 5 on lähes varma voittaja.",
         "Ja katkolle.",
@@ -129,21 +143,27 @@ TEST(Commentary, DrawsTheRaceWeatherAfterTheOption) {
         const char* line;
     };
     const Case cases[] = {
-        {0.0, 0.5, Wet, "-Vettä tulee kuin saavista kaataen. Ja sinä Veikko voisit valaista meille hieman rataprofiilia"},
+        {0.0, 0.5, Wet,
+         "-Vettä tulee kuin saavista kaataen. Ja sinä Veikko voisit valaista meille hieman rataprofiilia"},
         {0.4, 0.5, Wet,
-         "-...siellä oli sadetta. Pilvet olivat noin metrin korkeudella, eli siellä oli hyvin synkkää. Annapa sinä "
+         "-...siellä oli sadetta. Pilvet olivat noin metrin korkeudella, eli siellä oli hyvin synkkää. "
+         "Annapa sinä "
          "meille taasen kommenttia radan montuista ja muista notkoista."},
         {0.9, 0.74, Wet,
-         "-Ja niinkuin täällä helikopterikuva kertoo, vai mikä ilmalaiva se on... Niin, että sadetta pitelee! "
+         "-Ja niinkuin täällä helikopterikuva kertoo, vai mikä ilmalaiva se on... Niin, että sadetta "
+         "pitelee! "
          "Millaisella radalla aikamme gladiaattorit tänään tulevat luukuttamaan?."},
         {0.0, 0.0, Dry,
-         "-Keli on tällä hetkellä sateen osalta kuiva. Mutta kerropa sinä meille millaisella radalla olemme nyt "
+         "-Keli on tällä hetkellä sateen osalta kuiva. Mutta kerropa sinä meille millaisella radalla olemme "
+         "nyt "
          "kilpailemassa."},
         {0.4, 0.25, Dry,
-         "-Tässä kävelee meidän kuvaruudun mukaan joku lumimies! ...Ai... Siis aurinko porottaa. Kuinkas tämä rata "
+         "-Tässä kävelee meidän kuvaruudun mukaan joku lumimies! ...Ai... Siis aurinko porottaa. Kuinkas "
+         "tämä rata "
          "soveltuu meille?"},
         {0.9, 0.75, Dry,
-         "-Sateen uhkaa ei kukaan ennustaja ole uskaltanut lausua; Näin ollen sellaista ei ilmeisesti sittenkään ole. "
+         "-Sateen uhkaa ei kukaan ennustaja ole uskaltanut lausua; Näin ollen sellaista ei ilmeisesti "
+         "sittenkään ole. "
          "Mitäs olet radasta mieltä?"},
     };
     for (const auto& c : cases) {
@@ -167,17 +187,18 @@ TEST(Commentary, AFieldOfOneDriverStillGetsItsBroadcast) {
     auto g = Booth();
     for (int s : {2, 5, 6}) g->world().PersonName[s] = "";
     // As Dice(), but every named driver is Kuski 1 and {Y} has nobody else to be.
-    std::vector<double> dice = {0.0, 0.0, 0.99, 0.0, 0.5, 0.0, 0.0, 0.0, 0.5, 0.5, 0.0, 0.0, 0.9, 0.4, 0.0,
-                                0.5, 0.0, 0.0,
-                                0.3, 0.0, 0.9, 0.0, 0.9, // situation: {X} and {Y} both Kuski 1
-                                0.7, 0.0, 0.5, 0.5, 0.0, 0.9, 0.0, 0.99};
+    std::vector<double> dice = {
+        0.0, 0.0, 0.99, 0.0, 0.5, 0.0, 0.0, 0.0, 0.5, 0.5, 0.0, 0.0,
+        0.9, 0.4, 0.0,  0.5, 0.0, 0.0, 0.3, 0.0, 0.9, 0.0, 0.9, // situation: {X} and {Y} both Kuski 1
+        0.7, 0.0, 0.5,  0.5, 0.0, 0.9, 0.0, 0.99};
     g->random = Random::scripted(dice);
     CommentaryScreen screen(*g);
 
     screen.activate();
 
-    EXPECT_EQ(screen.view().lines.at(15),
-              "-Kuski 1 ottaa valtavasti Kuski 1:a kiinni! Äsken ero oli 0,3 sekuntia, nyt se on 0,5 sekuntia!");
+    EXPECT_EQ(
+        screen.view().lines.at(15),
+        "-Kuski 1 ottaa valtavasti Kuski 1:a kiinni! Äsken ero oli 0,3 sekuntia, nyt se on 0,5 sekuntia!");
     EXPECT_EQ(screen.view().lines.size(), 24u);
     EXPECT_EQ(g->random.remaining(), 0u);
 }

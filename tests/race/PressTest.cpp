@@ -19,7 +19,8 @@ std::unique_ptr<Game> Conference(int stage) {
     w.TeamCount = 3;
     for (int t = 1; t <= 3; ++t) {
         w.TeamName[t] = "Talli " + std::to_string(t);
-        for (int s : {FirstDriverSlot(t), SecondDriverSlot(t)}) w.PersonName[s] = "Kuski " + std::to_string(s);
+        for (int s : {FirstDriverSlot(t), SecondDriverSlot(t)})
+            w.PersonName[s] = "Kuski " + std::to_string(s);
     }
     const int order[] = {0, 2, 4, 5, 1, 3, 6}; // by car 1..6
     for (int c = 1; c <= 6; ++c) w.SessionOrder[c] = static_cast<i16>(order[c]);
@@ -44,23 +45,33 @@ TEST(PressConference, QualifyingAnswersFollowTheDice) {
     const Case cases[] = {
         // P1 answer 3 (floor(3 x 0.7) + 1) names team 2 (floor(3 x 0.5) + 1); P2 answer 1; P3 answer 4 of 4.
         {{0.7, 0.5, 0.0, 0.99},
-         "Aika-ajo ei mennyt täysin nappiin, vaikka nopein olinkin. Nopeimmalla kierroksellani oli jompikumpi "
+         "Aika-ajo ei mennyt täysin nappiin, vaikka nopein olinkin. Nopeimmalla kierroksellani oli "
+         "jompikumpi "
          "Talli 2-autoista edessäni. Mutta huomenna vasta jaetaan pisteet ja minä lähden paalulta.",
-         "No tämä oli tällainen aika-ajo. Sain nopeimman kierrokseni lähtemällä ruutulipun jo melkein heiluessa, "
-         "kuin kuningas Rodrigo Vasca aikoinaan. Harmi vaan etten yltänyt aivan paalulle. Tyytyväinen olen silti ja "
+         "No tämä oli tällainen aika-ajo. Sain nopeimman kierrokseni lähtemällä ruutulipun jo melkein "
+         "heiluessa, "
+         "kuin kuningas Rodrigo Vasca aikoinaan. Harmi vaan etten yltänyt aivan paalulle. Tyytyväinen olen "
+         "silti ja "
          "uskon, että olemme huomenna erittäinen kilpailukykyisiä.",
-         "Emmä mä oikeen tiiä. Olihan tää ihan hyvä juttu, mut olisin mä voinnu paalunkin ottaa. Toivottavasti "
+         "Emmä mä oikeen tiiä. Olihan tää ihan hyvä juttu, mut olisin mä voinnu paalunkin ottaa. "
+         "Toivottavasti "
          "tiimi pystyy antaa mulle huomiseks voittaja-auton. Ei mul muuta."},
         // P1 answer 1, P2 answer 2 (floor(1.2) + 1), P3 answer 3 (floor(2.0) + 1).
         {{0.0, 0.4, 0.5},
-         "Eipä tässä mitään. Aika-ajo meni loistavasti. Revin autostani kaiken irti ja tänään se riitti paalulle. "
-         "Huomenna on uusi päivä ja uuden kujeet, joten en sitten tiedä miten pärjäämme huomenna. Paalulle pääsy "
+         "Eipä tässä mitään. Aika-ajo meni loistavasti. Revin autostani kaiken irti ja tänään se riitti "
+         "paalulle. "
+         "Huomenna on uusi päivä ja uuden kujeet, joten en sitten tiedä miten pärjäämme huomenna. Paalulle "
+         "pääsy "
          "tänään oli joka tapauksessa loistavaa!",
-         "Sähän tiedät että jos sä et saa säädettyä autoasi balanssii sä et ole tyytyväinen. Sä et saanut tänään "
-         "autoa aivan balanssiin. Muta ei se mitään, sillä sulla on hyvät mahdollisuudet olla huomenna voittajana "
+         "Sähän tiedät että jos sä et saa säädettyä autoasi balanssii sä et ole tyytyväinen. Sä et saanut "
+         "tänään "
+         "autoa aivan balanssiin. Muta ei se mitään, sillä sulla on hyvät mahdollisuudet olla huomenna "
+         "voittajana "
          "maalissa.",
-         "Olin harjoitellut tätä rataa simulaattorilla niin paljon, että en olisi ollut tyytyväinen huonompaan "
-         "suoritukseen. Ja mukavaahan se on myös päästä jutustelemaan tänne koppiin. Ei kolmas sija huono ole."},
+         "Olin harjoitellut tätä rataa simulaattorilla niin paljon, että en olisi ollut tyytyväinen "
+         "huonompaan "
+         "suoritukseen. Ja mukavaahan se on myös päästä jutustelemaan tänne koppiin. Ei kolmas sija huono "
+         "ole."},
     };
     for (const auto& c : cases) {
         auto g = Conference(QualifyingStage);
@@ -70,9 +81,11 @@ TEST(PressConference, QualifyingAnswersFollowTheDice) {
         EXPECT_EQ(screen.activate(), ScreenId::None);
 
         const auto v = screen.view();
-        EXPECT_EQ(v.intro, std::string(Welcome) +
-                               "Aika-ajo on ohi ja täällä meillä on kolme parasta haastateltavana. Tervetuloa Kuski 6, "
-                               "Kuski 1 ja Kuski 9. Mitkä ovat mietteenne?");
+        EXPECT_EQ(
+            v.intro,
+            std::string(Welcome) +
+                "Aika-ajo on ohi ja täällä meillä on kolme parasta haastateltavana. Tervetuloa Kuski 6, "
+                "Kuski 1 ja Kuski 9. Mitkä ovat mietteenne?");
         EXPECT_EQ(v.answers[0], c.p1);
         EXPECT_EQ(v.answers[1], c.p2);
         EXPECT_EQ(v.answers[2], c.p3);
@@ -122,21 +135,27 @@ TEST(PressConference, RaceAnswersQuoteThirdPlacePoints) {
         EXPECT_EQ(screen.activate(), ScreenId::None);
 
         const auto v = screen.view();
-        EXPECT_EQ(v.intro, std::string(Welcome) +
-                               "Kisa on ohi ja meillä on kolme parasta kuljettajaa haastateltavana. Tervetuloa Kuski 6, "
-                               "Kuski 1 ja Kuski 9. Mitkä ovat mietteenne?");
+        EXPECT_EQ(
+            v.intro,
+            std::string(Welcome) +
+                "Kisa on ohi ja meillä on kolme parasta kuljettajaa haastateltavana. Tervetuloa Kuski 6, "
+                "Kuski 1 ja Kuski 9. Mitkä ovat mietteenne?");
         EXPECT_EQ(v.answers[0],
-                  "Voisiko viikonloppu enää paremmin mennäkään? Aika-ajot menivät jo suht hyvin, eikä kisa muuttanut "
+                  "Voisiko viikonloppu enää paremmin mennäkään? Aika-ajot menivät jo suht hyvin, eikä kisa "
+                  "muuttanut "
                   "suuntaa yhtään huonommaksi. Loistava viikonloppu! Voitto täältä oli hieno saavutus.");
-        EXPECT_EQ(v.answers[1],
-                  "No tämä oli kyllä vähän säkä tulos. En oikein kuuluisi tänne, koska pääsin tänne toisten ongelmien "
-                  "takia, mutta sitähän autourheilu on. Seuraavassa kisassa on varmasti taas toisin. Olen kyllä "
-                  "tyytyväinen toiseen sijaan.");
-        EXPECT_EQ(v.answers[2], std::string("Eihän tämä viikonloppu huonosti päättynyt. Kolmannesta sijasta rapsahtaa "
-                                            "mukavasti ") +
-                                    c.third +
-                                    " MM-pistettä ja uskoisin, että tyttöystäväni palkitsee minut, kun tästä nyt "
-                                    "kerkeän motorhomeen... Öhrm. Niin siis kisa meni osaltani hyvin.");
+        EXPECT_EQ(
+            v.answers[1],
+            "No tämä oli kyllä vähän säkä tulos. En oikein kuuluisi tänne, koska pääsin tänne toisten "
+            "ongelmien "
+            "takia, mutta sitähän autourheilu on. Seuraavassa kisassa on varmasti taas toisin. Olen kyllä "
+            "tyytyväinen toiseen sijaan.");
+        EXPECT_EQ(v.answers[2],
+                  std::string("Eihän tämä viikonloppu huonosti päättynyt. Kolmannesta sijasta rapsahtaa "
+                              "mukavasti ") +
+                      c.third +
+                      " MM-pistettä ja uskoisin, että tyttöystäväni palkitsee minut, kun tästä nyt "
+                      "kerkeän motorhomeen... Öhrm. Niin siis kisa meni osaltani hyvin.");
         EXPECT_EQ(v.speakers, (std::array<std::string, 3>{"Kuski 6", "Kuski 1", "Kuski 9"}));
     }
 }
@@ -166,10 +185,8 @@ TEST(PressConference, OkMovesTheWeekendOnAndTheCalendarAfterTheRace) {
         int nextStage, nextRace;
     };
     const Case cases[] = {
-        {QualifyingStage, 5, WarmUpStage, 5},
-        {RaceStage, 5, WeekendFinished, 6},
-        {RaceStage, 1, WeekendFinished, 2},
-        {RaceStage, 16, WeekendFinished, 17},
+        {QualifyingStage, 5, WarmUpStage, 5}, {RaceStage, 5, WeekendFinished, 6},
+        {RaceStage, 1, WeekendFinished, 2},   {RaceStage, 16, WeekendFinished, 17},
         {RaceStage, 17, WeekendFinished, 0}, // the season's races are over
     };
     for (const auto& c : cases) {

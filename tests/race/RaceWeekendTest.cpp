@@ -57,14 +57,14 @@ using FieldResult = std::vector<CarResult>;
 // Stands in for the session simulation: each call leaves the next prepared result in the
 // session tables and is remembered with its kind and weather.
 class FakeSessions {
-public:
+  public:
     explicit FakeSessions(std::vector<FieldResult> results) : results_(std::move(results)) {}
     SessionRunner runner() {
         return [this](Game& g, int kind, int weather) { run(g, kind, weather); };
     }
     std::vector<std::pair<int, int>> calls;
 
-private:
+  private:
     void run(Game& g, int kind, int weather) {
         calls.emplace_back(kind, weather);
         ASSERT_LE(calls.size(), results_.size()) << "an unexpected session";
@@ -128,9 +128,9 @@ void Apply(Game& g, const FieldResult& result, int kind = Race) {
 TEST(RacePoints, GoByPositionInBothPointsTables) {
     struct Case {
         const char* table;
-        std::vector<int> points;        // positions 1..8
-        std::vector<int> slotPoints;    // slots 5, 1, 10, 2, 14, 6, 9, 13 (positions 1..8)
-        std::vector<int> teamPoints;    // teams 1..5
+        std::vector<int> points;     // positions 1..8
+        std::vector<int> slotPoints; // slots 5, 1, 10, 2, 14, 6, 9, 13 (positions 1..8)
+        std::vector<int> teamPoints; // teams 1..5
     };
     // Slots by position: car 3 -> slot 5 (team 2), car 1 -> 1 (1), car 6 -> 10 (3), car 2 -> 2 (1),
     // car 8 -> 14 (4), car 4 -> 6 (2), car 5 -> 9 (3, retired), car 7 -> 13 (4, retired).
@@ -236,7 +236,9 @@ TEST(RaceResultsScreen, QualifyingDrawsItsWeatherRunsTheSessionAndTakesTheRecord
         int weather;
         const char* word;
     };
-    const Case cases[] = {{0.0, Wet, "sateisessa "}, {0.24, Wet, "sateisessa "}, {0.25, Dry, "aurinkoisessa "},
+    const Case cases[] = {{0.0, Wet, "sateisessa "},
+                          {0.24, Wet, "sateisessa "},
+                          {0.25, Dry, "aurinkoisessa "},
                           {0.99, Dry, "aurinkoisessa "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.u);
@@ -291,10 +293,12 @@ TEST(RaceResultsScreen, WarmUpDrawsTheRaceDayForecast) {
         EXPECT_EQ(w.SessionWeather.floorInt(), c.weather);
         EXPECT_EQ(screen.view().title, "Warm up");
         EXPECT_EQ(screen.view().track, "Monza (12/17)");
-        EXPECT_EQ(screen.view().intro,
-                  std::string("Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli on Warm upin "
-                              "aika. Säätiedoitus on luvannut koko päiväksi ") +
-                      c.word + " Ja nyt autot lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:");
+        EXPECT_EQ(
+            screen.view().intro,
+            std::string(
+                "Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli on Warm upin "
+                "aika. Säätiedoitus on luvannut koko päiväksi ") +
+                c.word + " Ja nyt autot lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:");
     }
 }
 
@@ -374,11 +378,12 @@ TEST(RaceResultsScreen, ListingMarksOnlyTheCurrentTeamsCarsInPositionOrder) {
     ASSERT_EQ(v.lines.size(), 8u);
     std::vector<std::string> names;
     for (const auto& l : v.lines) names.push_back(l.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Kuski 10", "Kuski 1", "Kuski 2", "Kuski 5", "Kuski 6", "Kuski 9",
-                                               "Kuski 13", "Kuski 14"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Kuski 10", "Kuski 1", "Kuski 2", "Kuski 5", "Kuski 6",
+                                               "Kuski 9", "Kuski 13", "Kuski 14"}));
     // Team 3 drives cars 5 and 6 (slots 9 and 10).
     EXPECT_EQ(v.column(1), "*\n\n\n\n\n*\n\n\n");
-    EXPECT_EQ(v.column(5), "1:24.000\n1:25.000\n1:26.000\n1:27.000\n1:28.000\n1:29.000\n1:30.000\n1:31.000\n");
+    EXPECT_EQ(v.column(5),
+              "1:24.000\n1:25.000\n1:26.000\n1:27.000\n1:28.000\n1:29.000\n1:30.000\n1:31.000\n");
     EXPECT_EQ(v.column(6), "0.000\n1.000\n2.000\n3.000\n4.000\n5.000\n6.000\n7.000\n");
 }
 
@@ -445,7 +450,8 @@ TEST(RaceWeekendChain, QualifyingWarmUpRaceThenTheBettingResults) {
         }
 
         using S = ScreenId;
-        std::vector<ScreenId> expected = {S::RaceResults, S::PressConference, S::RaceResults, S::PressConference};
+        std::vector<ScreenId> expected = {S::RaceResults, S::PressConference, S::RaceResults,
+                                          S::PressConference};
         if (reports) expected.push_back(S::Commentary);
         for (S s : {S::RaceResults, S::PressConference, S::RaceResults}) expected.push_back(s);
         EXPECT_EQ(route, expected);

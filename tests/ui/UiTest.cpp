@@ -8,6 +8,7 @@
 #include "files/SavedGame.h"
 #include "ui/MainWindow.h"
 #include "ui/Screens.h"
+#include "ui/WeekScreens.h"
 
 using namespace vp;
 using namespace vp::ui;
@@ -248,6 +249,50 @@ private slots:
         f.window.sync();
         QCOMPARE(f.office()->cash->text(), cash);
         QCOMPARE(f.office()->warnings->text().startsWith("Saldo on miinuksella!"), negativeWarning);
+    }
+
+    void aWeekClickedThroughTheWindow() {
+        Fixture f;
+        playNewGame(f, 2001, {2});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.Week = w.RaceWeek[1];
+        f.shell.show(ScreenId::Office);
+        f.window.sync();
+        QVERIFY(f.office()->nextWeek->isEnabled());
+        QVERIFY(f.office()->pool->isEnabled()); // a race week
+        QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
+        auto* results = static_cast<RaceResultsWidget*>(f.window.widgetFor(ScreenId::RaceResults));
+        QVERIFY(results->isVisible());
+        QCOMPARE(results->title->text(), QString("Aika-ajo"));
+        QVERIFY(results->table->rowCount() > 10);
+        // Enter presses OK on every screen of the weekend until the office is back.
+        for (int guard = 0; guard < 20 && f.shell.screen() != ScreenId::Office; ++guard) {
+            QWidget* shown = f.window.widgetFor(f.shell.screen());
+            QVERIFY(shown->isVisible());
+            QTest::keyClick(shown, Qt::Key_Return);
+        }
+        QCOMPARE(f.shell.screen(), ScreenId::Office);
+        QCOMPARE(int(w.NextRaceIndex.value()), 2);
+        QVERIFY(f.office()->isVisible());
+
+        // A test week with a visit to the tuning screen.
+        QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
+        auto* test = static_cast<TestWeekWidget*>(f.window.widgetFor(ScreenId::TestWeek));
+        QVERIFY(test->isVisible());
+        QTest::mouseClick(test->tune, Qt::LeftButton);
+        auto* tuning = static_cast<TuningWidget*>(f.window.widgetFor(ScreenId::Tuning));
+        QVERIFY(tuning->isVisible());
+        tuning->sliders[0]->setValue(115);
+        QCOMPARE(w.TeamTuning(1, 2), Currency(115));
+        QTest::keyClick(tuning, Qt::Key_Escape);
+        QVERIFY(test->isVisible());
+        QTest::mouseClick(test->end, Qt::LeftButton);
+        auto* accounts = static_cast<AccountsWidget*>(f.window.widgetFor(ScreenId::Accounts));
+        QVERIFY(accounts->isVisible());
+        QCOMPARE(accounts->table->rowCount(), 14);
+        QTest::mouseClick(accounts->ok, Qt::LeftButton);
+        QCOMPARE(f.shell.screen(), ScreenId::Office);
     }
 };
 

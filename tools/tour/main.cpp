@@ -141,5 +141,22 @@ int main(int argc, char** argv) {
     shell.testWeekTune();
     shell.tuning.moveSlider(0, 112);
     shot(ScreenId::Tuning, "Form24-saato");
+    while (shell.screen() != ScreenId::Office) shell.ok();
+    // The views of the team and the season, and the season's special screens.
+    shell.menuStatistics();
+    shot(ScreenId::Statistics, "Form16-tilastot");
+    shell.statistics.selectTab(2);
+    shot(ScreenId::Statistics, "Form16-tilastot-top20");
+    shell.ok();
+    shell.show(ScreenId::OtherTeams);
+    shot(ScreenId::OtherTeams, "Form6-muut-tallit");
+    shell.show(ScreenId::SeasonPreview);
+    shot(ScreenId::SeasonPreview, "Form37-kauden-ennakko");
+    shell.show(ScreenId::CalendarBroadcast);
+    shot(ScreenId::CalendarBroadcast, "Form27-kisakalenteri");
+    shell.show(ScreenId::SeasonEnd);
+    shot(ScreenId::SeasonEnd, "Form28-kauden-paatos");
+    shell.show(ScreenId::NewYear);
+    shot(ScreenId::NewYear, "Form32-uusi-vuosi");
     return failures == 0 ? 0 : 1;
 }

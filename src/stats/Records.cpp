@@ -1,0 +1,329 @@
+#include "stats/Records.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "files/FileIo.h"
+#include "files/RecordFormat.h"
+#include "files/SavedGame.h"
+
+namespace vp {
+
+namespace {
+
+// ---- TOP-20 tables -----------------------------------------------------------------------
+
+// Points per race as the tables keep it: written with two decimals and read back, so the
+// table holds exactly what it shows. The rounding is the one a reader does on paper, half
+// away from zero on the decimal text (1/8 = 0.125 shows 0.13), not on the binary fraction.
+float RoundedAverage(float points, int races) {
+    const double average = static_cast<double>(points) / races;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(average), std::chars_format::fixed, 10);
+    const std::string text(buf, r.ptr);
+    const std::size_t point = text.find('.');
+    long long hundredths = std::stoll(text.substr(0, point)) * 100 + std::stoll(text.substr(point + 1, 2));
+    if (text[point + 3] >= '5') ++hundredths;
+    const std::string rounded = (average < 0 ? "-" : "") + std::to_string(hundredths / 100) + "." +
+                                std::to_string(hundredths % 100 / 10) + std::to_string(hundredths % 10);
+    double back = 0;
+    std::from_chars(rounded.data(), rounded.data() + rounded.size(), back);
+    return static_cast<float>(back);
+}
+
+// A driver or team that may hold a row, with today's value. Values are kept as doubles, which
+// hold every int16 and float exactly, so equal stays equal.
+struct Candidate {
+    std::string name;
+    i16 id = 0;
+    double value = 0;
+    bool skip = false; // the average tables pass over holders without races
+};
+
+double RowValue(const TopTableRef& t, int j) {
+    return t.wholeValue ? static_cast<double>((*t.wholeValue)[j]) : static_cast<double>((*t.pointValue)[j]);
+}
+
+// The value a counter has once stored in the table's kind.
+double AsStored(const TopTableRef& t, double v) {
+    return t.wholeValue ? static_cast<double>(static_cast<i16>(v))
+                        : static_cast<double>(static_cast<float>(v));
+}
+
+std::vector<Candidate> DriverCandidates(const World& w, int table) {
+    std::vector<Candidate> out;
+    for (int p = 1; p <= MaxPersons; ++p) {
+        Candidate c{w.PersonName[p], w.PersonId[p], 0, false};
+        switch (table) {
+        case 1:
+            c.value = w.PersonRacesTotal[p];
+            break;
+        case 2:
+            c.value = w.PersonPointsTotal[p];
+            break;
+        case 3:
+            c.value = w.PersonWinsTotal[p];
+            break;
+        case 4:
+            c.value = w.PersonPolesTotal[p];
+            break;
+        case 5:
+            c.value = w.PersonFastestLapsTotal[p];
+            break;
+        case 6:
+            c.value = w.PersonTitles[p];
+            break;
+        default:
+            c.skip = w.PersonRacesTotal[p] == 0;
+            if (!c.skip) c.value = RoundedAverage(w.PersonPointsTotal[p], w.PersonRacesTotal[p]);
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<Candidate> TeamCandidates(const World& w, int table) {
+    std::vector<Candidate> out;
+    for (int t = 1; t <= w.teamCount(); ++t) {
+        Candidate c{w.TeamName[t], 0, 0, false};
+        switch (table) {
+        case 8:
+            c.value = w.TeamRacesTotal[t];
+            break;
+        case 9:
+            c.value = w.TeamPointsTotal[t];
+            break;
+        case 10:
+            c.value = w.TeamWinsTotal[t];
+            break;
+        case 11:
+            c.value = w.TeamPolesTotal[t];
+            break;
+        case 12:
+            c.value = w.TeamFastestLapsTotal[t];
+            break;
+        case 13:
+            c.value = w.TeamDriverTitles[t];
+            break;
+        case 14:
+            c.value = w.TeamConstructorTitles[t];
+            break;
+        default:
+            c.skip = w.TeamRacesTotal[t] == 0;
+            if (!c.skip) c.value = RoundedAverage(w.TeamPointsTotal[t], w.TeamRacesTotal[t]);
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+// A row of the rebuilt table and where it stands among rows of equal value: rows that were
+// already in the table with this very value keep their old order (tier 0, old rank); a holder
+// who has just reached his value goes after them, holders in slot or team order (tier 1).
+struct Entry {
+    std::string name;
+    i16 id = 0;
+    double value = 0;
+    int tier = 0;
+    int order = 0;
+};
+
+void RebuildTable(const TopTableRef& t, std::vector<Candidate> candidates) {
+    const bool drivers = t.id != nullptr;
+    auto sameHolder = [&](const Candidate& c, int j) {
+        return drivers ? (*t.id)[j] == c.id : (*t.name)[j] == c.name;
+    };
+
+    // Driver tables know a holder by his id, team tables by the name. When two candidates
+    // share one, the later is the one the table keeps.
+    std::vector<bool> keeps(candidates.size(), true);
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        for (std::size_t k = i + 1; k < candidates.size(); ++k)
+            if (!candidates[k].skip &&
+                (drivers ? candidates[i].id == candidates[k].id : candidates[i].name == candidates[k].name))
+                keeps[i] = false;
+
+    std::vector<Entry> entries;
+    std::vector<int> oldRank(candidates.size(), 0);
+    for (int j = 1; j <= TopRanks; ++j) {
+        bool current = false;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            if (candidates[i].skip || !sameHolder(candidates[i], j)) continue;
+            current = true;
+            if (keeps[i] && oldRank[i] == 0) oldRank[i] = j;
+        }
+        // Rows of holders no longer in the game stay as they are; an empty row is nobody's.
+        if (!current && !(*t.name)[j].empty())
+            entries.push_back({(*t.name)[j], drivers ? (*t.id)[j] : i16{0}, RowValue(t, j), 0, j});
+    }
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        if (c.skip || !keeps[i]) continue;
+        const double v = AsStored(t, c.value);
+        if (v <= 0) continue; // nothing to show: the holder leaves the table
+        const bool unchanged = oldRank[i] != 0 && RowValue(t, oldRank[i]) == v;
+        entries.push_back({c.name, c.id, v, unchanged ? 0 : 1, unchanged ? oldRank[i] : static_cast<int>(i)});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.value != b.value) return a.value > b.value;
+        if (a.tier != b.tier) return a.tier < b.tier;
+        return a.order < b.order;
+    });
+
+    for (int j = 1; j <= TopRanks; ++j) {
+        const bool filled = j <= static_cast<int>(entries.size());
+        const Entry e = filled ? entries[j - 1] : Entry{};
+        (*t.name)[j] = e.name;
+        if (drivers) (*t.id)[j] = e.id;
+        if (t.wholeValue)
+            (*t.wholeValue)[j] = static_cast<i16>(e.value);
+        else
+            (*t.pointValue)[j] = static_cast<float>(e.value);
+    }
+}
+
+// ---- Season files ------------------------------------------------------------------------
+
+std::string YearText(int year) {
+    const std::string s = std::to_string(year);
+    return s.size() > 4 ? s.substr(s.size() - 4) : s;
+}
+
+std::string SeasonFileText(const std::vector<int>& points, const std::vector<std::string>& names,
+                           const std::vector<std::array<i16, RaceCount>>& races) {
+    const std::vector<int> order = ChampionshipOrder(points);
+    RecordWriter out;
+    out.num(Number(static_cast<int>(order.size())));
+    out.endLine();
+    for (int i : order) {
+        out.str(names[i - 1]);
+        for (i16 p : races[i - 1]) out.i16(p);
+        out.endLine();
+    }
+    return out.text();
+}
+
+} // namespace
+
+void UpdateRecordTables(World& w) {
+    const auto tables = TopTables(w);
+    for (int k = 1; k <= 15; ++k) {
+        const TopTableRef& t = tables[k - 1];
+        RebuildTable(t, t.id ? DriverCandidates(w, k) : TeamCandidates(w, k));
+    }
+}
+
+std::vector<int> ChampionshipOrder(const std::vector<int>& points) {
+    std::vector<int> order;
+    for (int i = 1; i <= static_cast<int>(points.size()); ++i)
+        if (points[i - 1] != 0) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return points[a - 1] > points[b - 1]; });
+    return order;
+}
+
+std::string SeasonFileName(SeasonFileKind kind, int year) {
+    return (kind == SeasonFileKind::Drivers ? "stat" : "stad") + YearText(year) + ".444";
+}
+
+std::filesystem::path SeasonFilePath(const Game& g, SeasonFileKind kind, int year) {
+    return SlotFolder(g.saveDir, g.world().SaveSlot) / SeasonFileName(kind, year);
+}
+
+std::string DriverSeasonFileText(const World& w) {
+    // Only the first hundred slots (the teams' seats and the front of the pool) are listed.
+    int last = 0;
+    for (int p = 1; p <= 100; ++p)
+        if (w.PersonSeasonPoints[p] > 0) last = p;
+    std::vector<int> points;
+    std::vector<std::string> names;
+    std::vector<std::array<i16, RaceCount>> races;
+    for (int p = 1; p <= last; ++p) {
+        points.push_back(w.PersonSeasonPoints[p]);
+        names.push_back(w.PersonName[p]);
+        std::array<i16, RaceCount> r{};
+        for (int k = 1; k <= RaceCount; ++k) r[k - 1] = w.PersonRaceResult(k, p);
+        races.push_back(r);
+    }
+    return SeasonFileText(points, names, races);
+}
+
+std::string TeamSeasonFileText(const World& w) {
+    std::vector<int> points;
+    std::vector<std::string> names;
+    std::vector<std::array<i16, RaceCount>> races;
+    for (int t = 1; t <= w.teamCount(); ++t) {
+        points.push_back(w.TeamSeasonPoints[t]);
+        names.push_back(w.TeamName[t]);
+        std::array<i16, RaceCount> r{};
+        for (int k = 1; k <= RaceCount; ++k) r[k - 1] = w.TeamRacePoints(k, t);
+        races.push_back(r);
+    }
+    return SeasonFileText(points, names, races);
+}
+
+bool WriteSeasonFiles(Game& g) {
+    const World& w = g.world();
+    const int year = w.SeasonYear.floorInt();
+    try {
+        const auto dir = SlotFolder(g.saveDir, w.SaveSlot);
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec)
+            throw FileError(dir.string(), 0, 0,
+                            "Kansiota " + dir.string() + " ei voi luoda: " + ec.message() + ".");
+        WriteFileAtomic(SeasonFilePath(g, SeasonFileKind::Drivers, year), DriverSeasonFileText(w));
+        WriteFileAtomic(SeasonFilePath(g, SeasonFileKind::Teams, year), TeamSeasonFileText(w));
+    } catch (const FileError& e) {
+        if (g.dialogs)
+            g.dialogs->tell("Tilastot",
+                            "Kauden " + std::to_string(year) + " tilastoja ei voitu tallentaa.\n" + e.what());
+        return false;
+    }
+    return true;
+}
+
+SeasonArchiveRead ReadSeasonArchive(Game& g, SeasonFileKind kind, int year) {
+    World& w = g.world();
+    for (int k = 1; k <= ArchiveEntries; ++k) {
+        w.SeasonArchiveName[k] = "";
+        for (int r = 1; r <= RaceCount; ++r) w.SeasonArchivePoints(r, k) = Number();
+    }
+    w.ArchiveEntryCount = 0;
+
+    const auto path = SeasonFilePath(g, kind, year);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return {SeasonArchiveRead::Status::Missing, "Kauden " + std::to_string(year) + " tilastotiedostoa " +
+                                                        path.filename().string() + " ei löydy."};
+
+    int rows = 0;
+    try {
+        RecordReader in = RecordReader::fromFile(path);
+        const int count = in.readCount(0, 32767);
+        // The buffer holds seventy rows; a longer list shows its first seventy.
+        const int wanted = std::min(count, ArchiveEntries);
+        for (int k = 1; k <= wanted; ++k) {
+            std::string name = in.readString();
+            std::array<Number, RaceCount> points;
+            for (auto& p : points) p = in.readNumber();
+            // A row counts only once it has been read whole.
+            w.SeasonArchiveName[k] = name;
+            for (int r = 1; r <= RaceCount; ++r) w.SeasonArchivePoints(r, k) = points[r - 1];
+            w.ArchiveEntryCount = rows = k;
+        }
+        if (count > ArchiveEntries)
+            return {SeasonArchiveRead::Status::Damaged,
+                    "Kauden " + std::to_string(year) + " tilastoissa on " + std::to_string(count) +
+                        " riviä; näytetään " + std::to_string(ArchiveEntries) + " ensimmäistä."};
+    } catch (const FileError& e) {
+        return {SeasonArchiveRead::Status::Damaged, "Kauden " + std::to_string(year) +
+                                                        " tilastoista voitiin lukea " + std::to_string(rows) +
+                                                        " riviä.\n" + e.what()};
+    }
+    return {};
+}
+
+} // namespace vp

@@ -1,0 +1,110 @@
+#pragma once
+// The statistics screen (Form16): this season's championships race by race, the all-time
+// TOP-20 tables, the lap records, the finished seasons of this game and the calendar.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "shell/ScreenId.h"
+#include "world/Game.h"
+
+namespace vp {
+
+// A list the screen shows. The window may draw it as a table (column headers, one cell per
+// column) or as the game's classic list box, whose entries are the lines: the columns joined
+// by TAB characters and padded with blanks exactly as the game lays them out.
+struct StatsTable {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> lines; // one per row
+};
+
+// One championship line: "  1. A. Senna   " (the position, the name, blanks up to 15
+// characters but never more than ten), TAB, the seventeen races' points in four-character
+// fields (a single-digit figure two blanks wider, so the columns line up), TAB, the total.
+// Drivers widen every figure but a 10; teams every figure below 10.
+std::string ChampionshipLine(int position, const std::string& name,
+                             const std::array<double, RaceCount>& races, double total, bool teams);
+
+// TOP-20 line: the name, six blanks (drivers) or eight (teams), four TABs, the value.
+std::string TopRecordLine(const std::string& name, const std::string& value, bool teams);
+// A TOP-20 value as shown: tables 7 and 15 with two decimals, the point tables 2 and 9 as
+// their shortest text, the others as whole numbers (the Finnish decimal comma throughout).
+std::string TopValueText(int table, double value);
+
+// Lap record line of track slot k: place padded to 14, TAB, length and three blanks, TAB, the
+// time as 1:05.120, TAB, driver and six blanks, TAB, team and fourteen blanks, TAB, year.
+std::string LapRecordLine(const World& w, int k);
+
+struct SliderState {
+    int minimum = 0;
+    int maximum = 0;
+    int value = 0;
+    bool enabled = false;
+};
+
+struct StatisticsView {
+    std::string title = "Tilastot";
+    std::array<std::string, 6> tabs = {"Kuljettajien pisteet", "Tallien pisteet",   "Top 20",
+                                       "Rataennätykset",       " Edelliset kaudet", "Kisakalenteri"};
+    int tab = 0; // the tab in front, 0..5
+
+    // "Kuljettajien pisteet"
+    std::string driversHeader; // Label18
+    StatsTable drivers;        // List2
+    // "Tallien pisteet"
+    std::string teamsHeader; // Label2
+    StatsTable teams;        // List3
+
+    // "Top 20"
+    SliderState topSlider;              // Slider2: 1..15
+    std::string topTitle;               // Label5: the table's title
+    std::string topBigTitle = "TOP 20"; // Label6
+    std::string topNote;                // Label7
+    StatsTable top;                     // List6: the table's non-empty rows
+
+    // "Rataennätykset"
+    std::string recordsHeader; // Label16
+    StatsTable lapRecords;     // List5: this season's venues, an empty line, the other tracks
+
+    // " Edelliset kaudet"
+    SliderState seasonSlider;                  // Slider1
+    std::string seasonYear;                    // Label15
+    std::string previousHeader;                // Label4
+    StatsTable previousDrivers;                // List1
+    StatsTable previousTeams;                  // List4
+    std::vector<std::string> previousProblems; // what could not be read of the season's files
+
+    // "Kisakalenteri"
+    std::string calendarHeader; // Label12
+    StatsTable calendar;
+
+    std::string backCaption = "Takaisin"; // Command1
+};
+
+class StatisticsScreen {
+  public:
+    explicit StatisticsScreen(Game& g) : g_(g) {}
+
+    // Opening: the TOP-20 tables are rebuilt, every tab filled, the first tab in front, the
+    // TOP-20 tab on table 1 and the previous seasons on the game's first season.
+    void activate();
+    StatisticsView view() const { return v_; }
+
+    void selectTab(int tab);
+    // Slider2: TOP-20 table 1..15.
+    void selectTopTable(int table);
+    // Slider1: a finished season of this game.
+    void selectSeason(int year);
+    // "Takaisin".
+    ScreenId back() { return ScreenId::Office; }
+
+  private:
+    void loadSeason(int year);
+
+    Game& g_;
+    StatisticsView v_;
+};
+
+} // namespace vp

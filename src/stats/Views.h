@@ -1,0 +1,171 @@
+#pragma once
+// The team and season views: the rival teams screen (Form6), the next-season calendar
+// broadcast of week 51 (Form27) and the season preview broadcast of week 6 (Form37).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "shell/ScreenId.h"
+#include "world/Game.h"
+
+namespace vp {
+
+// ---- Rival teams (Form6) ---------------------------------------------------------------------
+
+// One person slot of the shown team. Counters read all-time(this season), e.g. "12(3)".
+struct OtherTeamsPersonFrame {
+    bool visible = false; // hidden when the slot has no person
+    std::string caption;  // the seat: first, second, first test or second test driver
+    std::string name, nationality, age;
+    std::string races, points, wins, poles, fastestLaps;
+};
+
+struct OtherTeamsView {
+    std::string selectCaption = "Valitse talli:"; // frame around Slider1
+    int sliderMin = 1;
+    int sliderMax = 1; // TeamCount
+    int sliderValue = 1;
+
+    // The captions and the team's fields beside them (Label3, Label5, ... Label15).
+    std::string nameCaption = "Tallin nimi:";
+    std::string principalCaption = "Tallipäällikkö:";
+    std::string designerCaption = "Pääsuunnittelija:";
+    std::string sponsorCaption = "Pääsponsori:";
+    std::string engineCaption = "Moottori:";
+    std::string tyreCaption = "Renkaat:";
+    std::string oilCaption = "Öljyt";
+    std::string teamName, principal, designer, sponsor, engine, tyres, oils;
+
+    // The team's record; wins, poles, points and fastest laps as all-time(this season).
+    std::string racesCaption = "Kilpailuja:";
+    std::string winsCaption = "Voittoja:";
+    std::string polesCaption = "Paaluja:";
+    std::string pointsCaption = "Pisteitä:";
+    std::string fastestLapsCaption = "Nopeimpia kierroksia:";
+    std::string driverTitlesCaption = "Kuljettajien mestaruuksia:";
+    std::string constructorTitlesCaption = "Valmistajien mestaruuksia:";
+    std::string races, wins, poles, points, fastestLaps, driverTitles, constructorTitles;
+    std::string bracketNote = "Suluissa ovat tämän kauden saavutukset.";
+
+    // Captions inside each person frame.
+    std::string personNameCaption = "Nimi:";
+    std::string personNationalityCaption = "Kansallisuus:";
+    std::string personAgeCaption = "Ikä:";
+    std::string personRacesCaption = "Kilpailuja:";
+    std::string personPointsCaption = "Pisteitä:";
+    std::string personWinsCaption = "Voittoja:";
+    std::string personPolesCaption = "Paaluja:";
+    std::string personFastestLapsCaption = "Nopeimpia kierroksia:";
+    std::array<OtherTeamsPersonFrame, 4> persons; // slots 4t-3 .. 4t
+
+    std::string backCaption = "Takaisin"; // Command1
+};
+
+// Form6, opened from the office's "Muut tallit". It only reads the world.
+class OtherTeamsScreen {
+public:
+    explicit OtherTeamsScreen(Game& g) : g_(g) {}
+
+    // Every opening starts from the first team.
+    void activate();
+    OtherTeamsView view() const;
+
+    // Slider1 moved: shows team t (kept within 1..TeamCount).
+    void selectTeam(int t);
+    // "Takaisin".
+    ScreenId back() { return ScreenId::Office; }
+
+private:
+    Game& g_;
+    int team_ = 1;
+};
+
+// ---- Next-season calendar (Form27) -----------------------------------------------------------
+
+// Draws the next season's calendar: the generator is reseeded, 17 different race weeks are
+// drawn from 6..43 and stored rising, the 30 track slots are shuffled with everything they hold
+// (place, country, length, laps and the lap record), and the race winners are cleared. Runs
+// once per season: a second call in the same season leaves the calendar as it is and returns
+// false.
+bool DrawNextSeasonCalendar(Game& g);
+
+struct CalendarRow {
+    std::string week, place, country, length, laps;
+    // The list box's line: the five columns separated by tabs.
+    std::string text() const;
+};
+
+struct CalendarBroadcastView {
+    std::string intro;   // Label1: greeting, the commentator's comment and the lead-in to the list
+    std::string closing; // Label3
+    std::array<std::string, 5> columnHeaders = {"Viikko", "Nimi", "Maa", "Radan pituus", "Kierroslukumäärä"};
+    std::vector<CalendarRow> races; // races 1..17 in calendar order
+    std::string okCaption = "OK";   // Command1
+};
+
+// Form27, shown in week 51 after the news.
+class CalendarBroadcastScreen {
+public:
+    explicit CalendarBroadcastScreen(Game& g) : g_(g) {}
+
+    // Draws the commentator's comment, then the calendar (once per season).
+    void activate();
+    CalendarBroadcastView view() const;
+    // "OK": the evening follows.
+    ScreenId ok() { return ScreenId::Evening; }
+
+private:
+    Game& g_;
+    int comment_ = 1; // 1..5
+};
+
+// ---- Season preview (Form37) -----------------------------------------------------------------
+
+// The team mark in tenths (0..100 for levels within 0..20): the weighted part levels over 20,
+// rounded to one decimal, halves to the even tenth.
+int TeamMarkTenths(const World& w, int t);
+// The sum of the five skills of the person in slot s.
+int SkillSum(const World& w, int s);
+
+// The canned texts, picked by the bands of the broadcast.
+std::string PreviewCarText(const World& w, int t);           // engine, tyres, aerodynamics
+std::string PreviewTeamVerdict(int markTenths);
+std::string PreviewDriverVerdict(int seat, int skillSum, const std::string& name); // seat 1 or 2
+
+struct SeasonPreviewView {
+    std::string intro; // Label1
+    int sliderMin = 1;
+    int sliderMax = 1; // TeamCount
+    int sliderValue = 1;
+    std::string teamName;                                 // Label5
+    std::string placeCaption = "Viimekauden sijoitus:";
+    std::string place;                                    // Label7: last season's place = team number
+    std::string markCaption = "Arvosana tallille on:";
+    std::string mark;                                     // Label9, e.g. "7" or "6,5"
+    std::string carText;                                  // Label2
+    std::string teamVerdict;                              // Label10
+    std::string firstDriverVerdict;                       // Label3
+    std::string secondDriverVerdict;                      // Label4
+    std::string okCaption = "OK";                         // Command1
+};
+
+// Form37, shown in week 6 after the news. It draws nothing.
+class SeasonPreviewScreen {
+public:
+    explicit SeasonPreviewScreen(Game& g) : g_(g) {}
+
+    // Every opening starts from the first team.
+    void activate();
+    SeasonPreviewView view() const;
+    // Slider1 moved: shows team t (kept within 1..TeamCount).
+    void selectTeam(int t);
+    // "OK": the evening follows.
+    ScreenId ok() { return ScreenId::Evening; }
+
+private:
+    Game& g_;
+    int team_ = 1;
+};
+
+} // namespace vp

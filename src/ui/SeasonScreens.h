@@ -1,0 +1,95 @@
+#pragma once
+// The Qt widgets of the season's screens: season end, new year, statistics, other teams, the
+// calendar broadcast and the season preview.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <array>
+
+#include "ui/ScreenWidget.h"
+
+namespace vp::ui {
+
+// A read-only table from the core's rows and columns.
+class StatsTableWidget : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit StatsTableWidget(QWidget* parent);
+    void fill(const StatsTable& t);
+};
+
+class SeasonEndWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    SeasonEndWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
+    void render() override;
+    QTableWidget *drivers, *teams, *prizes;
+    QLabel *prizeCaption, *rookie;
+    QPushButton* ok;
+};
+
+class NewYearWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    NewYearWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
+    void render() override;
+    QLabel *intro, *rules, *sponsor, *drivers, *designer;
+    QPushButton* ok;
+};
+
+class StatisticsWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    StatisticsWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
+    void render() override;
+    QTabWidget* tabs;
+    StatsTableWidget *drivers, *teams, *top, *records, *previousDrivers, *previousTeams, *calendar;
+    QLabel *topTitle, *topNote, *seasonYear, *problems;
+    QSlider *topSlider, *seasonSlider;
+    QPushButton* back;
+
+private:
+    bool rendering_ = false;
+};
+
+class OtherTeamsWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    OtherTeamsWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
+    void render() override;
+    QSlider* slider;
+    QLabel *team, *record;
+    std::array<QLabel*, 4> persons{};
+    QPushButton* back;
+
+private:
+    bool rendering_ = false;
+};
+
+class CalendarWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    CalendarWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
+    void render() override;
+    QLabel *intro, *closing;
+    QTableWidget* races;
+    QPushButton* ok;
+};
+
+class PreviewWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    PreviewWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
+    void render() override;
+    QLabel *intro, *team, *text;
+    QSlider* slider;
+    QPushButton* ok;
+
+private:
+    bool rendering_ = false;
+};
+
+} // namespace vp::ui
