@@ -1,4 +1,5 @@
 #include "race/RaceWeekend.h"
+#include "stats/Records.h"
 
 #include "race/Session.h"
 #include "race/Wear.h"
@@ -89,8 +90,8 @@ void AwardRacePoints(World& w) {
             w.RaceWinner[race] = w.PersonName[s];
         }
     }
-    // UpdateRecordTables(w): the all-time TOP-20 tables are rebuilt from these counters
-    // here, once the records exist.
+    // The all-time TOP-20 tables follow the new counters at once.
+    UpdateRecordTables(w);
 }
 
 void FinishRaceTexts(World& w) {

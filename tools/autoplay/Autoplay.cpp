@@ -13,6 +13,7 @@
 #include "files/SavedGame.h"
 #include "shell/NewGame.h"
 #include "shell/SaveLoadScreens.h"
+#include "shell/Invariants.h"
 #include "shell/Shell.h"
 #include "world/Game.h"
 
@@ -149,11 +150,21 @@ void PlayerPolicy(Shell& shell, Random& policy) {
     (void)g;
 }
 
+[[noreturn]] void Broken(const std::string& when, const std::vector<std::string>& what) {
+    std::string text = when + ":";
+    for (const auto& line : what) text += "\n  " + line;
+    throw std::runtime_error(text);
+}
+
 // One week from the office back to the office for player 1.
 void PlayWeek(Shell& shell, Random& policy) {
     World& w = shell.game().world();
     for (int guard = 0; guard < 200; ++guard) {
         PlayerPolicy(shell, policy);
+        if (shell.screen() == ScreenId::SeasonEnd) {
+            const auto broken = CheckSeasonPoints(w);
+            if (!broken.empty()) Broken("kauden " + std::to_string(w.SeasonYear.floorInt()) + " pisteet", broken);
+        }
         if (shell.screen() == ScreenId::Office) {
             shell.endTurn();
         } else {
@@ -240,6 +251,16 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
             ++played;
             if (w.SeasonYear.floorInt() != year) {
                 reported = 1;
+                const std::string when = "kausi " + std::to_string(w.SeasonYear.floorInt());
+                const auto broken = CheckWorldInvariants(w);
+                if (!broken.empty()) Broken(when, broken);
+                // Save, load and save again: the two files must be the same.
+                const std::string first = WriteSaveData(w);
+                Game copy(g.dataDir, g.saveDir, &dialogs, Random::seeded(1));
+                LoadNamePools(copy);
+                LoadGame(copy, w.SaveSlot);
+                if (WriteSaveData(copy.world()) != first || WriteSaveData(w) != first)
+                    Broken(when, {"tallennus ja lataus eivät anna samaa tiedostoa"});
             } else if (before >= 1 && w.NextRaceIndex.floorInt() != before) {
                 report(reported);
                 reported = before + 1;

@@ -1,0 +1,97 @@
+#include "shell/Invariants.h"
+
+#include <cmath>
+#include <set>
+
+namespace vp {
+
+std::vector<std::string> CheckWorldInvariants(const World& w) {
+    std::vector<std::string> broken;
+    auto fail = [&](const std::string& what) { broken.push_back(what); };
+    const int teams = w.teamCount();
+    if (teams < 1 || teams > MaxTeams) fail("team count " + std::to_string(teams));
+    for (int n = 1; n <= w.PlayerCount; ++n) {
+        const int t = w.PlayerTeam[n].floorInt();
+        if (t < 1 || t > teams) fail("player " + std::to_string(n) + " has team " + std::to_string(t));
+    }
+    if (w.CurrentTeam.value() != w.PlayerTeam[w.CurrentPlayer].value()) fail("current team is not the player's");
+
+    std::set<int> ids;
+    for (int p = 1; p <= MaxPersons; ++p) {
+        const bool named = !w.PersonName[p].empty();
+        const std::string slot = "slot " + std::to_string(p);
+        if (named != (w.PersonId[p] != 0)) fail(slot + ": name and id disagree");
+        if (p <= 52 && TeamOfPerson(p) > teams && named) fail(slot + ": a seat beyond the last team");
+        if (!named) continue;
+        if (!ids.insert(w.PersonId[p]).second) fail(slot + ": id " + std::to_string(w.PersonId[p]) + " used twice");
+        if (w.PersonId[p] >= w.NextPersonId) fail(slot + ": id not below the next id");
+        for (int k = 1; k <= 5; ++k)
+            if (w.PersonSkill(k, p) < 1 || w.PersonSkill(k, p) > 20)
+                fail(slot + ": skill " + std::to_string(k) + " is " + std::to_string(w.PersonSkill(k, p)));
+        if (w.PersonContract[p] < 0) fail(slot + ": negative contract");
+    }
+    // The free pool stands packed from slot 53.
+    bool gap = false;
+    for (int p = FirstPoolSlot; p <= MaxPersons; ++p) {
+        if (w.PersonName[p].empty())
+            gap = true;
+        else if (gap)
+            fail("the free pool has a gap before slot " + std::to_string(p));
+    }
+    for (int t = 1; t <= teams; ++t) {
+        for (int k = 1; k <= 5; ++k)
+            if (!w.TeamDesignerName[t].empty() && (w.TeamDesignerSkill(k, t) < 1 || w.TeamDesignerSkill(k, t) > 30))
+                fail("team " + std::to_string(t) + ": designer skill out of range");
+        for (const Currency c : {w.TeamAeroLevel[t], w.TeamCoolingLevel[t], w.TeamGearboxLevel[t],
+                                 w.TeamElectronicsLevel[t], w.TeamEngineLevel[t]})
+            if (c < Currency(0) || c > Currency(40)) fail("team " + std::to_string(t) + ": a part level out of range");
+        if (std::fabs(w.TeamMoney[t].toDouble()) > 1e13) fail("team " + std::to_string(t) + ": money runs away");
+        if (w.TeamTrucks[t].value() < 0 || w.TeamTrucks[t].value() > 15) fail("team " + std::to_string(t) + ": trucks");
+    }
+    // TOP-20 tables: filled from the top, in order.
+    World& mutableWorld = const_cast<World&>(w); // the table list needs non-const access; nothing is written
+    for (const TopTableRef& t : TopTables(mutableWorld)) {
+        for (int k = 2; k <= TopRanks; ++k) {
+            if ((*t.name)[k].empty()) continue;
+            if ((*t.name)[k - 1].empty()) fail(std::string(t.heading) + ": a gap above rank " + std::to_string(k));
+            const double above = t.wholeValue ? (*t.wholeValue)[k - 1] : (*t.pointValue)[k - 1];
+            const double here = t.wholeValue ? (*t.wholeValue)[k] : (*t.pointValue)[k];
+            if (here > above) fail(std::string(t.heading) + ": rank " + std::to_string(k) + " above rank " +
+                                   std::to_string(k - 1));
+        }
+    }
+    const int race = w.NextRaceIndex.floorInt();
+    if (race < 0 || race > RaceCount) fail("next race " + std::to_string(race));
+    const int week = w.Week.floorInt();
+    if (week < 1 || week > 53) fail("week " + std::to_string(week));
+    for (int r = 2; r <= RaceCount; ++r)
+        if (w.RaceWeek[r].value() <= w.RaceWeek[r - 1].value()) fail("race weeks do not rise at race " + std::to_string(r));
+    return broken;
+}
+
+std::vector<std::string> CheckSeasonPoints(const World& w) {
+    std::vector<std::string> broken;
+    for (int t = 1; t <= w.teamCount(); ++t) {
+        int sum = 0;
+        for (int r = 1; r <= RaceCount; ++r) sum += w.TeamRacePoints(r, t);
+        if (sum != w.TeamSeasonPoints[t])
+            broken.push_back("team " + std::to_string(t) + ": season points " + std::to_string(w.TeamSeasonPoints[t]) +
+                             " but race points add up to " + std::to_string(sum));
+    }
+    int drivers = 0, teamsTotal = 0;
+    for (int p = 1; p <= MaxPersons; ++p) {
+        int sum = 0;
+        for (int r = 1; r <= RaceCount; ++r) sum += w.PersonRaceResult(r, p);
+        if (sum != w.PersonSeasonPoints[p])
+            broken.push_back("slot " + std::to_string(p) + ": season points disagree with the race results");
+        drivers += w.PersonSeasonPoints[p];
+    }
+    for (int t = 1; t <= w.teamCount(); ++t) teamsTotal += w.TeamSeasonPoints[t];
+    // A driver who drops out of a full free pool takes his points with him, so the drivers may
+    // hold fewer points than the teams, never more.
+    if (drivers > teamsTotal)
+        broken.push_back("drivers' points " + std::to_string(drivers) + " against teams' " + std::to_string(teamsTotal));
+    return broken;
+}
+
+} // namespace vp

@@ -1,0 +1,18 @@
+#pragma once
+// What must hold of the world between the weeks; the autoplay driver checks it after every
+// season and the soak tests rely on it. Each broken rule is one line of Finnish-free text for
+// the developer.
+
+#include <string>
+#include <vector>
+
+#include "world/World.h"
+
+namespace vp {
+
+// Skills, seats and ids, the free pool, the TOP-20 tables, counters and money.
+std::vector<std::string> CheckWorldInvariants(const World& w);
+// The season's points agree with the race-by-race results (run before the rollover clears them).
+std::vector<std::string> CheckSeasonPoints(const World& w);
+
+} // namespace vp
