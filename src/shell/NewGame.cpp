@@ -24,18 +24,7 @@ void ResetWorld(Game& g) {
     auto fresh = std::make_unique<World>();
     World& w = *fresh;
     // The name pools are read once at start-up and belong to the program, not to a game.
-    w.SponsorNamePool = old.SponsorNamePool;
-    w.SponsorNameCount = old.SponsorNameCount;
-    w.EngineNamePool = old.EngineNamePool;
-    w.EngineNameCount = old.EngineNameCount;
-    w.OilNamePool = old.OilNamePool;
-    w.OilNameCount = old.OilNameCount;
-    w.TyreNamePool = old.TyreNamePool;
-    w.TyreNameCount = old.TyreNameCount;
-    w.CountryPool = old.CountryPool;
-    w.CountryCount = old.CountryCount;
-    w.SurnamePool = old.SurnamePool;
-    w.SurnameCount = old.SurnameCount;
+    CopyNamePools(old, w);
     w.GameStarted = old.GameStarted;
 
     for (int t = 1; t <= MaxTeams; ++t) {

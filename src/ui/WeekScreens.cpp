@@ -38,6 +38,27 @@ QTableWidgetItem* cell(const std::string& text, Qt::Alignment align = Qt::AlignL
     item->setTextAlignment(align);
     return item;
 }
+// The top of a results page: a big title with a caption at its right, an intro, the table.
+struct ResultsPage {
+    QLabel *title, *right, *intro;
+    ResultsTable* table;
+};
+ResultsPage MakeResultsPage(QWidget* w, QVBoxLayout* layout) {
+    ResultsPage p;
+    auto* head = new QHBoxLayout;
+    p.title = boldLabel(w, 1.4);
+    p.right = boldLabel(w, 1.1);
+    head->addWidget(p.title);
+    head->addStretch();
+    head->addWidget(p.right);
+    layout->addLayout(head);
+    p.intro = new QLabel(w);
+    p.intro->setWordWrap(true);
+    layout->addWidget(p.intro);
+    p.table = new ResultsTable(w);
+    layout->addWidget(p.table, 1);
+    return p;
+}
 } // namespace
 
 QPushButton* MainButton(const QString& caption, QWidget* parent) {
@@ -81,18 +102,11 @@ RaceResultsWidget::RaceResultsWidget(Shell& shell, std::function<void()> changed
     : ScreenWidget(shell, std::move(changed), parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
-    auto* head = new QHBoxLayout;
-    title = boldLabel(this, 1.4);
-    track = boldLabel(this, 1.1);
-    head->addWidget(title);
-    head->addStretch();
-    head->addWidget(track);
-    layout->addLayout(head);
-    intro = new QLabel(this);
-    intro->setWordWrap(true);
-    layout->addWidget(intro);
-    table = new ResultsTable(this);
-    layout->addWidget(table, 1);
+    const ResultsPage page = MakeResultsPage(this, layout);
+    title = page.title;
+    track = page.right;
+    intro = page.intro;
+    table = page.table;
     fastest = new QLabel(this);
     layout->addWidget(fastest);
     ok = MainButton("OK", this);
@@ -195,18 +209,11 @@ TestWeekWidget::TestWeekWidget(Shell& shell, std::function<void()> changed, QWid
     : ScreenWidget(shell, std::move(changed), parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
-    auto* head = new QHBoxLayout;
-    title = boldLabel(this, 1.4);
-    player = boldLabel(this, 1.1);
-    head->addWidget(title);
-    head->addStretch();
-    head->addWidget(player);
-    layout->addLayout(head);
-    intro = new QLabel(this);
-    intro->setWordWrap(true);
-    layout->addWidget(intro);
-    table = new ResultsTable(this);
-    layout->addWidget(table, 1);
+    const ResultsPage page = MakeResultsPage(this, layout);
+    title = page.title;
+    player = page.right;
+    intro = page.intro;
+    table = page.table;
     auto* buttons = new QHBoxLayout;
     run = new QPushButton(this);
     tune = new QPushButton(this);

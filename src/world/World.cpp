@@ -9,6 +9,21 @@ void throwIndexError(long index, std::size_t capacity, int dimension) {
                      " (index " + std::to_string(dimension) + ")");
 }
 
+void CopyNamePools(const World& from, World& to) {
+    to.SponsorNamePool = from.SponsorNamePool;
+    to.SponsorNameCount = from.SponsorNameCount;
+    to.EngineNamePool = from.EngineNamePool;
+    to.EngineNameCount = from.EngineNameCount;
+    to.OilNamePool = from.OilNamePool;
+    to.OilNameCount = from.OilNameCount;
+    to.TyreNamePool = from.TyreNamePool;
+    to.TyreNameCount = from.TyreNameCount;
+    to.CountryPool = from.CountryPool;
+    to.CountryCount = from.CountryCount;
+    to.SurnamePool = from.SurnamePool;
+    to.SurnameCount = from.SurnameCount;
+}
+
 std::array<TopTableRef, 15> TopTables(World& w) {
     return {{
         {"Eniten kilpailuja, kuljettajat", &w.TopDriverRacesName, &w.TopDriverRacesValue, nullptr,

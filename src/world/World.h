@@ -281,6 +281,9 @@ constexpr int FirstDriverSlot(int t) { return 4 * t - 3; }
 constexpr int SecondDriverSlot(int t) { return 4 * t - 2; }
 constexpr int TestDriverSlot(int t, int k) { return 4 * t - 2 + k; } // k = 1, 2
 
+// The name pools belong to the program, not to a game: a new or loaded world takes them over.
+void CopyNamePools(const World& from, World& to);
+
 // One TOP-20 table seen as a whole, for the code that treats the fifteen alike.
 struct TopTableRef {
     const char* heading;

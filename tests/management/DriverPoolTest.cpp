@@ -6,39 +6,15 @@
 #include <vector>
 
 #include "management/DriverPool.h"
+#include "support/PersonTables.h"
 #include "world/Persons.h"
 
 using namespace vp;
+using test::Distinct;
+using test::Entry;
+using test::ForEachLeading;
 
 namespace {
-
-// A value for one table entry that differs from every other entry the test sets.
-template <class T> T Distinct(int tag) {
-    if constexpr (std::is_same_v<T, std::string>)
-        return "arvo " + std::to_string(tag);
-    else if constexpr (std::is_same_v<T, bool>)
-        return tag % 2 == 0;
-    else if constexpr (std::is_same_v<T, Currency>)
-        return Currency::fromRaw(12345 + tag);
-    else if constexpr (std::is_same_v<T, float>)
-        return static_cast<float>(tag) + 0.25f;
-    else
-        return static_cast<T>(tag);
-}
-
-template <class TableT, class F> void ForEachLeading(F&& f) {
-    if constexpr (TableT::rank == 1)
-        f(0);
-    else
-        for (int k = 1; k <= static_cast<int>(TableT::capacity(0)); ++k) f(k);
-}
-
-template <class TableT> auto& Entry(TableT& t, int k, int slot) {
-    if constexpr (TableT::rank == 1)
-        return t[slot];
-    else
-        return t(k, slot);
-}
 
 // A named driver in slot s with the figures his demand is made of.
 void Driver(World& w, int s, const std::string& name, std::vector<int> skills, int wins = 0,
