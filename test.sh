@@ -16,7 +16,7 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== Sanitoijat (build-asan) =="
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVAUHTIPOMO_SANITIZE=ON \
     -DVAUHTIPOMO_BENCH=OFF -DVAUHTIPOMO_UI=OFF >/dev/null
-cmake --build build-asan -j "$jobs" --target core_tests
+cmake --build build-asan -j "$jobs" --target core_tests vauhtipomo-autoplay
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== Sumutus (build-fuzz) =="
