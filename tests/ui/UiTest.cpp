@@ -8,6 +8,7 @@
 #include "files/SavedGame.h"
 #include "ui/MainWindow.h"
 #include "ui/Screens.h"
+#include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
 
 using namespace vp;
@@ -293,6 +294,50 @@ private slots:
         QCOMPARE(accounts->table->rowCount(), 14);
         QTest::mouseClick(accounts->ok, Qt::LeftButton);
         QCOMPARE(f.shell.screen(), ScreenId::Office);
+    }
+
+    void seasonEndAndNewYearClickedThrough() {
+        Fixture f;
+        playNewGame(f, 2002, {3, 0}, {"Uusi"});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.Week = 52;
+        w.NextRaceIndex = 0;
+        f.shell.show(ScreenId::Office);
+        f.window.sync();
+        // Both players end their turns; the test week and the accounts go by for each.
+        for (int guard = 0; guard < 20 && f.shell.screen() != ScreenId::SeasonEnd; ++guard) {
+            if (f.shell.screen() == ScreenId::Office)
+                QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
+            else
+                QTest::keyClick(f.window.widgetFor(f.shell.screen()), Qt::Key_Return);
+        }
+        auto* end = static_cast<SeasonEndWidget*>(f.window.widgetFor(ScreenId::SeasonEnd));
+        QVERIFY(end->isVisible());
+        QCOMPARE(end->prizes->rowCount(), 12); // every team gets its prize, scored or not
+        QTest::mouseClick(end->ok, Qt::LeftButton);
+        auto* year = static_cast<NewYearWidget*>(f.window.widgetFor(ScreenId::NewYear));
+        QVERIFY(year->isVisible());
+        QCOMPARE(int(w.CurrentPlayer), 1);
+        QTest::mouseClick(year->ok, Qt::LeftButton); // player 1's new year, then player 2's
+        QVERIFY(year->isVisible());
+        QCOMPARE(int(w.CurrentPlayer), 2);
+        QTest::mouseClick(year->ok, Qt::LeftButton);
+        QCOMPARE(f.shell.screen(), ScreenId::Office);
+        QCOMPARE(int(w.SeasonYear.value()), 2003);
+        QCOMPARE(int(w.Week.value()), 1);
+        QCOMPARE(int(w.CurrentPlayer), 1);
+        // The new season saved itself into the game's slot.
+        QCOMPARE(ProbeSlot(f.game.saveDir, 1).info.year, 2003);
+        QVERIFY(std::filesystem::exists(SlotFolder(f.game.saveDir, 1) / "stat2002.444"));
+        // The statistics show the finished season.
+        f.window.statistics->trigger();
+        auto* stats = static_cast<StatisticsWidget*>(f.window.widgetFor(ScreenId::Statistics));
+        QVERIFY(stats->isVisible());
+        QCOMPARE(stats->seasonSlider->minimum(), 2002);
+        QVERIFY(stats->problems->text().isEmpty()); // the season files read back whole
+        QTest::mouseClick(stats->back, Qt::LeftButton);
+        QVERIFY(f.office()->isVisible());
     }
 };
 
