@@ -302,10 +302,15 @@ OtherTeamsWidget::OtherTeamsWidget(Shell& shell, std::function<void()> changed, 
     row->addWidget(record, 1);
     layout->addLayout(row);
     auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(3);
     for (int k = 0; k < 4; ++k) {
         persons[k] = wrapped(this);
         persons[k]->setFrameShape(QFrame::StyledPanel);
-        grid->addWidget(persons[k], k / 2, k % 2);
+        persons[k]->setContentsMargins(2, 0, 2, 0);
+        QFont small = persons[k]->font();
+        small.setPointSizeF(small.pointSizeF() * 0.92);
+        persons[k]->setFont(small);
+        grid->addWidget(persons[k], k, 0);
     }
     layout->addLayout(grid, 1);
     back = new QPushButton(q(v.backCaption), this);
@@ -343,12 +348,17 @@ void OtherTeamsWidget::render() {
     for (int k = 0; k < 4; ++k) {
         const auto& p = v.persons[k];
         persons[k]->setVisible(p.visible);
-        persons[k]->setText("<b>" + q(p.caption).toHtmlEscaped() + "</b><table>" +
-                            line(v.personNameCaption, p.name) + line(v.personNationalityCaption, p.nationality) +
-                            line(v.personAgeCaption, p.age) + line(v.personRacesCaption, p.races) +
-                            line(v.personPointsCaption, p.points) + line(v.personWinsCaption, p.wins) +
-                            line(v.personPolesCaption, p.poles) +
-                            line(v.personFastestLapsCaption, p.fastestLaps) + "</table>");
+        // Two columns inside the frame: who he is, and what he has done.
+        auto cells = [](const std::string& caption, const std::string& value) {
+            return "<td>" + q(caption).toHtmlEscaped() + "</td><td><b>" + q(value).toHtmlEscaped() + "</b>&nbsp;</td>";
+        };
+        persons[k]->setText("<b>" + q(p.caption).toHtmlEscaped() + "</b><table><tr>" +
+                            cells(v.personNameCaption, p.name) + cells(v.personRacesCaption, p.races) +
+                            cells(v.personPolesCaption, p.poles) + "</tr><tr>" +
+                            cells(v.personNationalityCaption, p.nationality) + cells(v.personPointsCaption, p.points) +
+                            cells(v.personFastestLapsCaption, p.fastestLaps) + "</tr><tr>" +
+                            cells(v.personAgeCaption, p.age) + cells(v.personWinsCaption, p.wins) +
+                            "</tr></table>");
     }
     rendering_ = false;
 }
