@@ -3,6 +3,8 @@
 // shown, and telling the window after each button so the window can follow the shell.
 
 #include <QDialog>
+#include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 #include <functional>
 
@@ -27,11 +29,22 @@ public:
 protected:
     // After a handler: the window shows whatever the shell shows now.
     void notifyChanged() { changed_(); }
+    // A "Takaisin" button: Esc presses it too; the shell's main button of the screen leads on.
+    void makeBack(QPushButton* back);
     Shell& shell_;
 
 private:
     std::function<void()> changed_;
 };
+
+inline void ScreenWidget::makeBack(QPushButton* back) {
+    connect(back, &QPushButton::clicked, this, [this] {
+        shell_.ok();
+        notifyChanged();
+    });
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, back, &QPushButton::click);
+}
 
 class DialogWidget : public QDialog {
     Q_OBJECT

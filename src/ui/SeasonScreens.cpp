@@ -247,12 +247,7 @@ StatisticsWidget::StatisticsWidget(Shell& shell, std::function<void()> changed, 
         shell_.statistics.selectSeason(y);
         render();
     });
-    connect(back, &QPushButton::clicked, this, [this] {
-        shell_.ok();
-        notifyChanged();
-    });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, back, &QPushButton::click);
+    makeBack(back);
 }
 
 void StatisticsWidget::render() {
@@ -320,12 +315,7 @@ OtherTeamsWidget::OtherTeamsWidget(Shell& shell, std::function<void()> changed, 
         shell_.otherTeams.selectTeam(t);
         render();
     });
-    connect(back, &QPushButton::clicked, this, [this] {
-        shell_.ok();
-        notifyChanged();
-    });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, back, &QPushButton::click);
+    makeBack(back);
 }
 
 void OtherTeamsWidget::render() {

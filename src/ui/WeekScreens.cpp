@@ -303,12 +303,7 @@ TuningWidget::TuningWidget(Shell& shell, std::function<void()> changed, QWidget*
         shell_.tuning.resetAll();
         render();
     });
-    connect(back, &QPushButton::clicked, this, [this] {
-        shell_.ok();
-        notifyChanged();
-    });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, back, &QPushButton::click);
+    makeBack(back);
 }
 
 void TuningWidget::render() {
@@ -449,12 +444,7 @@ PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, 
         }
     });
     connect(help, &QPushButton::clicked, this, [this] { shell_.poolCoupon.help(); });
-    connect(back, &QPushButton::clicked, this, [this] {
-        shell_.poolCouponBack();
-        notifyChanged();
-    });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, back, &QPushButton::click);
+    makeBack(back);
 }
 
 void PoolCouponWidget::render() {
