@@ -68,6 +68,12 @@ bool Shell::available(ScreenId id) const {
     return id == ScreenId::PoolCoupon || id == ScreenId::OtherTeams;
 }
 
+bool Shell::officeButtonEnabled(ScreenId id) const {
+    const OfficeView v = office.view();
+    if (!v.hasGame || !available(id)) return false;
+    return id != ScreenId::PoolCoupon || v.poolEnabled;
+}
+
 void Shell::officeShown() {
     office.activate();
     // Saving and the statistics belong to player 1's turn.

@@ -73,8 +73,9 @@ public:
     void show(ScreenId id);
     // Whether the screen an office button leads to exists in this version of the game.
     bool available(ScreenId id) const;
-    // Whether "Seuraava viikko" can play a week.
-    bool weekChainAvailable() const { return true; }
+    // Whether the office's button to that screen can be pressed now ("Formulavakio" only in a
+    // race week).
+    bool officeButtonEnabled(ScreenId id) const;
 
     // The week. "Seuraava viikko" on the office:
     void endTurn();

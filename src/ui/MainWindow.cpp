@@ -18,17 +18,17 @@ namespace vp::ui {
 
 const std::vector<ScreenEntry>& ScreenRegistry() {
     static const std::vector<ScreenEntry> screens = {
-        {ScreenId::Title, "Form1", false},   {ScreenId::About, "Form2", true},
-        {ScreenId::Intro, "Form3", false},   {ScreenId::NewGame, "Form4", false},
-        {ScreenId::Office, "Form5", false},  {ScreenId::Save, "Form30", true},
-        {ScreenId::Load, "Form31", true},    {ScreenId::Settings, "Form33", true},
-        {ScreenId::RaceResults, "Form8", false}, {ScreenId::PressConference, "Form14", false},
-        {ScreenId::Commentary, "Form36", false}, {ScreenId::TestWeek, "Form9", false},
-        {ScreenId::Tuning, "Form24", false},     {ScreenId::Accounts, "Form10", false},
-        {ScreenId::PoolCoupon, "Form34", false}, {ScreenId::PoolResults, "Form35", false},
-        {ScreenId::SeasonEnd, "Form28", false},  {ScreenId::NewYear, "Form32", false},
-        {ScreenId::Statistics, "Form16", false}, {ScreenId::OtherTeams, "Form6", false},
-        {ScreenId::CalendarBroadcast, "Form27", false}, {ScreenId::SeasonPreview, "Form37", false},
+        {ScreenId::Title, "Form1"},   {ScreenId::About, "Form2"},
+        {ScreenId::Intro, "Form3"},   {ScreenId::NewGame, "Form4"},
+        {ScreenId::Office, "Form5"},  {ScreenId::Save, "Form30"},
+        {ScreenId::Load, "Form31"},    {ScreenId::Settings, "Form33"},
+        {ScreenId::RaceResults, "Form8"}, {ScreenId::PressConference, "Form14"},
+        {ScreenId::Commentary, "Form36"}, {ScreenId::TestWeek, "Form9"},
+        {ScreenId::Tuning, "Form24"},     {ScreenId::Accounts, "Form10"},
+        {ScreenId::PoolCoupon, "Form34"}, {ScreenId::PoolResults, "Form35"},
+        {ScreenId::SeasonEnd, "Form28"},  {ScreenId::NewYear, "Form32"},
+        {ScreenId::Statistics, "Form16"}, {ScreenId::OtherTeams, "Form6"},
+        {ScreenId::CalendarBroadcast, "Form27"}, {ScreenId::SeasonPreview, "Form37"},
     };
     return screens;
 }

@@ -14,8 +14,7 @@ namespace vp::ui {
 
 struct ScreenEntry {
     ScreenId id;
-    const char* form;   // the form name, for the screenshot tour's file names
-    bool dialog;        // a modal dialog over the current screen
+    const char* form; // the form name
 };
 // Every screen the window can show, in one list that the window, the tour and the tests walk.
 const std::vector<ScreenEntry>& ScreenRegistry();

@@ -31,11 +31,12 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     layout->setSpacing(4);
 
     // Top row: who and when, the money and the staff's mood; the next race beside them.
+    const OfficeView empty = shell_.office.view(); // the fixed captions and scales
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
     auto* head = new QGridLayout;
     head->setVerticalSpacing(2);
-    auto* captions = new QLabel("Viikko:\nVuosi:\nManageri:", this);
+    auto* captions = new QLabel(q(empty.captions), this);
     heading = new QLabel(this);
     head->addWidget(captions, 0, 0, Qt::AlignTop);
     head->addWidget(heading, 0, 1, Qt::AlignTop);
@@ -65,7 +66,6 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     qg->setHorizontalSpacing(6);
     qg->addWidget(new QLabel("<b>Taso</b>", quality), 0, 1, 1, 2, Qt::AlignCenter);
     qg->addWidget(new QLabel("<b>Luotettavuus</b>", quality), 0, 3, Qt::AlignRight);
-    const OfficeView empty = shell_.office.view();
     for (int r = 0; r < static_cast<int>(empty.qualityRows.size()); ++r) {
         qg->addWidget(new QLabel(q(empty.qualityRows[r]), quality), r + 1, 0);
         auto* level = new QLabel(quality);
@@ -87,10 +87,6 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     qg->setColumnMinimumWidth(0, captionWidth + 6);
     qg->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance("188,88"));
     qg->setColumnMinimumWidth(3, QFontMetrics(bold).horizontalAdvance("Luotettavuus") + 6);
-    levels = new QLabel(quality);
-    reliabilities = new QLabel(quality);
-    levels->hide();
-    reliabilities->hide();
     quality->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     middle->addWidget(quality);
 
@@ -150,8 +146,6 @@ void OfficeWidget::render() {
     pointsFrame->setVisible(v.pointsVisible);
     pointsNames->setText(q(v.pointsNames));
     pointsValues->setText(q(v.pointsValues));
-    levels->setText(q(v.levels));
-    reliabilities->setText(q(v.reliabilities));
     const QStringList lv = lines(v.levels), rl = lines(v.reliabilities);
     for (int r = 0; r < static_cast<int>(v.qualityRows.size()); ++r) {
         if (auto* l = findChild<QLabel*>(QString("level%1").arg(r))) l->setText(r < lv.size() ? lv[r] : "");
@@ -160,13 +154,9 @@ void OfficeWidget::render() {
     QString warn;
     for (const auto& w : v.warnings) warn += q(w) + "\n";
     warnings->setText(warn.trimmed());
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const ScreenId target = OfficeButtons[i].target;
-        bool enabled = shell_.available(target);
-        if (target == ScreenId::PoolCoupon) enabled = enabled && v.poolEnabled;
-        buttons[i]->setEnabled(enabled && v.hasGame);
-    }
-    nextWeek->setEnabled(v.hasGame && shell_.weekChainAvailable());
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setEnabled(shell_.officeButtonEnabled(OfficeButtons[i].target));
+    nextWeek->setEnabled(v.hasGame);
 }
 
 } // namespace vp::ui

@@ -82,7 +82,7 @@ public:
     OfficeWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
-    QLabel *heading, *cash, *morale, *nextRace, *pointsNames, *pointsValues, *levels, *reliabilities, *warnings;
+    QLabel *heading, *cash, *morale, *nextRace, *pointsNames, *pointsValues, *warnings;
     QGroupBox *nextRaceFrame, *pointsFrame;
     QPushButton* pool;
     QPushButton* nextWeek;

@@ -123,7 +123,6 @@ namespace {
 // A player's simple week: a test run more now and then, a turn of the tuning screws, a coupon
 // in race weeks. Everything goes through the screens' own handlers.
 void PlayerPolicy(Shell& shell, Random& policy) {
-    Game& g = shell.game();
     switch (shell.screen()) {
     case ScreenId::Office:
         if (shell.office.view().poolEnabled && policy.uniform() < 0.5) {
@@ -147,7 +146,6 @@ void PlayerPolicy(Shell& shell, Random& policy) {
     default:
         break;
     }
-    (void)g;
 }
 
 [[noreturn]] void Broken(const std::string& when, const std::vector<std::string>& what) {

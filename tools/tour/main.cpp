@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <iostream>
+#include <set>
 
 #include "files/Paths.h"
 #include "shell/Shell.h"
@@ -50,7 +51,9 @@ int main(int argc, char** argv) {
     window.show();
 
     int failures = 0;
+    std::set<ScreenId> shown;
     auto shot = [&](ScreenId id, const QString& name) {
+        shown.insert(id);
         window.sync();
         QWidget* w = window.widgetFor(id);
         const QString file = out + "/" + name + ".png";
@@ -158,5 +161,11 @@ int main(int argc, char** argv) {
     shot(ScreenId::SeasonEnd, "Form28-kauden-paatos");
     shell.show(ScreenId::NewYear);
     shot(ScreenId::NewYear, "Form32-uusi-vuosi");
+    // No screen of the window may be left out of the tour.
+    for (const auto& e : ui::ScreenRegistry()) {
+        if (shown.count(e.id)) continue;
+        std::cerr << "kierros ei näyttänyt ruutua " << e.form << "\n";
+        ++failures;
+    }
     return failures == 0 ? 0 : 1;
 }
