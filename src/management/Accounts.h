@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ScreenId.h"
+#include "world/ScreenId.h"
 #include "world/Game.h"
 
 namespace vp {

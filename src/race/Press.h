@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/ScreenId.h"
+#include "world/ScreenId.h"
 #include "world/Game.h"
 
 namespace vp {

@@ -9,7 +9,7 @@
 
 #include "race/RaceWeekend.h"
 #include "race/Session.h"
-#include "shell/ScreenId.h"
+#include "world/ScreenId.h"
 #include "world/Game.h"
 
 namespace vp {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "files/SavedGame.h"
-#include "shell/ScreenId.h"
+#include "world/ScreenId.h"
 #include "world/Game.h"
 
 namespace vp {

@@ -19,7 +19,7 @@
 #include "stats/Views.h"
 #include "shell/Office.h"
 #include "shell/SaveLoadScreens.h"
-#include "shell/ScreenId.h"
+#include "world/ScreenId.h"
 #include "shell/Settings.h"
 #include "world/Game.h"
 

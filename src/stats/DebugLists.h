@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ScreenId.h"
+#include "world/ScreenId.h"
 #include "stats/Statistics.h"
 #include "world/Game.h"
 
