@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <type_traits>
 
 #include "world/Persons.h"
@@ -51,6 +52,10 @@ void ReleaseDriverToPool(World& w, int place) {
     // An empty seat has nobody to release; pushing a blank into slot 53 would also break the
     // pool's rule that its drivers stand packed from the front.
     if (w.PersonName[place].empty()) return;
+    // Talks happen only over an expired contract; with years left nobody has fallen out with
+    // him, whatever the seat's flags were left at when he was signed.
+    if (w.PersonContract[place] > 0)
+        for (int n = 1; n <= MaxPlayers; ++n) w.PersonDealOpen(n, place) = true;
 
     for (int q = MaxPersons; q > FirstPoolSlot; --q) CopyPerson(w, q - 1, q);
     CopyPerson(w, place, FirstPoolSlot);
@@ -67,6 +72,17 @@ void ReleaseDriverToPool(World& w, int place) {
     }
 
     ClearPersonSlot(w, place);
+}
+
+void SignPoolDriver(World& w, int from, int seat) {
+    if (from < FirstPoolSlot || from > MaxPersons) throwIndexError(from, MaxPersons, 1);
+    if (seat < 1 || seat >= FirstPoolSlot) throwIndexError(seat, FirstPoolSlot - 1, 1);
+    // Signing over a driver or signing nobody would lose a person or invent one.
+    if (w.PersonName[from].empty() || !w.PersonName[seat].empty())
+        throw std::logic_error("a signing needs a free driver and an empty seat");
+    CopyPerson(w, from, seat);
+    for (int q = from; q < MaxPersons; ++q) CopyPerson(w, q + 1, q);
+    ClearPersonSlot(w, MaxPersons);
 }
 
 } // namespace vp

@@ -5,17 +5,10 @@
 
 namespace vp {
 
-std::vector<std::string> CheckWorldInvariants(const World& w) {
+std::vector<std::string> CheckDriverInvariants(const World& w) {
     std::vector<std::string> broken;
     auto fail = [&](const std::string& what) { broken.push_back(what); };
     const int teams = w.teamCount();
-    if (teams < 1 || teams > MaxTeams) fail("team count " + std::to_string(teams));
-    for (int n = 1; n <= w.PlayerCount; ++n) {
-        const int t = w.PlayerTeam[n].floorInt();
-        if (t < 1 || t > teams) fail("player " + std::to_string(n) + " has team " + std::to_string(t));
-    }
-    if (w.CurrentTeam.value() != w.PlayerTeam[w.CurrentPlayer].value()) fail("current team is not the player's");
-
     std::set<int> ids;
     for (int p = 1; p <= MaxPersons; ++p) {
         const bool named = !w.PersonName[p].empty();
@@ -29,6 +22,9 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
             if (w.PersonSkill(k, p) < 1 || w.PersonSkill(k, p) > 20)
                 fail(slot + ": skill " + std::to_string(k) + " is " + std::to_string(w.PersonSkill(k, p)));
         if (w.PersonContract[p] < 0) fail(slot + ": negative contract");
+        // Years left count only in a team seat: a free driver under contract would never be
+        // priced again.
+        if (p >= FirstPoolSlot && w.PersonContract[p] != 0) fail(slot + ": a free driver under contract");
     }
     // The free pool stands packed from slot 53.
     bool gap = false;
@@ -38,6 +34,21 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
         else if (gap)
             fail("the free pool has a gap before slot " + std::to_string(p));
     }
+    return broken;
+}
+
+std::vector<std::string> CheckWorldInvariants(const World& w) {
+    std::vector<std::string> broken;
+    auto fail = [&](const std::string& what) { broken.push_back(what); };
+    const int teams = w.teamCount();
+    if (teams < 1 || teams > MaxTeams) fail("team count " + std::to_string(teams));
+    for (int n = 1; n <= w.PlayerCount; ++n) {
+        const int t = w.PlayerTeam[n].floorInt();
+        if (t < 1 || t > teams) fail("player " + std::to_string(n) + " has team " + std::to_string(t));
+    }
+    if (w.CurrentTeam.value() != w.PlayerTeam[w.CurrentPlayer].value()) fail("current team is not the player's");
+
+    for (auto& line : CheckDriverInvariants(w)) fail(line);
     for (int t = 1; t <= teams; ++t) {
         for (int k = 1; k <= 5; ++k)
             if (!w.TeamDesignerName[t].empty() && (w.TeamDesignerSkill(k, t) < 1 || w.TeamDesignerSkill(k, t) > 30))

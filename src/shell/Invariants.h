@@ -12,6 +12,10 @@ namespace vp {
 
 // Skills, seats and ids, the free pool, the TOP-20 tables, counters and money.
 std::vector<std::string> CheckWorldInvariants(const World& w);
+// The people: nobody in two places (ids unique), every filled seat with an id and every id
+// with a name, the free pool packed from slot 53, no free driver under contract, and no driver
+// in a seat of a team that does not exist.
+std::vector<std::string> CheckDriverInvariants(const World& w);
 // The season's points agree with the race-by-race results (run before the rollover clears them).
 std::vector<std::string> CheckSeasonPoints(const World& w);
 

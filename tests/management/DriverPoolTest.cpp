@@ -42,11 +42,11 @@ TEST(ReleaseDriverToPool, MovesEveryPerSlotTableAndEmptiesTheSeat) {
     });
     // The demand: A = Int(85 / 5) = 17, so 10 x (3 / 2 + 40.5 / 100 + 289 / 100) = 47.95 -> 4.7 M€.
     Driver(*w, seat, "R. Lähtijä", {15, 16, 17, 18, 19}, 3, 40.5f);
-    w->PersonDealOpen(1, seat) = false; // talks with player 1 had broken down
+    w->PersonDealOpen(1, seat) = false; // renewal talks with player 1 had broken down
     w->PersonDealOpen(2, seat) = true;
     w->PersonDealAgreed(1, seat) = true;
     w->PersonDealAgreed(2, seat) = true;
-    w->PersonContract[seat] = 2;
+    w->PersonContract[seat] = 0;
     const auto before = std::make_unique<World>(*w);
 
     ReleaseDriverToPool(*w, seat);
@@ -87,6 +87,31 @@ TEST(ReleaseDriverToPool, MovesEveryPerSlotTableAndEmptiesTheSeat) {
     // The unwilling stays unwilling towards the player he fell out with.
     EXPECT_FALSE(w->PersonDealOpen(1, FirstPoolSlot));
     EXPECT_TRUE(w->PersonDealOpen(2, FirstPoolSlot));
+}
+
+TEST(ReleaseDriverToPool, ADriverWithYearsLeftHadNoTalksAndIsWillingTowardsBoth) {
+    auto w = std::make_unique<World>();
+    Driver(*w, 5, "S. Sopimus", {14, 14, 14, 14, 14});
+    w->PersonContract[5] = 2;
+    w->PersonDealOpen(1, 5) = false; // whatever the seat was left with when he was signed
+    w->PersonDealOpen(2, 5) = false;
+    ReleaseDriverToPool(*w, 5);
+    EXPECT_TRUE(w->PersonDealOpen(1, FirstPoolSlot));
+    EXPECT_TRUE(w->PersonDealOpen(2, FirstPoolSlot));
+    EXPECT_EQ(w->PersonContract[FirstPoolSlot], 0);
+}
+
+TEST(SignPoolDriver, RefusesToLoseOrInventAPerson) {
+    auto w = std::make_unique<World>();
+    Driver(*w, 5, "S. Istuja", {14, 14, 14, 14, 14});
+    Driver(*w, FirstPoolSlot, "P. Eka", {11, 11, 11, 11, 11});
+    EXPECT_THROW(SignPoolDriver(*w, FirstPoolSlot, 5), std::logic_error) << "a filled seat";
+    EXPECT_THROW(SignPoolDriver(*w, FirstPoolSlot + 1, 6), std::logic_error) << "an empty pool place";
+    EXPECT_THROW(SignPoolDriver(*w, 52, 6), IndexError);
+    EXPECT_THROW(SignPoolDriver(*w, FirstPoolSlot, FirstPoolSlot), IndexError);
+    SignPoolDriver(*w, FirstPoolSlot, 6);
+    EXPECT_EQ(w->PersonName[6], "P. Eka");
+    EXPECT_EQ(w->PersonName[FirstPoolSlot], "");
 }
 
 TEST(ReleaseDriverToPool, TheLastPoolDriverDropsOutAndThePoolStaysPacked) {

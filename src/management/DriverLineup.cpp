@@ -1,0 +1,200 @@
+#include "management/DriverLineup.h"
+
+#include "management/DriverPool.h"
+#include "shell/Office.h"
+#include "world/Persons.h"
+
+namespace vp {
+
+namespace {
+
+const char* const SeatCaptions[] = {"Ykköskuljettaja", "Kakkoskuljettaja", "Ensimmäinen testikuljettaja",
+                                    "Toinen testikuljettaja"};
+
+const char* const LineupNote =
+    "Testaamaan lähtee aina ykkös- ja kakkoskuljettaja. Hankkimalla testikuljettajan/-kuljettajat  sinulla on "
+    "mahdollisuus päästää toinen/molemmat kilpailevista kuljettajista välillä lomalle. Testaaminen on rankkaa "
+    "puuhaa (kuten myös kilpaileminen) ja siinä kunnolla on merkityksensä.";
+
+const char* const LineupHelpTitle = "Mystisten lyhennelmien selitykset";
+const char* const LineupHelpLines[] = {
+    "TASO-kohdan numeroiden merkitykset:",
+    "",
+    "1. numero kertoo kuinka hyvä kuljettaja on ajamaan kovaa nopean kierroksen, eli siis aika-ajovarvin.",
+    "2. luku kertoo kuinka kuljettaja hallitsee kilpailussa ajamisen jalon taidon.",
+    "3. arvo paljastaa kuljettajan kyvyn testata ja kehittää autoa.",
+    "4. numero on ajotaito kuivalla kelillä.",
+    "5. arvo kertoo ajotaidon sateella.",
+    "",
+    "Arvot ovat väliltä 10-20. Mitä suurempi, sitä parempi",
+    "",
+    "ELÄKE! teksti kertoo, että kuljettaja jää nykyisen sopimuksen jälkeen eläkkeelle.",
+};
+
+const char* const RenewalInHarmony = "Olemme löytäneet täydellisen harmonian.";
+const char* const RenewalTalking = "Neuvottelumme ovat kesken...";
+const char* const RenewalUnwilling = "En halua olla missään tekemisissä kanssanne!";
+
+// The firing question of seat k with the compensation in M€.
+std::string FiringQuestion(int k, Currency cost) {
+    const std::string amount = DecimalText(cost);
+    if (k == 1)
+        return "Ykköskuljettajan irtisanominen maksaa " + amount + " M€. Haluatko irtisanoa ykköskuljettajan?";
+    if (k == 2)
+        return "Kakkoskuljettajan irtisanominen maksaa " + amount + " M€. Haluatko irtisanoa kakkoskuljettajan?";
+    return "Testikuljettajan irtisanominen maksaa " + amount + " M€. Haluatko irtisanoa testikuljettajan?";
+}
+
+Currency Compensation(const World& w, int place) { return w.PersonSalary[place] * w.PersonContract[place]; }
+
+} // namespace
+
+std::string DriverSeatText(const World& w, int place) {
+    if (w.PersonName[place].empty()) return "";
+    std::string skills;
+    for (int k = 1; k <= 5; ++k) skills += (k > 1 ? " " : "") + std::to_string(w.PersonSkill(k, place));
+    return w.PersonName[place] + ", " + w.PersonNationality[place] + ", Ikä: " + std::to_string(w.PersonAge[place]) +
+           "\nTaso: " + skills + "\nSopimuksen kesto: " + std::to_string(w.PersonContract[place]) + " vuotta" +
+           (w.PersonRetiring[place] ? "   ELÄKE!" : "") + "\nSopimuksen arvo: " + DecimalText(w.PersonSalary[place]) +
+           " miljoonaa\nKunto: " + std::to_string(w.PersonCondition[place]) +
+           "  Motivaatio: " + std::to_string(w.PersonMorale(1, place));
+}
+
+Currency FireDriver(World& w, int t, int k) {
+    const int place = 4 * (t - 1) + k;
+    if (w.PersonName[place].empty()) return Currency(0);
+    const Currency cost = Compensation(w, place);
+    // M€ to euros; money may go negative, firing is never refused.
+    w.TeamMoney[t] -= cost * 1000000;
+    ReleaseDriverToPool(w, place);
+    return cost;
+}
+
+int DriverLineupScreen::place() const { return 4 * (g_.world().CurrentTeam.floorInt() - 1) + seat_; }
+
+ScreenId DriverLineupScreen::enter() {
+    if (inMarket_) {
+        // Back from the market: the seats are rebuilt around the seat hired for.
+        inMarket_ = false;
+        showSeat();
+        return ScreenId::None;
+    }
+    g_.random.reseedFromClock();
+    seat_ = 1;
+    showSeat();
+    return ScreenId::None;
+}
+
+void DriverLineupScreen::showSeat() {
+    World& w = g_.world();
+    talkText_.clear();
+    const int p = place();
+    if (!w.PersonName[p].empty() && w.PersonContract[p] == 0)
+        w.NegotiationOffer = w.PersonAskingSalary(w.CurrentPlayer, p);
+}
+
+void DriverLineupScreen::selectSeat(int k) {
+    if (k < 1 || k > 4) return;
+    seat_ = k;
+    showSeat();
+}
+
+ScreenId DriverLineupScreen::hire() {
+    World& w = g_.world();
+    if (!w.PersonName[place()].empty()) return ScreenId::None;
+    w.HireSeat = static_cast<i16>(seat_);
+    inMarket_ = true;
+    return ScreenId::DriverMarket;
+}
+
+void DriverLineupScreen::fire() {
+    World& w = g_.world();
+    const int p = place();
+    if (w.PersonName[p].empty()) return;
+    if (!g_.dialogs->ask("Irtisanomisen vahvistus.", FiringQuestion(seat_, Compensation(w, p)))) return;
+    FireDriver(w, w.CurrentTeam.floorInt(), seat_);
+    showSeat();
+}
+
+void DriverLineupScreen::move(int to) {
+    const int from = place();
+    seat_ = to;
+    SwapPersons(g_.world(), from, place());
+    showSeat();
+}
+
+void DriverLineupScreen::moveLeft() { move(seat_ == 1 ? 4 : seat_ - 1); }
+void DriverLineupScreen::moveRight() { move(seat_ == 4 ? 1 : seat_ + 1); }
+
+void DriverLineupScreen::step(BidStep s) {
+    World& w = g_.world();
+    if (!view().stepEnabled[static_cast<int>(s)]) return;
+    w.NegotiationOffer = SteppedBid(w.NegotiationOffer, s);
+}
+
+void DriverLineupScreen::setYears(int y) {
+    if (y < 1 || y > 3 || !view().yearsEnabled) return;
+    years_ = y;
+}
+
+void DriverLineupScreen::negotiate() {
+    if (!view().negotiateEnabled) return;
+    talkText_ = NegotiateWithDriver(g_, place(), years_, RenewalTalkTexts).text;
+}
+
+void DriverLineupScreen::sign() {
+    World& w = g_.world();
+    if (!view().signEnabled) return;
+    const int p = place();
+    w.PersonSalary[p] = w.NegotiationOffer;
+    w.PersonContract[p] = static_cast<i16>(years_);
+    showSeat();
+}
+
+void DriverLineupScreen::setAutoTestDrivers(bool on) {
+    World& w = g_.world();
+    w.AutoTestDrivers[w.CurrentPlayer] = on;
+}
+
+void DriverLineupScreen::help() {
+    std::string text;
+    for (const char* line : LineupHelpLines) text += std::string(line) + "\n";
+    text.pop_back();
+    g_.dialogs->tell(LineupHelpTitle, text);
+}
+
+DriverLineupView DriverLineupScreen::view() const {
+    const World& w = g_.world();
+    DriverLineupView v;
+    v.note = LineupNote;
+    const int t = w.CurrentTeam.floorInt();
+    const int player = w.CurrentPlayer;
+    if (t < 1 || t > MaxTeams || player < 1 || player > MaxPlayers) return v;
+    for (int k = 1; k <= 4; ++k) v.seatTexts[k - 1] = DriverSeatText(w, 4 * (t - 1) + k);
+    v.seat = seat_;
+    v.seatCaption = SeatCaptions[seat_ - 1];
+    v.autoTest = w.AutoTestDrivers[player];
+    v.years = years_;
+    const int p = place();
+    const bool filled = !w.PersonName[p].empty();
+    v.hireEnabled = !filled;
+    v.fireEnabled = filled;
+    v.renewalVisible = filled && w.PersonContract[p] == 0;
+    if (!v.renewalVisible) return v;
+
+    v.bid = OneDecimalText(w.NegotiationOffer);
+    const bool willing = w.PersonDealOpen(player, p);
+    const bool agreed = w.PersonDealAgreed(player, p);
+    const bool talking = willing && !agreed;
+    const BidStep steps[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth, BidStep::UpOne};
+    for (int i = 0; i < 4; ++i) v.stepEnabled[i] = talking && RenewalBidStepAllowed(w.NegotiationOffer, steps[i]);
+    v.yearsEnabled = v.negotiateEnabled = talking;
+    v.signEnabled = willing && agreed;
+    if (!talkText_.empty())
+        v.text = talkText_;
+    else
+        v.text = !willing ? RenewalUnwilling : agreed ? RenewalInHarmony : RenewalTalking;
+    return v;
+}
+
+} // namespace vp

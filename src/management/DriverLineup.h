@@ -1,0 +1,96 @@
+#pragma once
+// The driver line-up (Form19): the team's four seats (first and second driver, two test
+// drivers), hiring through the market, firing, moving drivers between seats, renewing an
+// expired contract and the automatic test drivers of the test week.
+
+#include <array>
+#include <string>
+
+#include "management/DriverTalks.h"
+#include "world/Game.h"
+#include "world/Screen.h"
+
+namespace vp {
+
+// The four lines of a seat's text (empty seat: ""): name, nationality and age; the five skills;
+// years left ("   ELÄKE!" when he retires at its end); salary; condition and motivation.
+std::string DriverSeatText(const World& w, int place);
+
+// "Potkut" for seat k (1..4) of team t once confirmed: the team pays years left x salary and
+// the driver goes to the head of the free pool. Returns the compensation in M€.
+Currency FireDriver(World& w, int t, int k);
+
+struct DriverLineupView {
+    std::string title = "Kuljettajat";
+    std::array<std::string, 4> seatCaptions = {"Ykköskuljettaja:", "Kakkoskuljettaja:", "1. testikuljettaja:",
+                                               "2. testikuljettaja"};
+    std::array<std::string, 4> seatTexts;
+
+    std::string activeFrame = "Aktivoitu kuljettaja:";
+    int seat = 1;            // Slider1, 1..4
+    std::string seatCaption; // Label1
+    std::string hireCaption = "Palkkaa";
+    bool hireEnabled = false;
+    std::string fireCaption = "Potkut";
+    bool fireEnabled = false;
+    std::string moveFrame = "Vaihda aktivoidun kuljettajan paikkaa:";
+    std::string moveLeft = "<", moveRight = ">";
+
+    bool renewalVisible = false; // Frame7
+    std::string renewalFrame = "Neuvottele jatkosopimus:";
+    std::string offerCaption = "Tarjous:";
+    std::string bid; // Label10
+    std::array<std::string, 4> stepCaptions = {"<<", "<", ">", ">>"};
+    std::array<bool, 4> stepEnabled{};
+    std::string lengthCaption = "Sopimuksen kesto";
+    std::string lengthUnit = "vuotta.";
+    int years = 1; // Slider2, 1..3
+    bool yearsEnabled = false;
+    std::string negotiateCaption = "Neuvottele";
+    bool negotiateEnabled = false;
+    std::string text; // Label11
+    std::string signCaption = "OK";
+    bool signEnabled = false;
+
+    std::string autoTestCaption = "Käytä testiviikolla automaattisesti testikuljettajia.";
+    bool autoTest = false;
+    std::string note;
+    std::string helpCaption = "?";
+    std::string backCaption = "Takaisin";
+};
+
+class DriverLineupScreen : public Screen {
+public:
+    explicit DriverLineupScreen(Game& g) : g_(g) {}
+
+    // From the office: a reseed and the first seat activated. Back from the market: the seats
+    // are rebuilt and the seat the player hired for stays activated.
+    ScreenId enter() override;
+    DriverLineupView view() const;
+
+    void selectSeat(int k);  // Slider1
+    ScreenId hire();         // "Palkkaa": the market, for an empty seat (else None)
+    void fire();             // "Potkut", after "Irtisanomisen vahvistus."
+    void moveLeft();         // "<": with the seat before, seat 1 with seat 4
+    void moveRight();        // ">": with the seat after, seat 4 with seat 1
+    void step(BidStep s);    // renewal bid "<<", "<", ">", ">>"
+    void setYears(int y);    // Slider2
+    void negotiate();        // "Neuvottele"
+    void sign();             // "OK" in the renewal frame
+    void setAutoTestDrivers(bool on); // Check1
+    void help();             // "?"
+    ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
+
+private:
+    int place() const; // person place of the activated seat
+    void showSeat();
+    void move(int to);
+
+    Game& g_;
+    int seat_ = 1;
+    int years_ = 1; // the length slider keeps its place while the game runs
+    bool inMarket_ = false;
+    std::string talkText_; // the driver's last answer, until another seat is shown
+};
+
+} // namespace vp

@@ -1,0 +1,197 @@
+#include "management/DriverMarket.h"
+
+#include "management/DriverPool.h"
+#include "shell/Office.h"
+
+namespace vp {
+
+namespace {
+
+const char* const MarketHelpTitle = "Mystisten lyhennelmien selitykset";
+const char* const MarketHelpLines[] = {
+    "Aika-ajo (AA) kertoo kuinka hyvä kuljettaja on ajamaan kovaa nopean kierroksen, eli siis aika-ajovarvin.",
+    "Kilpailu (KI) kertoo kuinka kuljettaja hallitsee kilpailussa ajamisen jalon taidon.",
+    "Testaus (TE) paljastaa kuljettajan kyvyn testata ja kehittää autoa.",
+    "Kuiva keli (KU) on ajotaito kuivalla kelillä.",
+    "Märkä keli (MÄ) kertoo ajotaidon sateella.",
+    "Arvot ovat väliltä 10-20. Mitä suurempi, sitä parempi",
+    "",
+    "Kilpailut (KI) kertoo kuinka monta kilpailua kuljettaja on elämänsä aikana ajanut.",
+    "Pisteet (PI) paljastaa kuljettajan saavuttamien pisteiden määrän.",
+    "Voitot (VO) kertoo henkilökohtaisten voittojen lukumäärän.",
+    "Paalut (PA) näyttää ajajan saavuttamien paalujn lukumäärän.",
+    "Kilpailun nopeimmat kierrokset (NO) kertoo kuinka monessa kisassa kuljettaja on ajanut nopeimman kierroksen.",
+};
+
+const char* const LegendLeft = "PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpailu\nTE = Testaus\nKU = Kuiva keli\n"
+                               "MÄ = Märkä keli";
+const char* const LegendRight = "KI = Kilpailut\nPI = Pisteet\nVO = Voitot\nPA = Paalut\n"
+                                "NO = Kilpailun nopeimmat kierrokset";
+
+const char* const Unwilling = "Me olemme neuvottelumme tehneet. En halua olla missään tekemisissä kanssanne!";
+const char* const InHarmony = "Olemme löytäneet täydellisen harmonian.";
+const char* const StillTalking = "Neuvottelumme ovat vielä kesken.";
+
+} // namespace
+
+int LastPoolPlace(const World& w) {
+    int last = FirstPoolSlot - 1;
+    for (int p = FirstPoolSlot; p <= MaxPersons; ++p)
+        if (!w.PersonName[p].empty()) last = p;
+    return last;
+}
+
+std::vector<DriverMarketRow> DriverMarketRows(const World& w, int player) {
+    std::vector<DriverMarketRow> rows;
+    const int last = LastPoolPlace(w);
+    for (int p = FirstPoolSlot; p <= last; ++p) {
+        DriverMarketRow r;
+        r.place = p;
+        r.name = w.PersonName[p];
+        r.nationality = w.PersonNationality[p];
+        r.age = std::to_string(w.PersonAge[p]);
+        r.asking = OneDecimalText(w.PersonAskingSalary(player, p));
+        for (int k = 1; k <= 5; ++k) r.skills[k - 1] = w.PersonSkill(k, p);
+        r.races = w.PersonRacesTotal[p];
+        r.wins = w.PersonWinsTotal[p];
+        r.poles = w.PersonPolesTotal[p];
+        r.fastestLaps = w.PersonFastestLapsTotal[p];
+        r.points = DecimalText(static_cast<double>(w.PersonPointsTotal[p]));
+        std::string skills;
+        for (int k = 0; k < 5; ++k) skills += (k ? " " : "") + std::to_string(r.skills[k]);
+        r.line = r.name + "      \t" + r.nationality + "\t" + r.age + "\t" + r.asking + "\t" + skills + "\t" +
+                 std::to_string(r.races) + " " + r.points + " " + std::to_string(r.wins) + " " +
+                 std::to_string(r.poles) + " " + std::to_string(r.fastestLaps);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+ScreenId DriverMarketScreen::enter() {
+    g_.random.reseedFromClock();
+    hired_ = false;
+    text_.clear();
+    // Everything the shown driver may need is switched on first; his state then decides.
+    listEnabled_ = negotiateEnabled_ = stepsEnabled_ = true;
+    hireEnabled_ = false;
+    selected_ = -1;
+    if (LastPoolPlace(g_.world()) >= FirstPoolSlot) {
+        select(0);
+    } else {
+        // An empty pool: nobody to talk to.
+        listEnabled_ = negotiateEnabled_ = stepsEnabled_ = false;
+    }
+    return ScreenId::None;
+}
+
+int DriverMarketScreen::selectedPlace() const {
+    if (selected_ < 0) return 0;
+    const int place = FirstPoolSlot + selected_;
+    if (place > LastPoolPlace(g_.world())) return 0;
+    return place;
+}
+
+void DriverMarketScreen::select(int line) {
+    if (!listEnabled_ || line < 0 || FirstPoolSlot + line > LastPoolPlace(g_.world())) return;
+    selected_ = line;
+    showDriver();
+}
+
+void DriverMarketScreen::showDriver() {
+    World& w = g_.world();
+    const int place = selectedPlace();
+    if (place == 0) return;
+    const int p = w.CurrentPlayer;
+    w.NegotiationOffer = w.PersonAskingSalary(p, place);
+    if (!w.PersonDealOpen(p, place)) {
+        text_ = Unwilling;
+        negotiateEnabled_ = hireEnabled_ = stepsEnabled_ = false;
+    } else if (w.PersonDealAgreed(p, place)) {
+        text_ = InHarmony;
+        negotiateEnabled_ = stepsEnabled_ = false;
+        hireEnabled_ = true;
+    } else {
+        text_ = StillTalking;
+        negotiateEnabled_ = stepsEnabled_ = true;
+        hireEnabled_ = false;
+    }
+}
+
+void DriverMarketScreen::step(BidStep s) {
+    World& w = g_.world();
+    if (!stepsEnabled_ || !MarketBidStepAllowed(w.NegotiationOffer, s)) return;
+    w.NegotiationOffer = SteppedBid(w.NegotiationOffer, s);
+}
+
+void DriverMarketScreen::setYears(int y) {
+    if (!stepsEnabled_ || y < 1 || y > 5) return;
+    years_ = y;
+}
+
+void DriverMarketScreen::negotiate() {
+    const int place = selectedPlace();
+    if (!negotiateEnabled_ || place == 0) return;
+    const DriverTalk talk = NegotiateWithDriver(g_, place, years_, MarketTalkTexts);
+    text_ = talk.text;
+    switch (talk.outcome) {
+    case DriverTalkOutcome::Insulted:
+        negotiateEnabled_ = hireEnabled_ = stepsEnabled_ = false;
+        break;
+    case DriverTalkOutcome::WalkedAway: negotiateEnabled_ = stepsEnabled_ = false; break;
+    case DriverTalkOutcome::Accepted:
+    case DriverTalkOutcome::AcceptedGladly:
+        negotiateEnabled_ = stepsEnabled_ = false;
+        hireEnabled_ = true;
+        break;
+    case DriverTalkOutcome::NotEnough: break;
+    }
+}
+
+void DriverMarketScreen::hire() {
+    World& w = g_.world();
+    const int place = selectedPlace();
+    if (!hireEnabled_ || hired_ || place == 0) return;
+    const int t = w.CurrentTeam.floorInt();
+    const int k = w.HireSeat;
+    if (t < 1 || t > MaxTeams || k < 1 || k > 4) return;
+    const int seat = 4 * (t - 1) + k;
+    // The line-up opens the market for an empty seat only; a seat filled meanwhile keeps its man.
+    if (!w.PersonName[seat].empty() || !w.PersonDealAgreed(w.CurrentPlayer, place)) return;
+    const Currency salary = w.NegotiationOffer;
+    SignPoolDriver(w, place, seat);
+    w.PersonContract[seat] = static_cast<i16>(years_);
+    w.PersonSalary[seat] = salary;
+    hired_ = true;
+    listEnabled_ = negotiateEnabled_ = hireEnabled_ = stepsEnabled_ = false;
+    selected_ = -1;
+}
+
+void DriverMarketScreen::help() {
+    std::string text;
+    for (const char* line : MarketHelpLines) text += std::string(line) + "\n";
+    text.pop_back();
+    g_.dialogs->tell(MarketHelpTitle, text);
+}
+
+DriverMarketView DriverMarketScreen::view() const {
+    const World& w = g_.world();
+    DriverMarketView v;
+    const int player = w.CurrentPlayer >= 1 && w.CurrentPlayer <= MaxPlayers ? w.CurrentPlayer : 1;
+    v.rows = DriverMarketRows(w, player);
+    v.selected = selectedPlace() ? selected_ : -1;
+    v.listEnabled = listEnabled_;
+    v.bid = OneDecimalText(w.NegotiationOffer);
+    const Currency bid = w.NegotiationOffer;
+    const BidStep steps[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth, BidStep::UpOne};
+    for (int i = 0; i < 4; ++i) v.stepEnabled[i] = stepsEnabled_ && MarketBidStepAllowed(bid, steps[i]);
+    v.years = years_;
+    v.yearsEnabled = stepsEnabled_;
+    v.negotiateEnabled = negotiateEnabled_;
+    v.hireEnabled = hireEnabled_;
+    v.text = text_;
+    v.legendLeft = LegendLeft;
+    v.legendRight = LegendRight;
+    return v;
+}
+
+} // namespace vp

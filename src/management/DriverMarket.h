@@ -1,0 +1,95 @@
+#pragma once
+// The driver market (Form20): the free drivers of the pool, salary talks with one of them and
+// the hire into the seat chosen on the driver line-up screen (HireSeat).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "management/DriverTalks.h"
+#include "world/Game.h"
+#include "world/Screen.h"
+
+namespace vp {
+
+// One free driver as the list shows him.
+struct DriverMarketRow {
+    int place = 0; // person place 53..136; list line n is place 53 + n
+    std::string name, nationality, age;
+    std::string asking; // the current player's bid with him, "0.0"
+    std::array<int, 5> skills{};
+    int races = 0, wins = 0, poles = 0, fastestLaps = 0;
+    std::string points;
+    // The list line: name, six blanks, then tab-separated nationality, age, bid, the five
+    // skills and the career figures.
+    std::string line;
+};
+
+struct DriverMarketView {
+    std::string frameCaption = "Neuvottelut";
+    std::string header = "Nimi                          Maa        Ikä            PP          AA KI TE KU MÄ      KI PI "
+                         "VO PA NO";
+    // The same header cut into the list's columns.
+    std::array<std::string, 14> columns = {"Nimi", "Maa", "Ikä", "PP", "AA", "KI", "TE",
+                                           "KU",   "MÄ",  "KI",  "PI", "VO", "PA", "NO"};
+    std::vector<DriverMarketRow> rows;
+    int selected = -1; // list line shown, -1 none
+    bool listEnabled = false;
+
+    std::string bidCaption = "Palkkatarjous:";
+    std::string bid; // Label2
+    std::string bidUnit = "M€ / vuosi";
+    std::array<std::string, 4> stepCaptions = {"<<", "<", ">", ">>"};
+    std::array<bool, 4> stepEnabled{};
+    std::string lengthCaption = "Sopimuksen kesto";
+    std::string lengthUnit = "vuotta.";
+    int years = 1; // Slider2, 1..5
+    bool yearsEnabled = false;
+    std::string negotiateCaption = "Neuvottele";
+    bool negotiateEnabled = false;
+    std::string hireCaption = "OK";
+    bool hireEnabled = false;
+    std::string text; // Label8
+    std::string legendLeft, legendRight;
+    std::string helpCaption = "?";
+    std::string backCaption = "Takaisin";
+};
+
+class DriverMarketScreen : public Screen {
+public:
+    explicit DriverMarketScreen(Game& g) : g_(g) {}
+
+    // Opening: a reseed, the legends and the list, the first driver shown.
+    ScreenId enter() override;
+    DriverMarketView view() const;
+
+    // Selecting list line n (place 53 + n): the bid is his last one and his state decides the
+    // buttons.
+    void select(int line);
+    void step(BidStep s);    // "<<", "<", ">", ">>"
+    void setYears(int y);    // Slider2
+    void negotiate();        // "Neuvottele"
+    // "OK": the accepted driver joins the team in the chosen seat; no other hire this visit.
+    void hire();
+    void help();             // "?"
+    // "Takaisin": back to the line-up.
+    ScreenId ok() override { return ScreenId::Drivers; }
+
+private:
+    int selectedPlace() const;
+    void showDriver();
+
+    Game& g_;
+    int selected_ = -1;
+    int years_ = 1; // the slider keeps its place between visits
+    bool listEnabled_ = false, hired_ = false;
+    bool negotiateEnabled_ = false, hireEnabled_ = false, stepsEnabled_ = false;
+    std::string text_;
+};
+
+// The list as it stands: one row per free driver from place 53 to the last occupied place.
+std::vector<DriverMarketRow> DriverMarketRows(const World& w, int player);
+// The last occupied pool place, or 52 when the pool is empty.
+int LastPoolPlace(const World& w);
+
+} // namespace vp

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "management/Accounts.h"
+#include "management/DriverLineup.h"
+#include "management/DriverMarket.h"
+#include "management/DriverFixture.h"
+#include "shell/Office.h"
+
+using namespace vp;
+using test::DriverFixture;
+using test::M;
+
+namespace {
+
+bool Has(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+} // namespace
+
+TEST(DriverLineup, SeatTextsCaptionsAndTheRenewalFrameFollowTheSeats) {
+    DriverFixture f;
+    f.driver(9, "A. Ässä", 28, 2.5, 2, 17);
+    f.w().PersonSkill(5, 9) = 12;
+    f.w().PersonMorale(1, 9) = -2;
+    f.driver(10, "B. Bee", 33, 1.5, 0);
+    f.w().PersonRetiring[10] = true;
+    f.w().PersonAskingSalary(1, 10) = M(1.7);
+    DriverLineupScreen s(f.g);
+    s.enter();
+    DriverLineupView v = s.view();
+    EXPECT_EQ(v.seatTexts[0], "A. Ässä, Suomi, Ikä: 28\nTaso: 17 17 17 17 12\nSopimuksen kesto: 2 vuotta\n"
+                              "Sopimuksen arvo: 2,5 miljoonaa\nKunto: 3  Motivaatio: -2");
+    EXPECT_EQ(v.seatTexts[1], "B. Bee, Suomi, Ikä: 33\nTaso: 15 15 15 15 15\nSopimuksen kesto: 0 vuotta   ELÄKE!\n"
+                              "Sopimuksen arvo: 1,5 miljoonaa\nKunto: 3  Motivaatio: 0");
+    EXPECT_EQ(v.seatTexts[2], "");
+    EXPECT_EQ(v.seat, 1);
+    EXPECT_EQ(v.seatCaption, "Ykköskuljettaja");
+    EXPECT_FALSE(v.hireEnabled);
+    EXPECT_TRUE(v.fireEnabled);
+    EXPECT_FALSE(v.renewalVisible);
+
+    s.selectSeat(2);
+    v = s.view();
+    EXPECT_EQ(v.seatCaption, "Kakkoskuljettaja");
+    ASSERT_TRUE(v.renewalVisible);
+    EXPECT_EQ(v.bid, "1,7"); // his last bid, not his demand
+    EXPECT_EQ(f.w().NegotiationOffer, M(1.7));
+    EXPECT_EQ(v.text, "Neuvottelumme ovat kesken...");
+    EXPECT_TRUE(v.negotiateEnabled);
+    EXPECT_FALSE(v.signEnabled);
+
+    s.selectSeat(3);
+    v = s.view();
+    EXPECT_EQ(v.seatCaption, "Ensimmäinen testikuljettaja");
+    EXPECT_TRUE(v.hireEnabled);
+    EXPECT_FALSE(v.fireEnabled);
+    EXPECT_FALSE(v.renewalVisible);
+    s.selectSeat(4);
+    EXPECT_EQ(s.view().seatCaption, "Toinen testikuljettaja");
+}
+
+TEST(DriverLineup, FiringPaysYearsTimesSalaryAndPutsHimFirstInTheMarket) {
+    struct Case {
+        int seat, years;
+        double salary;
+        std::string question;
+        long long euros;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 2.5, "Ykköskuljettajan irtisanominen maksaa 0 M€. Haluatko irtisanoa ykköskuljettajan?", 0},
+        {2, 2, 1.5, "Kakkoskuljettajan irtisanominen maksaa 3 M€. Haluatko irtisanoa kakkoskuljettajan?", 3000000},
+        {3, 3, 0.7, "Testikuljettajan irtisanominen maksaa 2,1 M€. Haluatko irtisanoa testikuljettajan?", 2100000},
+        {4, 1, 0.4, "Testikuljettajan irtisanominen maksaa 0,4 M€. Haluatko irtisanoa testikuljettajan?", 400000},
+    };
+    for (const Case& c : cases) {
+        DriverFixture f;
+        f.dialogs.answer(true);
+        const int place = 8 + c.seat;
+        f.driver(place, "L. Lähtijä", 30, c.salary, c.years);
+        f.driver(53, "P. Vapaa", 25, 1.0, 0);
+        f.w().TeamMoney[3] = Currency(1000000);
+        DriverLineupScreen s(f.g);
+        s.enter();
+        s.selectSeat(c.seat);
+        s.fire();
+        ASSERT_EQ(f.dialogs.shown.size(), 1u);
+        EXPECT_EQ(f.dialogs.shown[0].title, "Irtisanomisen vahvistus.");
+        EXPECT_EQ(f.dialogs.shown[0].text, c.question);
+        EXPECT_EQ(f.w().TeamMoney[3], Currency(1000000) - Currency(c.euros)) << "money may go below zero";
+        EXPECT_EQ(f.w().PersonName[place], "");
+        EXPECT_TRUE(s.view().hireEnabled);
+
+        DriverMarketScreen market(f.g);
+        market.enter();
+        const DriverMarketView v = market.view();
+        ASSERT_EQ(v.rows.size(), 2u);
+        EXPECT_EQ(v.rows[0].name, "L. Lähtijä") << "the released driver heads the list";
+        EXPECT_EQ(v.rows[1].name, "P. Vapaa");
+        EXPECT_EQ(v.text, "Neuvottelumme ovat vielä kesken.") << "nobody fell out with him";
+    }
+}
+
+TEST(DriverLineup, SayingNoToTheFiringQuestionKeepsEverything) {
+    DriverFixture f;
+    f.dialogs.answer(false);
+    f.driver(9, "A. Ässä", 28, 2.5, 2);
+    f.w().TeamMoney[3] = Currency(5);
+    DriverLineupScreen s(f.g);
+    s.enter();
+    s.fire();
+    EXPECT_EQ(f.w().PersonName[9], "A. Ässä");
+    EXPECT_EQ(f.w().TeamMoney[3], Currency(5));
+}
+
+TEST(DriverLineup, ADriverWhoBrokeOffRenewalTalksStaysUnwillingInTheMarketTowardsThatPlayerOnly) {
+    // Insulted (0.9 < 0.6 x 2.0), text 1; then fired for nothing.
+    DriverFixture f({0.0}, 2);
+    f.dialogs.answer(true);
+    f.driver(9, "K. Kiukku", 30, 2.0, 0);
+    f.w().PersonAskingSalary(1, 9) = M(0.9);
+    DriverLineupScreen s(f.g);
+    s.enter();
+    s.negotiate();
+    DriverLineupView v = s.view();
+    EXPECT_EQ(v.text, RenewalTalkTexts.insulted[0]);
+    EXPECT_FALSE(v.negotiateEnabled);
+    EXPECT_FALSE(v.signEnabled);
+    for (bool e : v.stepEnabled) EXPECT_FALSE(e);
+    s.selectSeat(1); // shown again: the state speaks now
+    EXPECT_EQ(s.view().text, "En halua olla missään tekemisissä kanssanne!");
+    s.fire();
+
+    DriverMarketScreen market(f.g);
+    market.enter();
+    EXPECT_EQ(market.view().rows[0].name, "K. Kiukku");
+    EXPECT_EQ(market.view().text,
+              "Me olemme neuvottelumme tehneet. En halua olla missään tekemisissä kanssanne!");
+    EXPECT_FALSE(market.view().negotiateEnabled);
+    EXPECT_FALSE(market.view().hireEnabled);
+    EXPECT_FALSE(market.view().yearsEnabled);
+
+    f.turn(2);
+    market.enter();
+    EXPECT_EQ(market.view().text, "Neuvottelumme ovat vielä kesken.") << "the other player may still talk";
+    EXPECT_TRUE(market.view().negotiateEnabled);
+    // His fresh demand: A = 15, 10 x 2.25 = 22.5 -> 2.2 M€, the other player's bid too.
+    EXPECT_EQ(f.w().PersonAskingSalary(2, 53), M(2.2));
+}
+
+TEST(DriverLineup, MovingIsCyclicAndTheSliderFollowsTheDriver) {
+    DriverFixture f;
+    f.driver(9, "Y. Yksi", 25, 1, 1);
+    f.driver(12, "N. Neljä", 26, 1, 1);
+    f.driver(10, "K. Kaksi", 27, 1, 1);
+    DriverLineupScreen s(f.g);
+    s.enter();
+    s.moveLeft(); // seat 1 with seat 4
+    EXPECT_EQ(f.w().PersonName[12], "Y. Yksi");
+    EXPECT_EQ(f.w().PersonName[9], "N. Neljä");
+    EXPECT_EQ(s.view().seat, 4);
+    s.moveRight(); // seat 4 with seat 1: back as they were
+    EXPECT_EQ(f.w().PersonName[9], "Y. Yksi");
+    EXPECT_EQ(f.w().PersonName[12], "N. Neljä");
+    EXPECT_EQ(s.view().seat, 1);
+    s.moveRight(); // seat 1 with seat 2
+    EXPECT_EQ(f.w().PersonName[10], "Y. Yksi");
+    EXPECT_EQ(f.w().PersonName[9], "K. Kaksi");
+    EXPECT_EQ(s.view().seat, 2);
+    s.moveRight(); // into the empty first test seat: the empty seat moves the other way
+    EXPECT_EQ(f.w().PersonName[11], "Y. Yksi");
+    EXPECT_EQ(f.w().PersonName[10], "");
+    EXPECT_EQ(f.w().PersonId[10], 0);
+    EXPECT_EQ(s.view().seat, 3);
+}
+
+TEST(DriverLineup, RenewalStepsNegotiatesAndSigns) {
+    // 30 years, demand 2.0, team 3, 2 years: needs 2.4; 2.3 is refused (text 1, no walk-away),
+    // 2.4 accepted (text 2).
+    DriverFixture f({0.0, 0.0, 0.2});
+    f.driver(10, "R. Jatkaja", 30, 2.0, 0);
+    f.w().PersonAskingSalary(1, 10) = M(1.2);
+    DriverLineupScreen s(f.g);
+    s.enter();
+    s.selectSeat(2);
+    s.step(BidStep::DownTenth);
+    s.step(BidStep::DownTenth);
+    s.step(BidStep::DownTenth);
+    s.step(BidStep::DownTenth);
+    EXPECT_EQ(s.view().bid, "0,9") << "the renewal bid stops at 0.9";
+    EXPECT_FALSE(s.view().stepEnabled[1]);
+    EXPECT_FALSE(s.view().stepEnabled[0]);
+    s.step(BidStep::UpOne);
+    s.step(BidStep::UpTenth);
+    s.step(BidStep::UpTenth);
+    s.step(BidStep::UpTenth);
+    s.step(BidStep::UpTenth);
+    s.setYears(2);
+    s.negotiate();
+    EXPECT_EQ(s.view().text, RenewalTalkTexts.notEnough[0]);
+    EXPECT_EQ(f.w().PersonAskingSalary(1, 10), M(2.3)) << "the bid is kept";
+    EXPECT_TRUE(s.view().negotiateEnabled);
+    s.step(BidStep::UpTenth);
+    s.negotiate();
+    DriverLineupView v = s.view();
+    EXPECT_EQ(v.text, RenewalTalkTexts.accepts[1]);
+    EXPECT_TRUE(v.signEnabled);
+    EXPECT_FALSE(v.negotiateEnabled);
+    EXPECT_FALSE(v.yearsEnabled);
+    s.setYears(3); // the slider is locked once he has agreed
+    s.sign();
+    EXPECT_EQ(f.w().PersonSalary[10], M(2.4));
+    EXPECT_EQ(f.w().PersonContract[10], 2);
+    EXPECT_FALSE(s.view().renewalVisible);
+    EXPECT_EQ(f.g.random.remaining(), 0u);
+}
+
+TEST(DriverLineup, AutomaticTestDriversIsEachPlayersOwn) {
+    DriverFixture f({}, 2);
+    DriverLineupScreen s(f.g);
+    s.enter();
+    s.setAutoTestDrivers(true);
+    EXPECT_TRUE(f.w().AutoTestDrivers[1]);
+    EXPECT_FALSE(f.w().AutoTestDrivers[2]);
+    f.turn(2);
+    s.enter();
+    EXPECT_FALSE(s.view().autoTest);
+    s.help();
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].title, "Mystisten lyhennelmien selitykset");
+    EXPECT_EQ(f.dialogs.shown[0].text.rfind("TASO-kohdan numeroiden merkitykset:\n\n1. numero", 0), 0u);
+}
+
+TEST(DriverLineup, TheOfficeAndTheAccountsFollowTheSeats) {
+    DriverFixture f;
+    f.driver(53, "U. Uusi", 27, 2.0, 0);
+    EXPECT_TRUE(Has(OfficeWarnings(f.w(), 3), "Ykköskuljettaja puuttuu!"));
+    EXPECT_TRUE(Has(OfficeWarnings(f.w(), 3), "Kakkoskuljettaja puuttuu!"));
+    DriverLineupScreen s(f.g);
+    s.enter();
+    s.selectSeat(2);
+    ASSERT_EQ(s.hire(), ScreenId::DriverMarket);
+    EXPECT_EQ(f.w().HireSeat, 2);
+    DriverMarketScreen market(f.g);
+    market.enter();
+    // 27 years, 1 year: 0.2 + 2.0 = 2.2.
+    market.step(BidStep::UpTenth);
+    market.step(BidStep::UpTenth);
+    f.g.random.setScript({0.0});
+    market.negotiate();
+    market.hire();
+    EXPECT_EQ(market.ok(), ScreenId::Drivers);
+    s.enter();
+    EXPECT_EQ(s.view().seat, 2) << "back from the market the hired seat stays activated";
+    EXPECT_TRUE(s.view().fireEnabled);
+    const auto warnings = OfficeWarnings(f.w(), 3);
+    EXPECT_TRUE(Has(warnings, "Ykköskuljettaja puuttuu!"));
+    EXPECT_FALSE(Has(warnings, "Kakkoskuljettaja puuttuu!"));
+    EXPECT_FALSE(Has(warnings, "Kakkoskuljettajalla ei ole sopimusta!"));
+    const YearlyBudget budget = BuildYearlyBudget(f.w());
+    bool paid = false;
+    for (const auto& line : budget.lines)
+        if (line.caption == "Kakkoskuljettaja:") paid = line.amount == Currency(2200000);
+    EXPECT_TRUE(paid) << "the salary signed is paid";
+}
