@@ -4,6 +4,8 @@
 #include "management/DriverMarket.h"
 #include "management/DriverFixture.h"
 #include "shell/Invariants.h"
+#include "files/DataLoader.h"
+#include "support/TestSupport.h"
 
 using namespace vp;
 using test::DriverFixture;
@@ -259,5 +261,16 @@ TEST(DriverMarket, TheDriverInvariantsCatchAPersonInTwoPlacesAndAFreeDriverUnder
         EXPECT_TRUE(CheckDriverInvariants(f.w()).empty()) << c.what;
         c.breakIt(f.w());
         EXPECT_FALSE(CheckDriverInvariants(f.w()).empty()) << c.what;
+    }
+}
+
+TEST(DriverMarket, EveryStartingWorldKeepsTheDriverInvariantsWithAFoundedTeamWithoutDrivers) {
+    for (int year : StartingYears) {
+        test::TestGame t;
+        test::StartNewGame(t.game, year, {0}, 1, {"Kotitalli"});
+        EXPECT_EQ(CheckDriverInvariants(t.w()), std::vector<std::string>{}) << year;
+        const int team = t.w().CurrentTeam.floorInt();
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(t.w().PersonName[4 * team - 4 + k], "") << year;
+        EXPECT_GE(LastPoolPlace(t.w()), FirstPoolSlot + 2) << year << ": the market has drivers to offer";
     }
 }
