@@ -1,6 +1,8 @@
 #include "shell/ScreenRegistry.h"
 
 #include "management/Accounts.h"
+#include "management/DriverLineup.h"
+#include "management/DriverMarket.h"
 #include "pool/Pool.h"
 #include "race/Commentary.h"
 #include "race/Press.h"
@@ -41,6 +43,8 @@ const std::vector<ScreenRow>& ScreenRows() {
         // The office's management screens.
         {ScreenId::OtherTeams, "Form6", K::Screen, make<OtherTeamsScreen>},
         {ScreenId::PoolCoupon, "Form34", K::Screen, make<PoolCouponScreen>, raceWeekOnly},
+        {ScreenId::Drivers, "Form19", K::Screen, make<DriverLineupScreen>},
+        {ScreenId::DriverMarket, "Form20", K::Screen, make<DriverMarketScreen>},
         // The week's chain.
         {ScreenId::RaceResults, "Form8", K::Screen, make<RaceResultsScreen>},
         {ScreenId::PressConference, "Form14", K::Screen, make<PressConferenceScreen>},

@@ -1,5 +1,6 @@
 #include "ui/WidgetRegistry.h"
 
+#include "ui/DriverWidgets.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
@@ -26,6 +27,8 @@ const std::vector<WidgetRow>& WidgetRows() {
         {ScreenId::Statistics, screen<StatisticsWidget>},
         {ScreenId::OtherTeams, screen<OtherTeamsWidget>},
         {ScreenId::PoolCoupon, screen<PoolCouponWidget>},
+        {ScreenId::Drivers, screen<DriverLineupWidget>},
+        {ScreenId::DriverMarket, screen<DriverMarketWidget>},
         {ScreenId::RaceResults, screen<RaceResultsWidget>},
         {ScreenId::PressConference, screen<PressWidget>},
         {ScreenId::Commentary, screen<CommentaryWidget>},

@@ -1,0 +1,67 @@
+#pragma once
+// The Qt widgets of the driver line-up (Form19) and the driver market (Form20).
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <array>
+
+#include "management/DriverLineup.h"
+#include "management/DriverMarket.h"
+#include "ui/ScreenWidget.h"
+
+namespace vp::ui {
+
+class DriverLineupWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    DriverLineupWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
+    void render() override;
+
+    std::array<QGroupBox*, 4> seatFrames{};
+    std::array<QLabel*, 4> seatTexts{};
+    QSlider* seat;
+    QLabel* seatCaption;
+    QPushButton *hire, *fire, *moveLeft, *moveRight;
+    QGroupBox* renewal;
+    QLabel *bid, *talk;
+    std::array<QPushButton*, 4> steps{};
+    QSlider* years;
+    QLabel* yearsValue;
+    QPushButton *negotiate, *sign;
+    QCheckBox* autoTest;
+    QPushButton *help, *back;
+
+private:
+    DriverLineupScreen& model();
+    // Runs a handler and draws the result (or follows the shell when the handler leads on).
+    template <class F> void act(F&& f);
+    bool rendering_ = false;
+};
+
+class DriverMarketWidget : public ScreenWidget {
+    Q_OBJECT
+public:
+    DriverMarketWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
+    void render() override;
+
+    // Real columns, sortable by a click on a heading; each row remembers its list line.
+    QTableWidget* table;
+    QLabel *legendLeft, *legendRight, *bid, *talk, *yearsValue;
+    std::array<QPushButton*, 4> steps{};
+    QSlider* years;
+    QPushButton *negotiate, *hire, *help, *back;
+
+    // The list line shown in table row r, whatever the sort order.
+    int lineOfRow(int r) const;
+
+private:
+    DriverMarketScreen& model();
+    template <class F> void act(F&& f);
+    bool rendering_ = false;
+};
+
+} // namespace vp::ui
