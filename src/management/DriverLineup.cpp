@@ -1,7 +1,6 @@
 #include "management/DriverLineup.h"
 
 #include "management/DriverPool.h"
-#include "shell/Office.h"
 #include "world/Persons.h"
 
 namespace vp {
@@ -31,13 +30,10 @@ const char* const LineupHelpLines[] = {
     "ELÄKE! teksti kertoo, että kuljettaja jää nykyisen sopimuksen jälkeen eläkkeelle.",
 };
 
-const char* const RenewalInHarmony = "Olemme löytäneet täydellisen harmonian.";
-const char* const RenewalTalking = "Neuvottelumme ovat kesken...";
-const char* const RenewalUnwilling = "En halua olla missään tekemisissä kanssanne!";
 
 // The firing question of seat k with the compensation in M€.
 std::string FiringQuestion(int k, Currency cost) {
-    const std::string amount = DecimalText(cost);
+    const std::string amount = MillionsText(cost);
     if (k == 1)
         return "Ykköskuljettajan irtisanominen maksaa " + amount + " M€. Haluatko irtisanoa ykköskuljettajan?";
     if (k == 2)
@@ -55,7 +51,7 @@ std::string DriverSeatText(const World& w, int place) {
     for (int k = 1; k <= 5; ++k) skills += (k > 1 ? " " : "") + std::to_string(w.PersonSkill(k, place));
     return w.PersonName[place] + ", " + w.PersonNationality[place] + ", Ikä: " + std::to_string(w.PersonAge[place]) +
            "\nTaso: " + skills + "\nSopimuksen kesto: " + std::to_string(w.PersonContract[place]) + " vuotta" +
-           (w.PersonRetiring[place] ? "   ELÄKE!" : "") + "\nSopimuksen arvo: " + DecimalText(w.PersonSalary[place]) +
+           (w.PersonRetiring[place] ? "   ELÄKE!" : "") + "\nSopimuksen arvo: " + MillionsText(w.PersonSalary[place]) +
            " miljoonaa\nKunto: " + std::to_string(w.PersonCondition[place]) +
            "  Motivaatio: " + std::to_string(w.PersonMorale(1, place));
 }
@@ -129,7 +125,7 @@ void DriverLineupScreen::moveRight() { move(seat_ == 4 ? 1 : seat_ + 1); }
 void DriverLineupScreen::step(BidStep s) {
     World& w = g_.world();
     if (!view().stepEnabled[static_cast<int>(s)]) return;
-    w.NegotiationOffer = SteppedBid(w.NegotiationOffer, s);
+    w.NegotiationOffer = StepBid(w.NegotiationOffer, s, TenthFloor::AtLeastOne);
 }
 
 void DriverLineupScreen::setYears(int y) {
@@ -182,18 +178,15 @@ DriverLineupView DriverLineupScreen::view() const {
     v.renewalVisible = filled && w.PersonContract[p] == 0;
     if (!v.renewalVisible) return v;
 
-    v.bid = OneDecimalText(w.NegotiationOffer);
+    v.bid = MillionsOneDecimal(w.NegotiationOffer);
     const bool willing = w.PersonDealOpen(player, p);
     const bool agreed = w.PersonDealAgreed(player, p);
     const bool talking = willing && !agreed;
     const BidStep steps[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth, BidStep::UpOne};
-    for (int i = 0; i < 4; ++i) v.stepEnabled[i] = talking && RenewalBidStepAllowed(w.NegotiationOffer, steps[i]);
+    for (int i = 0; i < 4; ++i) v.stepEnabled[i] = talking && StepBid(w.NegotiationOffer, steps[i], TenthFloor::AtLeastOne) != w.NegotiationOffer;
     v.yearsEnabled = v.negotiateEnabled = talking;
     v.signEnabled = willing && agreed;
-    if (!talkText_.empty())
-        v.text = talkText_;
-    else
-        v.text = !willing ? RenewalUnwilling : agreed ? RenewalInHarmony : RenewalTalking;
+    v.text = talkText_.empty() ? DriverRenewalStatusText(willing, agreed) : talkText_;
     return v;
 }
 

@@ -28,9 +28,6 @@ const char* const LegendLeft = "PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpail
 const char* const LegendRight = "KI = Kilpailut\nPI = Pisteet\nVO = Voitot\nPA = Paalut\n"
                                 "NO = Kilpailun nopeimmat kierrokset";
 
-const char* const Unwilling = "Me olemme neuvottelumme tehneet. En halua olla missään tekemisissä kanssanne!";
-const char* const InHarmony = "Olemme löytäneet täydellisen harmonian.";
-const char* const StillTalking = "Neuvottelumme ovat vielä kesken.";
 
 } // namespace
 
@@ -50,7 +47,7 @@ std::vector<DriverMarketRow> DriverMarketRows(const World& w, int player) {
         r.name = w.PersonName[p];
         r.nationality = w.PersonNationality[p];
         r.age = std::to_string(w.PersonAge[p]);
-        r.asking = OneDecimalText(w.PersonAskingSalary(player, p));
+        r.asking = MillionsOneDecimal(w.PersonAskingSalary(player, p));
         for (int k = 1; k <= 5; ++k) r.skills[k - 1] = w.PersonSkill(k, p);
         r.races = w.PersonRacesTotal[p];
         r.wins = w.PersonWinsTotal[p];
@@ -103,24 +100,16 @@ void DriverMarketScreen::showDriver() {
     if (place == 0) return;
     const int p = w.CurrentPlayer;
     w.NegotiationOffer = w.PersonAskingSalary(p, place);
-    if (!w.PersonDealOpen(p, place)) {
-        text_ = Unwilling;
-        negotiateEnabled_ = hireEnabled_ = stepsEnabled_ = false;
-    } else if (w.PersonDealAgreed(p, place)) {
-        text_ = InHarmony;
-        negotiateEnabled_ = stepsEnabled_ = false;
-        hireEnabled_ = true;
-    } else {
-        text_ = StillTalking;
-        negotiateEnabled_ = stepsEnabled_ = true;
-        hireEnabled_ = false;
-    }
+    const bool open = w.PersonDealOpen(p, place), agreed = w.PersonDealAgreed(p, place);
+    text_ = OfferStatusText(open, agreed);
+    negotiateEnabled_ = stepsEnabled_ = open && !agreed;
+    hireEnabled_ = open && agreed;
 }
 
 void DriverMarketScreen::step(BidStep s) {
     World& w = g_.world();
-    if (!stepsEnabled_ || !MarketBidStepAllowed(w.NegotiationOffer, s)) return;
-    w.NegotiationOffer = SteppedBid(w.NegotiationOffer, s);
+    if (!stepsEnabled_) return;
+    w.NegotiationOffer = StepBid(w.NegotiationOffer, s, TenthFloor::AboveZero);
 }
 
 void DriverMarketScreen::setYears(int y) {
@@ -134,16 +123,16 @@ void DriverMarketScreen::negotiate() {
     const DriverTalk talk = NegotiateWithDriver(g_, place, years_, MarketTalkTexts);
     text_ = talk.text;
     switch (talk.outcome) {
-    case DriverTalkOutcome::Insulted:
+    case Outcome::Insulted:
         negotiateEnabled_ = hireEnabled_ = stepsEnabled_ = false;
         break;
-    case DriverTalkOutcome::WalkedAway: negotiateEnabled_ = stepsEnabled_ = false; break;
-    case DriverTalkOutcome::Accepted:
-    case DriverTalkOutcome::AcceptedGladly:
+    case Outcome::WalksAway: negotiateEnabled_ = stepsEnabled_ = false; break;
+    case Outcome::Accepts:
+    case Outcome::Glad:
         negotiateEnabled_ = stepsEnabled_ = false;
         hireEnabled_ = true;
         break;
-    case DriverTalkOutcome::NotEnough: break;
+    case Outcome::NotEnough: break;
     }
 }
 
@@ -180,10 +169,10 @@ DriverMarketView DriverMarketScreen::view() const {
     v.rows = DriverMarketRows(w, player);
     v.selected = selectedPlace() ? selected_ : -1;
     v.listEnabled = listEnabled_;
-    v.bid = OneDecimalText(w.NegotiationOffer);
+    v.bid = MillionsOneDecimal(w.NegotiationOffer);
     const Currency bid = w.NegotiationOffer;
     const BidStep steps[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth, BidStep::UpOne};
-    for (int i = 0; i < 4; ++i) v.stepEnabled[i] = stepsEnabled_ && MarketBidStepAllowed(bid, steps[i]);
+    for (int i = 0; i < 4; ++i) v.stepEnabled[i] = stepsEnabled_ && StepBid(bid, steps[i], TenthFloor::AboveZero) != bid;
     v.years = years_;
     v.yearsEnabled = stepsEnabled_;
     v.negotiateEnabled = negotiateEnabled_;

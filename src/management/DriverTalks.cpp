@@ -1,12 +1,9 @@
 #include "management/DriverTalks.h"
 
-#include <cstdint>
-#include <cstdlib>
-
 namespace vp {
 
 // clang-format off
-const DriverTalkTexts MarketTalkTexts = {
+const NegotiationTexts MarketTalkTexts = {
     {
         "En ajaisi tallinne autolla vaikka minulle annettaisiin kuu taivaalta!",
         "Koska et näytä tarjoavan rahaa, en minäkkän suostu jatkaman neuvotteluja.",
@@ -49,7 +46,7 @@ const DriverTalkTexts MarketTalkTexts = {
     },
 };
 
-const DriverTalkTexts RenewalTalkTexts = {
+const NegotiationTexts RenewalTalkTexts = {
     {
         "En halua jatkaa tallissanne enää päivääkään!",
         "Olisin todellakin odottanut enemmän palkkaa. En aja tallissanne metriäkään.",
@@ -94,99 +91,41 @@ const DriverTalkTexts RenewalTalkTexts = {
 
 // clang-format on
 
-namespace {
-
-// Everything is compared over the common divisor 210 (of 5, 3 and 70) in currency units, so the
-// thresholds are exact: a bid of exactly 2.0 + 5/3 is told apart from one a tenth below.
-std::int64_t LengthTerm210(const DriverTerms& d) {
-    const std::int64_t y = d.years;
-    if (d.age < 25) return 70 * y * Currency::Scale;
-    if (d.age > 35) return -70 * y * Currency::Scale;
-    return 42 * y * Currency::Scale;
+const char* DriverRenewalStatusText(bool open, bool agreed) {
+    if (!open) return DriverRenewalClosedText;
+    return agreed ? HarmonyText : RenewalTalksText;
 }
 
-// 210 x S x (1 + (t - 3) / 70) = 3 x S x (67 + t).
-std::int64_t TeamDemand210(const DriverTerms& d) { return 3 * d.demand.raw() * (67 + d.team); }
-
-} // namespace
-
-bool DriverInsulted(const DriverTerms& d) { return 6 * d.demand.raw() > 10 * d.bid.raw(); }
-
-bool DriverAccepts(const DriverTerms& d) { return 210 * d.bid.raw() >= LengthTerm210(d) + TeamDemand210(d); }
-
-bool DriverAcceptsGladly(const DriverTerms& d) {
-    // 1.5 x S x (1 + (t - 3) / 70) over the divisor 140.
-    return 140 * d.bid.raw() >= 3 * d.demand.raw() * (67 + d.team);
+Threshold DriverAcceptThreshold(const DriverTerms& d) {
+    return Threshold{d.demand, TeamFactor(d.team, 3, 70), DriverLengthTerm(d.years, d.age)};
 }
 
-DriverTalk TalkToDriver(Random& random, const DriverTalkTexts& texts, const DriverTerms& d) {
-    if (DriverInsulted(d)) return {DriverTalkOutcome::Insulted, texts.insulted[random.draw(5)]};
-    if (!DriverAccepts(d)) {
-        DriverTalk talk{DriverTalkOutcome::NotEnough, texts.notEnough[random.draw(10)]};
-        // Int(random x 4) + 1 = 3: one chance in four.
-        if (random.draw(4) == 2) talk = {DriverTalkOutcome::WalkedAway, texts.walksAway[random.draw(5)]};
-        return talk;
-    }
-    DriverTalk talk{DriverTalkOutcome::Accepted, texts.accepts[random.draw(5)]};
-    if (DriverAcceptsGladly(d)) talk = {DriverTalkOutcome::AcceptedGladly, texts.acceptsGladly[random.draw(5)]};
-    return talk;
+Threshold DriverGladThreshold(const DriverTerms& d) {
+    return Threshold{d.demand, Ratio{3, 2} * TeamFactor(d.team, 3, 70)};
 }
 
-DriverTalk NegotiateWithDriver(Game& g, int slot, int years, const DriverTalkTexts& texts) {
+DriverTalk TalkToDriver(Random& random, const NegotiationTexts& texts, const DriverTerms& d, Currency bid) {
+    const NegotiationResult r = Negotiate(
+        random, bid, d.demand, [&] { return DriverAcceptThreshold(d); }, [&] { return DriverGladThreshold(d); });
+    return {r.outcome, TextOf(texts, r)};
+}
+
+DriverTalk NegotiateWithDriver(Game& g, int slot, int years, const NegotiationTexts& texts) {
     World& w = g.world();
     const int p = w.CurrentPlayer;
     DriverTerms d;
     d.demand = w.PersonSalary[slot];
-    d.bid = w.NegotiationOffer;
     d.years = years;
     d.age = w.PersonAge[slot];
     d.team = w.CurrentTeam.floorInt();
-    w.PersonAskingSalary(p, slot) = d.bid;
-    const DriverTalk talk = TalkToDriver(g.random, texts, d);
-    switch (talk.outcome) {
-    case DriverTalkOutcome::Insulted:
-    case DriverTalkOutcome::WalkedAway:
-        w.PersonDealAgreed(p, slot) = false;
-        w.PersonDealOpen(p, slot) = false;
-        break;
-    case DriverTalkOutcome::Accepted:
-    case DriverTalkOutcome::AcceptedGladly: w.PersonDealAgreed(p, slot) = true; break;
-    case DriverTalkOutcome::NotEnough: break;
-    }
+    const Currency bid = w.NegotiationOffer;
+    w.PersonAskingSalary(p, slot) = bid;
+    const DriverTalk talk = TalkToDriver(g.random, texts, d, bid);
+    bool open = w.PersonDealOpen(p, slot), agreed = w.PersonDealAgreed(p, slot);
+    Settle(talk.outcome, open, agreed);
+    w.PersonDealOpen(p, slot) = open;
+    w.PersonDealAgreed(p, slot) = agreed;
     return talk;
-}
-
-Currency SteppedBid(Currency bid, BidStep step) {
-    switch (step) {
-    case BidStep::DownOne: return bid - Currency(1);
-    case BidStep::DownTenth: return bid - Currency::fromRaw(Currency::Scale / 10);
-    case BidStep::UpTenth: return bid + Currency::fromRaw(Currency::Scale / 10);
-    case BidStep::UpOne: return bid + Currency(1);
-    }
-    return bid;
-}
-
-bool MarketBidStepAllowed(Currency bid, BidStep step) {
-    switch (step) {
-    case BidStep::DownOne: return bid >= Currency(1);
-    case BidStep::DownTenth: return bid > Currency(0);
-    default: return true;
-    }
-}
-
-bool RenewalBidStepAllowed(Currency bid, BidStep step) {
-    if (step == BidStep::DownOne || step == BidStep::DownTenth) return bid >= Currency(1);
-    return true;
-}
-
-std::string OneDecimalText(Currency millions) {
-    // Rounded to tenths, halves away from zero, as a "0.0" format does.
-    const std::int64_t raw = millions.raw();
-    const std::int64_t unit = Currency::Scale / 10;
-    std::int64_t tenths = (std::llabs(raw) + unit / 2) / unit;
-    std::string text = std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
-    if (raw < 0 && tenths != 0) text.insert(0, "-");
-    return text;
 }
 
 } // namespace vp

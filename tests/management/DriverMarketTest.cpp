@@ -57,10 +57,10 @@ TEST(DriverMarket, TheVeteransInsultLineIsTwelveTenths) {
     // 36 years, demand 2.0, 3 years, team 3.
     struct Case {
         double bid;
-        DriverTalkOutcome outcome;
+        Outcome outcome;
     };
-    for (const Case c : {Case{1.1, DriverTalkOutcome::Insulted}, Case{1.2, DriverTalkOutcome::Accepted},
-                         Case{2.9, DriverTalkOutcome::Accepted}, Case{3.0, DriverTalkOutcome::AcceptedGladly}}) {
+    for (const Case c : {Case{1.1, Outcome::Insulted}, Case{1.2, Outcome::Accepts},
+                         Case{2.9, Outcome::Accepts}, Case{3.0, Outcome::Glad}}) {
         DriverFixture f({0.0, 0.0});
         f.driver(53, "V. Veteraani", 36, 2.0, 0);
         f.w().PersonAskingSalary(1, 53) = M(0.0);
@@ -70,16 +70,16 @@ TEST(DriverMarket, TheVeteransInsultLineIsTwelveTenths) {
         BidUpTo(m, f.w(), M(c.bid));
         m.negotiate();
         const DriverMarketView v = m.view();
-        const bool deal = c.outcome != DriverTalkOutcome::Insulted;
+        const bool deal = c.outcome != Outcome::Insulted;
         EXPECT_EQ(f.w().PersonDealAgreed(1, 53), deal) << c.bid;
         EXPECT_EQ(f.w().PersonDealOpen(1, 53), deal) << c.bid;
         EXPECT_EQ(v.hireEnabled, deal) << c.bid;
         EXPECT_FALSE(v.negotiateEnabled) << c.bid;
         EXPECT_FALSE(v.yearsEnabled) << c.bid;
         EXPECT_EQ(f.w().PersonAskingSalary(1, 53), M(c.bid)) << "his last bid";
-        const std::string text = c.outcome == DriverTalkOutcome::Insulted   ? MarketTalkTexts.insulted[0]
-                                 : c.outcome == DriverTalkOutcome::Accepted ? MarketTalkTexts.accepts[0]
-                                                                            : MarketTalkTexts.acceptsGladly[0];
+        const std::string text = c.outcome == Outcome::Insulted   ? MarketTalkTexts.insulted[0]
+                                 : c.outcome == Outcome::Accepts ? MarketTalkTexts.accepts[0]
+                                                                            : MarketTalkTexts.glad[0];
         EXPECT_EQ(v.text, text) << c.bid;
     }
 }
@@ -98,7 +98,7 @@ TEST(DriverMarket, TheYoungDriverWantsFiveThirdsMoreForFiveYears) {
     EXPECT_FALSE(m.view().hireEnabled);
     m.step(BidStep::UpTenth);
     m.negotiate();
-    EXPECT_EQ(m.view().text, MarketTalkTexts.acceptsGladly[0]);
+    EXPECT_EQ(m.view().text, MarketTalkTexts.glad[0]);
     EXPECT_TRUE(m.view().hireEnabled);
 }
 

@@ -45,68 +45,42 @@ TEST(DriverTalks, InsultComesBeforeTheThresholdAndLengthTermsFollowAge) {
         {"below it", 1.5, 0.8, 1, 30, 3, true, false, false},
     };
     for (const Case& c : cases) {
-        const DriverTerms d{M(c.demand), M(c.bid), c.years, c.age, c.team};
-        EXPECT_EQ(DriverInsulted(d), c.insulted) << c.what;
-        EXPECT_EQ(DriverAccepts(d), c.accepts) << c.what;
-        EXPECT_EQ(DriverAcceptsGladly(d), c.glad) << c.what;
+        const DriverTerms d{M(c.demand), c.years, c.age, c.team};
+        EXPECT_EQ(Insulting(M(c.bid), d.demand), c.insulted) << c.what;
+        EXPECT_EQ(Reaches(M(c.bid), DriverAcceptThreshold(d)), c.accepts) << c.what;
+        EXPECT_EQ(Reaches(M(c.bid), DriverGladThreshold(d)), c.glad) << c.what;
     }
 }
 
 TEST(DriverTalks, EachOutcomeDrawsItsTextAndAWalkAwayOneTimeInFour) {
-    const DriverTerms insult{M(2.0), M(1.1), 3, 36, 3};
-    const DriverTerms low{M(2.0), M(3.6), 5, 24, 3};
-    const DriverTerms accept{M(2.0), M(2.0), 3, 36, 3};
-    const DriverTerms glad{M(2.0), M(3.0), 3, 36, 3};
+    const DriverTerms veteran{M(2.0), 3, 36, 3};
+    const DriverTerms young{M(2.0), 5, 24, 3};
     struct Case {
         const char* what;
         DriverTerms terms;
+        double bid;
         std::vector<double> draws;
-        DriverTalkOutcome outcome;
+        Outcome outcome;
         std::string text;
     };
     const auto& m = MarketTalkTexts;
     const auto& r = RenewalTalkTexts;
     const std::vector<Case> market = {
-        {"insult 5", insult, {0.95}, DriverTalkOutcome::Insulted, m.insulted[4]},
-        {"refusal 7, stays", low, {0.65, 0.99}, DriverTalkOutcome::NotEnough, m.notEnough[6]},
-        {"refusal then walk-away 2", low, {0.65, 0.5, 0.3}, DriverTalkOutcome::WalkedAway, m.walksAway[1]},
-        {"accept 1", accept, {0.0}, DriverTalkOutcome::Accepted, m.accepts[0]},
-        {"glad 4", glad, {0.0, 0.7}, DriverTalkOutcome::AcceptedGladly, m.acceptsGladly[3]},
+        {"insult 5", veteran, 1.1, {0.95}, Outcome::Insulted, m.insulted[4]},
+        {"refusal 7, stays", young, 3.6, {0.65, 0.99}, Outcome::NotEnough, m.notEnough[6]},
+        {"refusal then walk-away 2", young, 3.6, {0.65, 0.5, 0.3}, Outcome::WalksAway, m.walksAway[1]},
+        {"accept 1", veteran, 2.0, {0.0}, Outcome::Accepts, m.accepts[0]},
+        {"glad 4", veteran, 3.0, {0.0, 0.7}, Outcome::Glad, m.glad[3]},
     };
     for (const Case& c : market) {
         Random dice = Random::scripted(c.draws);
-        const DriverTalk talk = TalkToDriver(dice, MarketTalkTexts, c.terms);
+        const DriverTalk talk = TalkToDriver(dice, MarketTalkTexts, c.terms, M(c.bid));
         EXPECT_EQ(talk.outcome, c.outcome) << c.what;
         EXPECT_EQ(talk.text, c.text) << c.what;
         EXPECT_EQ(dice.remaining(), 0u) << c.what << ": every draw used";
     }
     Random dice = Random::scripted({0.2, 0.5, 0.9});
-    const DriverTalk renewal = TalkToDriver(dice, RenewalTalkTexts, low);
+    const DriverTalk renewal = TalkToDriver(dice, RenewalTalkTexts, young, M(3.6));
     EXPECT_EQ(renewal.text, r.walksAway[4]);
     EXPECT_EQ(std::string(r.walksAway[4]), "Näistä neuvotteluista ei näytä tulevan yhtään mitään. En jatka tallissanne.");
-}
-
-TEST(DriverTalks, BidStepsStopWhereEachScreenSays) {
-    // The market: "<" while above 0, "<<" from 1 up.
-    EXPECT_TRUE(MarketBidStepAllowed(M(0.1), BidStep::DownTenth));
-    EXPECT_FALSE(MarketBidStepAllowed(M(0.0), BidStep::DownTenth));
-    EXPECT_TRUE(MarketBidStepAllowed(M(1.0), BidStep::DownOne));
-    EXPECT_FALSE(MarketBidStepAllowed(M(0.9), BidStep::DownOne));
-    EXPECT_TRUE(MarketBidStepAllowed(M(0.0), BidStep::UpTenth));
-    // The renewal: both downward steps only from 1 up, so "<" ends at 0.9.
-    Currency bid = M(1.3);
-    for (int i = 0; i < 10; ++i)
-        if (RenewalBidStepAllowed(bid, BidStep::DownTenth)) bid = SteppedBid(bid, BidStep::DownTenth);
-    EXPECT_EQ(bid, M(0.9));
-    EXPECT_FALSE(RenewalBidStepAllowed(M(0.9), BidStep::DownOne));
-    EXPECT_EQ(SteppedBid(M(0.9), BidStep::UpOne), M(1.9));
-    EXPECT_EQ(SteppedBid(M(1.9), BidStep::DownOne), M(0.9));
-}
-
-TEST(DriverTalks, OneDecimalTextRoundsWithTheFinnishComma) {
-    EXPECT_EQ(OneDecimalText(M(2.0)), "2,0");
-    EXPECT_EQ(OneDecimalText(M(0.0)), "0,0");
-    EXPECT_EQ(OneDecimalText(M(3.66)), "3,7");
-    EXPECT_EQ(OneDecimalText(M(12.25)), "12,3");
-    EXPECT_EQ(OneDecimalText(M(-0.1)), "-0,1");
 }

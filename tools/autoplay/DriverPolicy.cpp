@@ -18,12 +18,12 @@ Currency LeastAcceptedBid(const World& w, int slot, int years) {
     d.years = years;
     d.age = w.PersonAge[slot];
     d.team = w.CurrentTeam.floorInt();
-    d.bid = Currency(0);
+    Currency bid(0);
     for (int i = 0; i < 2000; ++i) {
-        if (!DriverInsulted(d) && DriverAccepts(d)) return d.bid;
-        d.bid += Currency::fromRaw(Currency::Scale / 10);
+        if (!Insulting(bid, d.demand) && Reaches(bid, DriverAcceptThreshold(d))) return bid;
+        bid += Currency::fromRaw(Currency::Scale / 10);
     }
-    return d.bid;
+    return bid;
 }
 
 // Steps a screen's bid to `target` with its own buttons; a step the screen refuses ends it.
