@@ -247,33 +247,46 @@ DriverMarketWidget::DriverMarketWidget(Shell& shell, std::function<void()> chang
     table->setShowGrid(false);
     table->setAlternatingRowColors(true);
     table->setSortingEnabled(true);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    smaller(table);
+    smaller(table, 0.85);
+    // Fixed widths, so that all fourteen columns are read without scrolling sideways.
+    QHeaderView* head = table->horizontalHeader();
+    head->setFont(table->font());
+    head->setMinimumSectionSize(8);
+    head->setSectionResizeMode(QHeaderView::Fixed);
+    const int widths[] = {100, 68, 28, 32, 24, 24, 24, 24, 24, 28, 30, 26, 26, 26};
+    for (int c = 0; c < 14; ++c) head->resizeSection(c, widths[c]);
+    head->setStretchLastSection(true);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fl->addWidget(table, 1);
 
     auto* legends = new QHBoxLayout;
+    legends->setSpacing(6);
     legendLeft = new QLabel(frame);
     legendRight = new QLabel(frame);
     for (QLabel* l : {legendLeft, legendRight}) {
         smaller(l, 0.8);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    legendRight->setWordWrap(true);
     legends->addWidget(legendLeft);
-    legends->addWidget(legendRight);
+    legends->addWidget(legendRight, 1);
 
     auto* talkBox = new QVBoxLayout;
+    talkBox->setSpacing(2);
     auto* bidRow = new QHBoxLayout;
     bidRow->addWidget(new QLabel(q(v.bidCaption), frame));
     bid = new QLabel(frame);
     bidRow->addWidget(bid);
     bidRow->addWidget(new QLabel(q(v.bidUnit), frame));
     bidRow->addStretch();
+    talkBox->addLayout(bidRow);
+    auto* stepRow = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         steps[i] = smallButton(q(v.stepCaptions[i]), frame);
-        bidRow->addWidget(steps[i]);
+        stepRow->addWidget(steps[i]);
     }
-    talkBox->addLayout(bidRow);
+    stepRow->addStretch();
+    talkBox->addLayout(stepRow);
     auto* yearsRow = new QHBoxLayout;
     yearsRow->addWidget(new QLabel(q(v.lengthCaption), frame));
     years = new QSlider(Qt::Horizontal, frame);
@@ -287,7 +300,8 @@ DriverMarketWidget::DriverMarketWidget(Shell& shell, std::function<void()> chang
     talkBox->addLayout(yearsRow);
     talk = new QLabel(frame);
     talk->setWordWrap(true);
-    talk->setMinimumHeight(talk->fontMetrics().lineSpacing() * 2);
+    smaller(talk);
+    talk->setMinimumHeight(talk->fontMetrics().lineSpacing() * 3);
     talk->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     talkBox->addWidget(talk);
     auto* buttons = new QHBoxLayout;
@@ -302,8 +316,8 @@ DriverMarketWidget::DriverMarketWidget(Shell& shell, std::function<void()> chang
     talkBox->addLayout(buttons);
 
     auto* lower = new QHBoxLayout;
-    lower->addLayout(legends, 2);
-    lower->addLayout(talkBox, 3);
+    lower->addLayout(legends, 5);
+    lower->addLayout(talkBox, 6);
     fl->addLayout(lower);
     root->addWidget(frame, 1);
     auto* bottom = new QHBoxLayout;

@@ -9,6 +9,7 @@
 
 #include "files/SavedGame.h"
 #include "ui/Application.h"
+#include "ui/DriverWidgets.h"
 #include "ui/MainWindow.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
@@ -430,6 +431,85 @@ private slots:
         QVERIFY(stats->problems->text().isEmpty()); // the season files read back whole
         QTest::mouseClick(stats->back, Qt::LeftButton);
         QVERIFY(f.office()->isVisible());
+    }
+
+    // A founded team's drivers through the window: a hire from the market, a renewal, a firing.
+    void driversHiredRenewedAndFiredThroughTheWindow() {
+        Fixture f;
+        playNewGame(f, 2001, {0}, {"Oma"});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        const int t = w.CurrentTeam.floorInt();
+        const int seat = FirstDriverSlot(t);
+        QVERIFY(f.office()->warnings->text().contains("Ykköskuljettaja puuttuu!"));
+        QPushButton* drivers = f.office()->buttons[2];
+        QCOMPARE(drivers->text(), QString("Kuljettajat"));
+        QVERIFY(drivers->isEnabled());
+        QTest::mouseClick(drivers, Qt::LeftButton);
+        auto* lineup = static_cast<DriverLineupWidget*>(f.window.widgetFor(ScreenId::Drivers));
+        QVERIFY(lineup->isVisible());
+        QVERIFY(lineup->hire->isEnabled());
+        QVERIFY(!lineup->fire->isEnabled());
+        QTest::mouseClick(lineup->hire, Qt::LeftButton);
+
+        auto* market = static_cast<DriverMarketWidget*>(f.window.widgetFor(ScreenId::DriverMarket));
+        QVERIFY(market->isVisible());
+        const int rows = market->table->rowCount();
+        QVERIFY(rows > 10);
+        // Sorted by age, a row still stands for its own driver.
+        market->table->sortByColumn(2, Qt::AscendingOrder);
+        market->table->setCurrentCell(3, 0);
+        const auto& model = f.shell.model<DriverMarketScreen>(ScreenId::DriverMarket);
+        const int place = FirstPoolSlot + model.view().selected;
+        const QString name = QString::fromStdString(w.PersonName[place]);
+        QCOMPARE(market->table->item(market->table->currentRow(), 0)->text(), name);
+        QCOMPARE(market->table->item(market->table->currentRow(), 2)->text(), QString::number(w.PersonAge[place]));
+        for (int i = 0; i < 4; ++i) QTest::mouseClick(market->steps[3], Qt::LeftButton);
+        QTest::mouseClick(market->negotiate, Qt::LeftButton);
+        QVERIFY(market->hire->isEnabled());
+        QTest::mouseClick(market->hire, Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(w.PersonName[seat]), name);
+        QCOMPARE(market->table->rowCount(), rows - 1);
+        QVERIFY(!market->hire->isEnabled());
+        QVERIFY(!market->table->isEnabled());
+        QTest::mouseClick(market->back, Qt::LeftButton);
+        QVERIFY(lineup->isVisible());
+        QVERIFY(lineup->seatTexts[0]->text().startsWith(name));
+        QVERIFY(lineup->fire->isEnabled());
+        QVERIFY(!lineup->renewal->isVisible());
+
+        // His contract runs out as at a change of season; the renewal is signed in the frame.
+        QTest::mouseClick(lineup->back, Qt::LeftButton);
+        QVERIFY(!f.office()->warnings->text().contains("Ykköskuljettaja puuttuu!"));
+        w.PersonContract[seat] = 0;
+        w.PersonDealOpen(1, seat) = true;
+        w.PersonDealAgreed(1, seat) = false;
+        w.PersonAskingSalary(1, seat) = w.PersonSalary[seat];
+        QTest::mouseClick(drivers, Qt::LeftButton);
+        QVERIFY(lineup->renewal->isVisible());
+        QCOMPARE(lineup->talk->text(), QString("Neuvottelumme ovat kesken..."));
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(lineup->steps[3], Qt::LeftButton);
+        lineup->years->setValue(2);
+        QTest::mouseClick(lineup->negotiate, Qt::LeftButton);
+        QVERIFY(lineup->sign->isEnabled());
+        QTest::mouseClick(lineup->sign, Qt::LeftButton);
+        QCOMPARE(int(w.PersonContract[seat]), 2);
+        QVERIFY(!lineup->renewal->isVisible());
+
+        // Fired: two years of his salary, and he heads the market.
+        const Currency cost = w.PersonSalary[seat] * 2;
+        const Currency before = w.TeamMoney[t];
+        f.dialogs.answer(true);
+        QTest::mouseClick(lineup->fire, Qt::LeftButton);
+        QCOMPARE(f.dialogs.shown.back().title, std::string("Irtisanomisen vahvistus."));
+        QCOMPARE(w.TeamMoney[t], before - cost * 1000000);
+        QCOMPARE(w.PersonName[seat], std::string());
+        QVERIFY(lineup->hire->isEnabled());
+        QTest::mouseClick(lineup->hire, Qt::LeftButton);
+        QCOMPARE(market->table->rowCount(), rows);
+        QCOMPARE(QString::fromStdString(w.PersonName[FirstPoolSlot]), name);
+        QTest::keyClick(market, Qt::Key_Escape);
+        QVERIFY(lineup->isVisible());
     }
 };
 

@@ -11,6 +11,8 @@
 #include <set>
 
 #include "files/Paths.h"
+#include "management/DriverLineup.h"
+#include "management/DriverMarket.h"
 #include "shell/Shell.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
@@ -77,6 +79,37 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window.grab().save(out + "/" + name + ".png");
         std::cout << (out + "/" + name + ".png").toStdString() << "\n";
+    };
+
+    // The drivers: the founded team's empty line-up, the market, a hire, and a renewal.
+    auto tourDrivers = [&] {
+        World& w = game.world();
+        shell.enter(ScreenId::Drivers);
+        shot(ScreenId::Drivers, "Form19-kuljettajat-tyhja");
+        auto& lineup = shell.model<DriverLineupScreen>(ScreenId::Drivers);
+        shell.follow(lineup.hire());
+        auto& market = shell.model<DriverMarketScreen>(ScreenId::DriverMarket);
+        market.select(2);
+        shot(ScreenId::DriverMarket, "Form20-kuljettajamarkkinat");
+        // Far above any threshold, so that he signs whatever the dice say.
+        for (int i = 0; i < 4; ++i) market.step(BidStep::UpOne);
+        market.negotiate();
+        shot(ScreenId::DriverMarket, "Form20-kuljettajamarkkinat-sopimus");
+        market.hire();
+        shell.ok();
+        shot(ScreenId::Drivers, "Form19-kuljettajat");
+        // His contract run out, as at a change of season: the renewal frame.
+        const int seat = FirstDriverSlot(w.CurrentTeam.floorInt());
+        w.PersonContract[seat] = 0;
+        w.PersonDealOpen(w.CurrentPlayer, seat) = true;
+        w.PersonDealAgreed(w.CurrentPlayer, seat) = false;
+        w.PersonAskingSalary(w.CurrentPlayer, seat) = w.PersonSalary[seat];
+        lineup.selectSeat(1);
+        shot(ScreenId::Drivers, "Form19-kuljettajat-jatkosopimus");
+        for (int i = 0; i < 3; ++i) lineup.step(BidStep::UpOne);
+        lineup.negotiate();
+        lineup.sign();
+        shell.ok();
     };
 
     shot(ScreenId::Title, "Form1-otsikko");
@@ -165,6 +198,7 @@ int main(int argc, char** argv) {
     shell.ok();
     shell.enter(ScreenId::OtherTeams);
     shot(ScreenId::OtherTeams, "Form6-muut-tallit");
+    tourDrivers();
     shell.enter(ScreenId::SeasonPreview);
     shot(ScreenId::SeasonPreview, "Form37-kauden-ennakko");
     shell.enter(ScreenId::CalendarBroadcast);
