@@ -66,7 +66,11 @@ Currency FireDriver(World& w, int t, int k) {
     return cost;
 }
 
-int DriverLineupScreen::place() const { return 4 * (g_.world().CurrentTeam.floorInt() - 1) + seat_; }
+int DriverLineupScreen::place() const {
+    const int t = g_.world().CurrentTeam.floorInt();
+    // No game, no seats: every handler then does nothing.
+    return t >= 1 && t <= MaxTeams ? 4 * (t - 1) + seat_ : 0;
+}
 
 ScreenId DriverLineupScreen::enter() {
     if (inMarket_) {
@@ -85,7 +89,7 @@ void DriverLineupScreen::showSeat() {
     World& w = g_.world();
     talkText_.clear();
     const int p = place();
-    if (!w.PersonName[p].empty() && w.PersonContract[p] == 0)
+    if (p && !w.PersonName[p].empty() && w.PersonContract[p] == 0)
         w.NegotiationOffer = w.PersonAskingSalary(w.CurrentPlayer, p);
 }
 
@@ -97,7 +101,7 @@ void DriverLineupScreen::selectSeat(int k) {
 
 ScreenId DriverLineupScreen::hire() {
     World& w = g_.world();
-    if (!w.PersonName[place()].empty()) return ScreenId::None;
+    if (!place() || !w.PersonName[place()].empty()) return ScreenId::None;
     w.HireSeat = static_cast<i16>(seat_);
     inMarket_ = true;
     return ScreenId::DriverMarket;
@@ -106,7 +110,7 @@ ScreenId DriverLineupScreen::hire() {
 void DriverLineupScreen::fire() {
     World& w = g_.world();
     const int p = place();
-    if (w.PersonName[p].empty()) return;
+    if (!p || w.PersonName[p].empty()) return;
     if (!g_.dialogs->ask("Irtisanomisen vahvistus.", FiringQuestion(seat_, Compensation(w, p)))) return;
     FireDriver(w, w.CurrentTeam.floorInt(), seat_);
     showSeat();
@@ -114,6 +118,7 @@ void DriverLineupScreen::fire() {
 
 void DriverLineupScreen::move(int to) {
     const int from = place();
+    if (!from) return;
     seat_ = to;
     SwapPersons(g_.world(), from, place());
     showSeat();
