@@ -1,7 +1,7 @@
 #include "management/DriverMarket.h"
 
 #include "management/DriverPool.h"
-#include "shell/Office.h"
+#include "world/Text.h"
 
 namespace vp {
 
