@@ -6,6 +6,7 @@
 #include "management/DriverLineup.h"
 #include "management/DriverMarket.h"
 #include "management/DriverFixture.h"
+#include "race/TestWeek.h"
 #include "shell/Office.h"
 
 using namespace vp;
@@ -264,4 +265,30 @@ TEST(DriverLineup, TheOfficeAndTheAccountsFollowTheSeats) {
     for (const auto& line : budget.lines)
         if (line.caption == "Kakkoskuljettaja:") paid = line.amount == Currency(2200000);
     EXPECT_TRUE(paid) << "the salary signed is paid";
+}
+
+TEST(DriverLineup, TheTestWeekRestsWhoeverSitsInTheRaceSeatsAfterAMove) {
+    // The line-up puts the test driver where the player wants him; the test week then rests the
+    // first race driver in odd weeks and the second in even ones, and puts everyone back.
+    for (int week : {7, 8}) {
+        DriverFixture f;
+        f.w().PlayerCount = 1;
+        f.w().Week = week;
+        f.driver(9, "Y. Yksi", 25, 1, 1);
+        f.driver(10, "K. Kaksi", 27, 1, 1);
+        f.driver(12, "T. Testaaja", 21, 0.5, 1);
+        DriverLineupScreen s(f.g);
+        s.enter();
+        s.setAutoTestDrivers(true);
+        s.selectSeat(4);
+        s.moveLeft(); // the test driver into the first test seat
+        ASSERT_EQ(f.w().PersonName[11], "T. Testaaja");
+        RotatePlayerTestDrivers(f.w());
+        const int rested = week % 2 ? 9 : 10;
+        EXPECT_EQ(f.w().PersonName[rested], "T. Testaaja") << week;
+        RotatePlayerTestDrivers(f.w());
+        EXPECT_EQ(f.w().PersonName[9], "Y. Yksi") << week;
+        EXPECT_EQ(f.w().PersonName[10], "K. Kaksi") << week;
+        EXPECT_EQ(f.w().PersonName[11], "T. Testaaja") << week;
+    }
 }
