@@ -73,9 +73,11 @@ int DriverLineupScreen::place() const {
 }
 
 ScreenId DriverLineupScreen::enter() {
-    if (inMarket_) {
+    World& w = g_.world();
+    if (w.HireSeat >= 1 && w.HireSeat <= 4) {
         // Back from the market: the seats are rebuilt around the seat hired for.
-        inMarket_ = false;
+        seat_ = w.HireSeat;
+        w.HireSeat = 0;
         showSeat();
         return ScreenId::None;
     }
@@ -103,7 +105,6 @@ ScreenId DriverLineupScreen::hire() {
     World& w = g_.world();
     if (!place() || !w.PersonName[place()].empty()) return ScreenId::None;
     w.HireSeat = static_cast<i16>(seat_);
-    inMarket_ = true;
     return ScreenId::DriverMarket;
 }
 

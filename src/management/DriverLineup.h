@@ -89,7 +89,6 @@ private:
     Game& g_;
     int seat_ = 1;
     int years_ = 1; // the length slider keeps its place while the game runs
-    bool inMarket_ = false;
     std::string talkText_; // the driver's last answer, until another seat is shown
 };
 

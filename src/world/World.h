@@ -265,8 +265,8 @@ struct World {
     // end of the tests undoes exactly them; empty outside a test week, so not saved.
     bool TestDriversRotated = false;
     Table<i16, 4, MaxPlayers> TestDriverSwap; // (race, test, race, test seat; player), 0 = none
-    // The seat (1..4) the driver line-up hands to the driver market for a hire; lives only while
-    // the two screens are open, so not saved.
+    // The seat (1..4) the driver line-up hands to the driver market for a hire, 0 otherwise; set
+    // only while the market is open over the line-up, so not saved.
     i16 HireSeat = 0;
 
     friend bool operator==(const World&, const World&) = default;
