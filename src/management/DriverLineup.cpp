@@ -10,10 +10,11 @@ namespace {
 const char* const SeatCaptions[] = {"Ykköskuljettaja", "Kakkoskuljettaja", "Ensimmäinen testikuljettaja",
                                     "Toinen testikuljettaja"};
 
-const char* const LineupNote =
-    "Testaamaan lähtee aina ykkös- ja kakkoskuljettaja. Hankkimalla testikuljettajan/-kuljettajat  sinulla on "
-    "mahdollisuus päästää toinen/molemmat kilpailevista kuljettajista välillä lomalle. Testaaminen on rankkaa "
-    "puuhaa (kuten myös kilpaileminen) ja siinä kunnolla on merkityksensä.";
+const char* const LineupNote = "Testaamaan lähtee aina ykkös- ja kakkoskuljettaja. Hankkimalla "
+                               "testikuljettajan/-kuljettajat  sinulla on "
+                               "mahdollisuus päästää toinen/molemmat kilpailevista kuljettajista välillä "
+                               "lomalle. Testaaminen on rankkaa "
+                               "puuhaa (kuten myös kilpaileminen) ja siinä kunnolla on merkityksensä.";
 
 const char* const LineupHelpTitle = "Mystisten lyhennelmien selitykset";
 const char* const LineupHelpLines[] = {
@@ -30,18 +31,21 @@ const char* const LineupHelpLines[] = {
     "ELÄKE! teksti kertoo, että kuljettaja jää nykyisen sopimuksen jälkeen eläkkeelle.",
 };
 
-
 // The firing question of seat k with the compensation in M€.
 std::string FiringQuestion(int k, Currency cost) {
     const std::string amount = MillionsText(cost);
     if (k == 1)
-        return "Ykköskuljettajan irtisanominen maksaa " + amount + " M€. Haluatko irtisanoa ykköskuljettajan?";
+        return "Ykköskuljettajan irtisanominen maksaa " + amount +
+               " M€. Haluatko irtisanoa ykköskuljettajan?";
     if (k == 2)
-        return "Kakkoskuljettajan irtisanominen maksaa " + amount + " M€. Haluatko irtisanoa kakkoskuljettajan?";
+        return "Kakkoskuljettajan irtisanominen maksaa " + amount +
+               " M€. Haluatko irtisanoa kakkoskuljettajan?";
     return "Testikuljettajan irtisanominen maksaa " + amount + " M€. Haluatko irtisanoa testikuljettajan?";
 }
 
-Currency Compensation(const World& w, int place) { return w.PersonSalary[place] * w.PersonContract[place]; }
+Currency Compensation(const World& w, int place) {
+    return w.PersonSalary[place] * w.PersonContract[place];
+}
 
 } // namespace
 
@@ -49,9 +53,11 @@ std::string DriverSeatText(const World& w, int place) {
     if (w.PersonName[place].empty()) return "";
     std::string skills;
     for (int k = 1; k <= 5; ++k) skills += (k > 1 ? " " : "") + std::to_string(w.PersonSkill(k, place));
-    return w.PersonName[place] + ", " + w.PersonNationality[place] + ", Ikä: " + std::to_string(w.PersonAge[place]) +
-           "\nTaso: " + skills + "\nSopimuksen kesto: " + std::to_string(w.PersonContract[place]) + " vuotta" +
-           (w.PersonRetiring[place] ? "   ELÄKE!" : "") + "\nSopimuksen arvo: " + MillionsText(w.PersonSalary[place]) +
+    return w.PersonName[place] + ", " + w.PersonNationality[place] +
+           ", Ikä: " + std::to_string(w.PersonAge[place]) + "\nTaso: " + skills +
+           "\nSopimuksen kesto: " + std::to_string(w.PersonContract[place]) + " vuotta" +
+           (w.PersonRetiring[place] ? "   ELÄKE!" : "") +
+           "\nSopimuksen arvo: " + MillionsText(w.PersonSalary[place]) +
            " miljoonaa\nKunto: " + std::to_string(w.PersonCondition[place]) +
            "  Motivaatio: " + std::to_string(w.PersonMorale(1, place));
 }
@@ -125,8 +131,12 @@ void DriverLineupScreen::move(int to) {
     showSeat();
 }
 
-void DriverLineupScreen::moveLeft() { move(seat_ == 1 ? 4 : seat_ - 1); }
-void DriverLineupScreen::moveRight() { move(seat_ == 4 ? 1 : seat_ + 1); }
+void DriverLineupScreen::moveLeft() {
+    move(seat_ == 1 ? 4 : seat_ - 1);
+}
+void DriverLineupScreen::moveRight() {
+    move(seat_ == 4 ? 1 : seat_ + 1);
+}
 
 void DriverLineupScreen::step(BidStep s) {
     World& w = g_.world();
@@ -189,7 +199,9 @@ DriverLineupView DriverLineupScreen::view() const {
     const bool agreed = w.PersonDealAgreed(player, p);
     const bool talking = willing && !agreed;
     const BidStep steps[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth, BidStep::UpOne};
-    for (int i = 0; i < 4; ++i) v.stepEnabled[i] = talking && StepBid(w.NegotiationOffer, steps[i], TenthFloor::AtLeastOne) != w.NegotiationOffer;
+    for (int i = 0; i < 4; ++i)
+        v.stepEnabled[i] =
+            talking && StepBid(w.NegotiationOffer, steps[i], TenthFloor::AtLeastOne) != w.NegotiationOffer;
     v.yearsEnabled = v.negotiateEnabled = talking;
     v.signEnabled = willing && agreed;
     v.text = talkText_.empty() ? DriverRenewalStatusText(willing, agreed) : talkText_;

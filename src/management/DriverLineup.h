@@ -22,8 +22,8 @@ Currency FireDriver(World& w, int t, int k);
 
 struct DriverLineupView {
     std::string title = "Kuljettajat";
-    std::array<std::string, 4> seatCaptions = {"Ykköskuljettaja:", "Kakkoskuljettaja:", "1. testikuljettaja:",
-                                               "2. testikuljettaja"};
+    std::array<std::string, 4> seatCaptions = {
+        "Ykköskuljettaja:", "Kakkoskuljettaja:", "1. testikuljettaja:", "2. testikuljettaja"};
     std::array<std::string, 4> seatTexts;
 
     std::string activeFrame = "Aktivoitu kuljettaja:";
@@ -60,7 +60,7 @@ struct DriverLineupView {
 };
 
 class DriverLineupScreen : public Screen {
-public:
+  public:
     explicit DriverLineupScreen(Game& g) : g_(g) {}
 
     // From the office: a reseed and the first seat activated. Back from the market: the seats
@@ -68,27 +68,27 @@ public:
     ScreenId enter() override;
     DriverLineupView view() const;
 
-    void selectSeat(int k);  // Slider1
-    ScreenId hire();         // "Palkkaa": the market, for an empty seat (else None)
-    void fire();             // "Potkut", after "Irtisanomisen vahvistus."
-    void moveLeft();         // "<": with the seat before, seat 1 with seat 4
-    void moveRight();        // ">": with the seat after, seat 4 with seat 1
-    void step(BidStep s);    // renewal bid "<<", "<", ">", ">>"
-    void setYears(int y);    // Slider2
-    void negotiate();        // "Neuvottele"
-    void sign();             // "OK" in the renewal frame
+    void selectSeat(int k);           // Slider1
+    ScreenId hire();                  // "Palkkaa": the market, for an empty seat (else None)
+    void fire();                      // "Potkut", after "Irtisanomisen vahvistus."
+    void moveLeft();                  // "<": with the seat before, seat 1 with seat 4
+    void moveRight();                 // ">": with the seat after, seat 4 with seat 1
+    void step(BidStep s);             // renewal bid "<<", "<", ">", ">>"
+    void setYears(int y);             // Slider2
+    void negotiate();                 // "Neuvottele"
+    void sign();                      // "OK" in the renewal frame
     void setAutoTestDrivers(bool on); // Check1
-    void help();             // "?"
+    void help();                      // "?"
     ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
 
-private:
+  private:
     int place() const; // person place of the activated seat
     void showSeat();
     void move(int to);
 
     Game& g_;
     int seat_ = 1;
-    int years_ = 1; // the length slider keeps its place while the game runs
+    int years_ = 1;        // the length slider keeps its place while the game runs
     std::string talkText_; // the driver's last answer, until another seat is shown
 };
 

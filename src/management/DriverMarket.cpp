@@ -9,7 +9,8 @@ namespace {
 
 const char* const MarketHelpTitle = "Mystisten lyhennelmien selitykset";
 const char* const MarketHelpLines[] = {
-    "Aika-ajo (AA) kertoo kuinka hyvä kuljettaja on ajamaan kovaa nopean kierroksen, eli siis aika-ajovarvin.",
+    "Aika-ajo (AA) kertoo kuinka hyvä kuljettaja on ajamaan kovaa nopean kierroksen, eli siis "
+    "aika-ajovarvin.",
     "Kilpailu (KI) kertoo kuinka kuljettaja hallitsee kilpailussa ajamisen jalon taidon.",
     "Testaus (TE) paljastaa kuljettajan kyvyn testata ja kehittää autoa.",
     "Kuiva keli (KU) on ajotaito kuivalla kelillä.",
@@ -20,14 +21,15 @@ const char* const MarketHelpLines[] = {
     "Pisteet (PI) paljastaa kuljettajan saavuttamien pisteiden määrän.",
     "Voitot (VO) kertoo henkilökohtaisten voittojen lukumäärän.",
     "Paalut (PA) näyttää ajajan saavuttamien paalujn lukumäärän.",
-    "Kilpailun nopeimmat kierrokset (NO) kertoo kuinka monessa kisassa kuljettaja on ajanut nopeimman kierroksen.",
+    "Kilpailun nopeimmat kierrokset (NO) kertoo kuinka monessa kisassa kuljettaja on ajanut nopeimman "
+    "kierroksen.",
 };
 
-const char* const LegendLeft = "PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpailu\nTE = Testaus\nKU = Kuiva keli\n"
-                               "MÄ = Märkä keli";
+const char* const LegendLeft =
+    "PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpailu\nTE = Testaus\nKU = Kuiva keli\n"
+    "MÄ = Märkä keli";
 const char* const LegendRight = "KI = Kilpailut\nPI = Pisteet\nVO = Voitot\nPA = Paalut\n"
                                 "NO = Kilpailun nopeimmat kierrokset";
-
 
 } // namespace
 
@@ -126,13 +128,16 @@ void DriverMarketScreen::negotiate() {
     case Outcome::Insulted:
         negotiateEnabled_ = hireEnabled_ = stepsEnabled_ = false;
         break;
-    case Outcome::WalksAway: negotiateEnabled_ = stepsEnabled_ = false; break;
+    case Outcome::WalksAway:
+        negotiateEnabled_ = stepsEnabled_ = false;
+        break;
     case Outcome::Accepts:
     case Outcome::Glad:
         negotiateEnabled_ = stepsEnabled_ = false;
         hireEnabled_ = true;
         break;
-    case Outcome::NotEnough: break;
+    case Outcome::NotEnough:
+        break;
     }
 }
 
@@ -172,7 +177,8 @@ DriverMarketView DriverMarketScreen::view() const {
     v.bid = MillionsOneDecimal(w.NegotiationOffer);
     const Currency bid = w.NegotiationOffer;
     const BidStep steps[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth, BidStep::UpOne};
-    for (int i = 0; i < 4; ++i) v.stepEnabled[i] = stepsEnabled_ && StepBid(bid, steps[i], TenthFloor::AboveZero) != bid;
+    for (int i = 0; i < 4; ++i)
+        v.stepEnabled[i] = stepsEnabled_ && StepBid(bid, steps[i], TenthFloor::AboveZero) != bid;
     v.years = years_;
     v.yearsEnabled = stepsEnabled_;
     v.negotiateEnabled = negotiateEnabled_;

@@ -27,8 +27,9 @@ struct DriverMarketRow {
 
 struct DriverMarketView {
     std::string frameCaption = "Neuvottelut";
-    std::string header = "Nimi                          Maa        Ikä            PP          AA KI TE KU MÄ      KI PI "
-                         "VO PA NO";
+    std::string header =
+        "Nimi                          Maa        Ikä            PP          AA KI TE KU MÄ      KI PI "
+        "VO PA NO";
     // The same header cut into the list's columns.
     std::array<std::string, 14> columns = {"Nimi", "Maa", "Ikä", "PP", "AA", "KI", "TE",
                                            "KU",   "MÄ",  "KI",  "PI", "VO", "PA", "NO"};
@@ -56,7 +57,7 @@ struct DriverMarketView {
 };
 
 class DriverMarketScreen : public Screen {
-public:
+  public:
     explicit DriverMarketScreen(Game& g) : g_(g) {}
 
     // Opening: a reseed, the legends and the list, the first driver shown.
@@ -66,16 +67,16 @@ public:
     // Selecting list line n (place 53 + n): the bid is his last one and his state decides the
     // buttons.
     void select(int line);
-    void step(BidStep s);    // "<<", "<", ">", ">>"
-    void setYears(int y);    // Slider2
-    void negotiate();        // "Neuvottele"
+    void step(BidStep s); // "<<", "<", ">", ">>"
+    void setYears(int y); // Slider2
+    void negotiate();     // "Neuvottele"
     // "OK": the accepted driver joins the team in the chosen seat; no other hire this visit.
     void hire();
-    void help();             // "?"
+    void help(); // "?"
     // "Takaisin": back to the line-up.
     ScreenId ok() override { return ScreenId::Drivers; }
 
-private:
+  private:
     int selectedPlace() const;
     void showDriver();
 

@@ -106,7 +106,8 @@ Threshold DriverGladThreshold(const DriverTerms& d) {
 
 DriverTalk TalkToDriver(Random& random, const NegotiationTexts& texts, const DriverTerms& d, Currency bid) {
     const NegotiationResult r = Negotiate(
-        random, bid, d.demand, [&] { return DriverAcceptThreshold(d); }, [&] { return DriverGladThreshold(d); });
+        random, bid, d.demand, [&] { return DriverAcceptThreshold(d); },
+        [&] { return DriverGladThreshold(d); });
     return {r.outcome, TextOf(texts, r)};
 }
 

@@ -36,15 +36,16 @@ const BidStep Steps[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth,
 
 // A table cell that sorts by number when it holds one.
 class SortCell : public QTableWidgetItem {
-public:
-    SortCell(const QString& text, double key, bool numeric) : QTableWidgetItem(text), key_(key), numeric_(numeric) {}
+  public:
+    SortCell(const QString& text, double key, bool numeric)
+        : QTableWidgetItem(text), key_(key), numeric_(numeric) {}
     bool operator<(const QTableWidgetItem& other) const override {
         const auto* o = dynamic_cast<const SortCell*>(&other);
         if (numeric_ && o && o->numeric_) return key_ < o->key_;
         return QTableWidgetItem::operator<(other);
     }
 
-private:
+  private:
     double key_;
     bool numeric_;
 };
@@ -60,7 +61,9 @@ double Decimal(const std::string& text) {
 
 // ---- Form19 ------------------------------------------------------------------------------------
 
-DriverLineupScreen& DriverLineupWidget::model() { return shell_.model<DriverLineupScreen>(ScreenId::Drivers); }
+DriverLineupScreen& DriverLineupWidget::model() {
+    return shell_.model<DriverLineupScreen>(ScreenId::Drivers);
+}
 
 template <class F> void DriverLineupWidget::act(F&& f) {
     if (rendering_) return;
@@ -176,9 +179,7 @@ DriverLineupWidget::DriverLineupWidget(Shell& shell, std::function<void()> chang
     root->addLayout(bottom);
 
     connect(seat, &QSlider::valueChanged, this, [this](int k) { act([&] { model().selectSeat(k); }); });
-    connect(hire, &QPushButton::clicked, this, [this] {
-        act([&] { shell_.follow(model().hire()); });
-    });
+    connect(hire, &QPushButton::clicked, this, [this] { act([&] { shell_.follow(model().hire()); }); });
     connect(fire, &QPushButton::clicked, this, [this] { act([&] { model().fire(); }); });
     connect(moveLeft, &QPushButton::clicked, this, [this] { act([&] { model().moveLeft(); }); });
     connect(moveRight, &QPushButton::clicked, this, [this] { act([&] { model().moveRight(); }); });
@@ -187,7 +188,8 @@ DriverLineupWidget::DriverLineupWidget(Shell& shell, std::function<void()> chang
     connect(years, &QSlider::valueChanged, this, [this](int y) { act([&] { model().setYears(y); }); });
     connect(negotiate, &QPushButton::clicked, this, [this] { act([&] { model().negotiate(); }); });
     connect(sign, &QPushButton::clicked, this, [this] { act([&] { model().sign(); }); });
-    connect(autoTest, &QCheckBox::toggled, this, [this](bool on) { act([&] { model().setAutoTestDrivers(on); }); });
+    connect(autoTest, &QCheckBox::toggled, this,
+            [this](bool on) { act([&] { model().setAutoTestDrivers(on); }); });
     connect(help, &QPushButton::clicked, this, [this] { act([&] { model().help(); }); });
     makeBack(back);
 }
@@ -215,7 +217,9 @@ void DriverLineupWidget::render() {
 
 // ---- Form20 ------------------------------------------------------------------------------------
 
-DriverMarketScreen& DriverMarketWidget::model() { return shell_.model<DriverMarketScreen>(ScreenId::DriverMarket); }
+DriverMarketScreen& DriverMarketWidget::model() {
+    return shell_.model<DriverMarketScreen>(ScreenId::DriverMarket);
+}
 
 template <class F> void DriverMarketWidget::act(F&& f) {
     if (rendering_) return;

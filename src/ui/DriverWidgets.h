@@ -17,7 +17,7 @@ namespace vp::ui {
 
 class DriverLineupWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     DriverLineupWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -35,7 +35,7 @@ public:
     QCheckBox* autoTest;
     QPushButton *help, *back;
 
-private:
+  private:
     DriverLineupScreen& model();
     // Runs a handler and draws the result (or follows the shell when the handler leads on).
     template <class F> void act(F&& f);
@@ -44,7 +44,7 @@ private:
 
 class DriverMarketWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     DriverMarketWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -58,7 +58,7 @@ public:
     // The list line shown in table row r, whatever the sort order.
     int lineOfRow(int r) const;
 
-private:
+  private:
     DriverMarketScreen& model();
     template <class F> void act(F&& f);
     bool rendering_ = false;

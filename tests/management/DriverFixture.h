@@ -52,6 +52,8 @@ struct DriverFixture {
     Game g;
 };
 
-inline Currency M(double millions) { return Currency::fromDouble(millions); }
+inline Currency M(double millions) {
+    return Currency::fromDouble(millions);
+}
 
 } // namespace vp::test

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "management/Accounts.h"
+#include "management/DriverFixture.h"
 #include "management/DriverLineup.h"
 #include "management/DriverMarket.h"
-#include "management/DriverFixture.h"
 #include "race/TestWeek.h"
 #include "shell/Office.h"
 
@@ -34,8 +34,9 @@ TEST(DriverLineup, SeatTextsCaptionsAndTheRenewalFrameFollowTheSeats) {
     DriverLineupView v = s.view();
     EXPECT_EQ(v.seatTexts[0], "A. Ässä, Suomi, Ikä: 28\nTaso: 17 17 17 17 12\nSopimuksen kesto: 2 vuotta\n"
                               "Sopimuksen arvo: 2,5 miljoonaa\nKunto: 3  Motivaatio: -2");
-    EXPECT_EQ(v.seatTexts[1], "B. Bee, Suomi, Ikä: 33\nTaso: 15 15 15 15 15\nSopimuksen kesto: 0 vuotta   ELÄKE!\n"
-                              "Sopimuksen arvo: 1,5 miljoonaa\nKunto: 3  Motivaatio: 0");
+    EXPECT_EQ(v.seatTexts[1],
+              "B. Bee, Suomi, Ikä: 33\nTaso: 15 15 15 15 15\nSopimuksen kesto: 0 vuotta   ELÄKE!\n"
+              "Sopimuksen arvo: 1,5 miljoonaa\nKunto: 3  Motivaatio: 0");
     EXPECT_EQ(v.seatTexts[2], "");
     EXPECT_EQ(v.seat, 1);
     EXPECT_EQ(v.seatCaption, "Ykköskuljettaja");
@@ -72,9 +73,12 @@ TEST(DriverLineup, FiringPaysYearsTimesSalaryAndPutsHimFirstInTheMarket) {
     };
     const std::vector<Case> cases = {
         {1, 0, 2.5, "Ykköskuljettajan irtisanominen maksaa 0 M€. Haluatko irtisanoa ykköskuljettajan?", 0},
-        {2, 2, 1.5, "Kakkoskuljettajan irtisanominen maksaa 3 M€. Haluatko irtisanoa kakkoskuljettajan?", 3000000},
-        {3, 3, 0.7, "Testikuljettajan irtisanominen maksaa 2,1 M€. Haluatko irtisanoa testikuljettajan?", 2100000},
-        {4, 1, 0.4, "Testikuljettajan irtisanominen maksaa 0,4 M€. Haluatko irtisanoa testikuljettajan?", 400000},
+        {2, 2, 1.5, "Kakkoskuljettajan irtisanominen maksaa 3 M€. Haluatko irtisanoa kakkoskuljettajan?",
+         3000000},
+        {3, 3, 0.7, "Testikuljettajan irtisanominen maksaa 2,1 M€. Haluatko irtisanoa testikuljettajan?",
+         2100000},
+        {4, 1, 0.4, "Testikuljettajan irtisanominen maksaa 0,4 M€. Haluatko irtisanoa testikuljettajan?",
+         400000},
     };
     for (const Case& c : cases) {
         DriverFixture f;
@@ -255,6 +259,7 @@ TEST(DriverLineup, TheOfficeAndTheAccountsFollowTheSeats) {
     EXPECT_EQ(market.ok(), ScreenId::Drivers);
     s.enter();
     EXPECT_EQ(s.view().seat, 2) << "back from the market the hired seat stays activated";
+    EXPECT_EQ(f.w().HireSeat, 0);
     EXPECT_TRUE(s.view().fireEnabled);
     const auto warnings = OfficeWarnings(f.w(), 3);
     EXPECT_TRUE(Has(warnings, "Ykköskuljettaja puuttuu!"));
@@ -265,6 +270,10 @@ TEST(DriverLineup, TheOfficeAndTheAccountsFollowTheSeats) {
     for (const auto& line : budget.lines)
         if (line.caption == "Kakkoskuljettaja:") paid = line.amount == Currency(2200000);
     EXPECT_TRUE(paid) << "the salary signed is paid";
+    // From the office the line-up opens at the first seat again.
+    EXPECT_EQ(s.ok(), ScreenId::Office);
+    s.enter();
+    EXPECT_EQ(s.view().seat, 1);
 }
 
 TEST(DriverLineup, TheTestWeekRestsWhoeverSitsInTheRaceSeatsAfterAMove) {

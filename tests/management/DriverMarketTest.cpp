@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "files/DataLoader.h"
+#include "management/DriverFixture.h"
 #include "management/DriverLineup.h"
 #include "management/DriverMarket.h"
-#include "management/DriverFixture.h"
 #include "shell/Invariants.h"
-#include "files/DataLoader.h"
 #include "support/TestSupport.h"
 
 using namespace vp;
@@ -42,11 +42,13 @@ TEST(DriverMarket, ListsThePoolToItsLastDriverWithLegendsAndColumns) {
     EXPECT_EQ(v.selected, 0);
     EXPECT_EQ(v.bid, "2,0");
     EXPECT_EQ(v.text, "Neuvottelumme ovat vielä kesken.");
-    EXPECT_EQ(v.legendLeft, "PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpailu\nTE = Testaus\nKU = Kuiva keli\nMÄ = Märkä keli");
+    EXPECT_EQ(
+        v.legendLeft,
+        "PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpailu\nTE = Testaus\nKU = Kuiva keli\nMÄ = Märkä keli");
     EXPECT_EQ(v.legendRight,
               "KI = Kilpailut\nPI = Pisteet\nVO = Voitot\nPA = Paalut\nNO = Kilpailun nopeimmat kierrokset");
-    EXPECT_EQ(v.header,
-              "Nimi                          Maa        Ikä            PP          AA KI TE KU MÄ      KI PI VO PA NO");
+    EXPECT_EQ(v.header, "Nimi                          Maa        Ikä            PP          AA KI TE KU MÄ  "
+                        "    KI PI VO PA NO");
     m.help();
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.shown[0].title, "Mystisten lyhennelmien selitykset");
@@ -77,9 +79,9 @@ TEST(DriverMarket, TheVeteransInsultLineIsTwelveTenths) {
         EXPECT_FALSE(v.negotiateEnabled) << c.bid;
         EXPECT_FALSE(v.yearsEnabled) << c.bid;
         EXPECT_EQ(f.w().PersonAskingSalary(1, 53), M(c.bid)) << "his last bid";
-        const std::string text = c.outcome == Outcome::Insulted   ? MarketTalkTexts.insulted[0]
+        const std::string text = c.outcome == Outcome::Insulted  ? MarketTalkTexts.insulted[0]
                                  : c.outcome == Outcome::Accepts ? MarketTalkTexts.accepts[0]
-                                                                            : MarketTalkTexts.glad[0];
+                                                                 : MarketTalkTexts.glad[0];
         EXPECT_EQ(v.text, text) << c.bid;
     }
 }
@@ -249,8 +251,17 @@ TEST(DriverMarket, TheDriverInvariantsCatchAPersonInTwoPlacesAndAFreeDriverUnder
     const Case cases[] = {
         {"id twice", [](World& w) { w.PersonId[54] = w.PersonId[9]; }},
         {"seat without id", [](World& w) { w.PersonId[9] = 0; }},
-        {"id without name", [](World& w) { w.PersonName[54] = ""; w.PersonName[55] = ""; w.PersonId[55] = 7; }},
-        {"gap in the pool", [](World& w) { w.PersonName[53] = ""; w.PersonId[53] = 0; }},
+        {"id without name",
+         [](World& w) {
+             w.PersonName[54] = "";
+             w.PersonName[55] = "";
+             w.PersonId[55] = 7;
+         }},
+        {"gap in the pool",
+         [](World& w) {
+             w.PersonName[53] = "";
+             w.PersonId[53] = 0;
+         }},
         {"free driver under contract", [](World& w) { w.PersonContract[54] = 1; }},
     };
     for (const Case& c : cases) {

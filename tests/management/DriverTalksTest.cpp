@@ -9,7 +9,9 @@ using namespace vp;
 
 namespace {
 
-Currency M(double millions) { return Currency::fromDouble(millions); }
+Currency M(double millions) {
+    return Currency::fromDouble(millions);
+}
 
 } // namespace
 
@@ -82,5 +84,6 @@ TEST(DriverTalks, EachOutcomeDrawsItsTextAndAWalkAwayOneTimeInFour) {
     Random dice = Random::scripted({0.2, 0.5, 0.9});
     const DriverTalk renewal = TalkToDriver(dice, RenewalTalkTexts, young, M(3.6));
     EXPECT_EQ(renewal.text, r.walksAway[4]);
-    EXPECT_EQ(std::string(r.walksAway[4]), "Näistä neuvotteluista ei näytä tulevan yhtään mitään. En jatka tallissanne.");
+    EXPECT_EQ(std::string(r.walksAway[4]),
+              "Näistä neuvotteluista ei näytä tulevan yhtään mitään. En jatka tallissanne.");
 }

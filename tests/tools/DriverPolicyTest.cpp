@@ -87,8 +87,8 @@ TEST(DriverPolicy, AnExpiredContractIsRenewedOrTheSeatFilledAgain) {
 
 TEST(DriverPolicy, AFoundedTeamKeepsTwoDriversThroughSeasonsOfAutoplay) {
     test::TempDir saves;
-    const auto o = autoplay::ParseOptions({"--year", "2001", "--found", "Sinnikäs", "--weeks", "130", "--seed", "21",
-                                           "--save-dir", saves.path().string(), "--data-dir",
+    const auto o = autoplay::ParseOptions({"--year", "2001", "--found", "Sinnikäs", "--weeks", "130",
+                                           "--seed", "21", "--save-dir", saves.path().string(), "--data-dir",
                                            test::ShippedDataDir().string()});
     std::ostringstream out, err;
     ASSERT_EQ(autoplay::Run(o, "autoplay", out, err), 0) << err.str();

@@ -52,7 +52,9 @@ void Check(const World& w, const char* after) {
     throw std::runtime_error(text);
 }
 
-int SeatPlace(const World& w, int k) { return 4 * (w.CurrentTeam.floorInt() - 1) + k; }
+int SeatPlace(const World& w, int k) {
+    return 4 * (w.CurrentTeam.floorInt() - 1) + k;
+}
 
 // Renews the expired contract of seat k; true when he signed.
 bool Renew(DriverLineupScreen& lineup, World& w, Random& policy, int k) {
@@ -69,8 +71,10 @@ bool Renew(DriverLineupScreen& lineup, World& w, Random& policy, int k) {
         lineup.setYears(years);
         // Start a little low now and then, so that refusals and walk-aways happen too.
         Currency target = LeastAcceptedBid(w, SeatPlace(w, k), years);
-        if (round == 0 && policy.uniform() < 0.3) target -= Currency::fromRaw(Currency::Scale / 5);
-        else target += Currency::fromRaw(Currency::Scale / 10 * policy.draw(3));
+        if (round == 0 && policy.uniform() < 0.3)
+            target -= Currency::fromRaw(Currency::Scale / 5);
+        else
+            target += Currency::fromRaw(Currency::Scale / 10 * policy.draw(3));
         StepTo(lineup, w, target);
         lineup.negotiate();
     }
@@ -84,7 +88,8 @@ void HireInto(Shell& shell, DriverLineupScreen& lineup, World& w, Random& policy
     shell.follow(lineup.hire());
     auto& market = shell.model<DriverMarketScreen>(ScreenId::DriverMarket);
     const double budget = w.TeamMoney[w.CurrentTeam.floorInt()].toDouble() / 1e6;
-    for (int attempt = 0; attempt < 8 && !market.view().rows.empty() && market.view().listEnabled; ++attempt) {
+    for (int attempt = 0; attempt < 8 && !market.view().rows.empty() && market.view().listEnabled;
+         ++attempt) {
         const auto rows = market.view().rows;
         // The strongest willing driver whose demand the team can carry, else the cheapest one
         // (an empty race seat costs more than any salary); a test driver is the cheapest.
@@ -169,7 +174,8 @@ void ManageDrivers(Shell& shell, Random& policy) {
         Check(w, "siirto");
     }
     shell.ok();
-    if (shell.screen() != ScreenId::Office) throw std::runtime_error("kuljettajat eivät palanneet toimistoon");
+    if (shell.screen() != ScreenId::Office)
+        throw std::runtime_error("kuljettajat eivät palanneet toimistoon");
 }
 
 } // namespace vp::autoplay
