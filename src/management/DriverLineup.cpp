@@ -10,11 +10,10 @@ namespace {
 const char* const SeatCaptions[] = {"Ykköskuljettaja", "Kakkoskuljettaja", "Ensimmäinen testikuljettaja",
                                     "Toinen testikuljettaja"};
 
-const char* const LineupNote = "Testaamaan lähtee aina ykkös- ja kakkoskuljettaja. Hankkimalla "
-                               "testikuljettajan/-kuljettajat  sinulla on "
-                               "mahdollisuus päästää toinen/molemmat kilpailevista kuljettajista välillä "
-                               "lomalle. Testaaminen on rankkaa "
-                               "puuhaa (kuten myös kilpaileminen) ja siinä kunnolla on merkityksensä.";
+const char* const LineupNote =
+    "Testaamaan lähtee aina ykkös- ja kakkoskuljettaja. Hankkimalla testikuljettajan/-kuljettajat  sinulla "
+    "on mahdollisuus päästää toinen/molemmat kilpailevista kuljettajista välillä lomalle. Testaaminen on "
+    "rankkaa puuhaa (kuten myös kilpaileminen) ja siinä kunnolla on merkityksensä.";
 
 const char* const LineupHelpTitle = "Mystisten lyhennelmien selitykset";
 const char* const LineupHelpLines[] = {
