@@ -265,12 +265,10 @@ void PoolResultsScreen::activate() {
     for (int p = 1; p <= w.PlayerCount; ++p) {
         const int t = w.PlayerTeam[p].floorInt();
         if (t < 1 || t > teams) continue;
-        // Booked in double and held to the bound, so that a standing bet of a trillion a race
-        // can never carry the money beyond what a saved game holds.
-        const double money = w.TeamMoney[t].toDouble() - w.BetStake[t].value() + won[t].toDouble();
-        w.TeamMoney[t] = std::clamp(money, -MaxTeamMoney, MaxTeamMoney) == money
-                             ? w.TeamMoney[t] - Currency::fromDouble(w.BetStake[t].value()) + won[t]
-                             : Currency::fromDouble(std::clamp(money, -MaxTeamMoney, MaxTeamMoney));
+        // Held to the bound, so that a standing bet of a trillion a race can never carry the
+        // money beyond what a saved game holds.
+        const Currency bound = Currency::fromDouble(MaxTeamMoney);
+        w.TeamMoney[t] = std::clamp(w.TeamMoney[t] - Currency::fromDouble(w.BetStake[t].value()) + won[t], -bound, bound);
         if (!w.BetStanding[p]) w.BetStake[t] = 0;
     }
 }

@@ -412,3 +412,24 @@ TEST(SavedGame, AnUnreadableSlotFolderIsNotShownAsEmpty) {
     EXPECT_FALSE(load.view().actionEnabled);
     EXPECT_NE(load.view().description.find("ei voi lukea"), std::string::npos) << load.view().description;
 }
+
+// The game is in its new slot but its season files could not all follow: the player is told
+// exactly that, and the slot is the game's.
+TEST(SaveScreen, SeasonFilesLeftBehindAreReportedAfterTheGameIsSaved) {
+    TestGame t;
+    test::StartNewGame(t.game, 2000, {1});
+    SaveGameAs(t.game, 1);
+    test::WriteBytes(SlotFolder(t.game.saveDir, 1) / "stat2000.444", "oma");
+    // Something the season file cannot replace stands at its name in the new slot.
+    std::filesystem::create_directories(SlotFolder(t.game.saveDir, 2) / "stat2000.444" / "sisalla");
+    SaveScreen save(t.game);
+    save.activate();
+    save.selectSlot(2);
+    EXPECT_EQ(save.save(), DialogResult::Closed);
+    ASSERT_EQ(t.dialogs.shown.size(), 1u);
+    EXPECT_NE(t.dialogs.shown[0].text.find("Peli tallennettiin paikkaan 2"), std::string::npos) << t.dialogs.shown[0].text;
+    EXPECT_EQ(t.w().SaveSlot, 2);
+    EXPECT_TRUE(ProbeSlot(t.game.saveDir, 2, CheckSavedWorld).inUse);
+    for (const auto& e : std::filesystem::directory_iterator(SlotFolder(t.game.saveDir, 2)))
+        EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path();
+}

@@ -403,3 +403,31 @@ TEST(PoolCoupon, HelpExplainsTheMarksAndBackLeadsToTheOffice) {
     EXPECT_EQ(p.dialogs.shown[0].text.rfind("Mikäli vasemman puoleinen kuljettaja", 0), 0u);
     EXPECT_EQ(screen.back(), ScreenId::Office);
 }
+
+// A standing bet of the largest stake, won or lost race after race, never carries the money
+// beyond the bound a saved game can hold.
+TEST(PoolResults, MoneyStaysWithinTheBoundWhateverTheStandingBet) {
+    struct Case {
+        const char* marks;
+        double money;
+        double after;
+    };
+    const Case cases[] = {
+        {"11111111111", 9.9e12, 1e13},   // eleven hits pay 2.2 x the stake: capped at the bound
+        {"22222222222", -9.5e12, -1e13}, // no hits: the stake is charged down to the bound
+        {"11111111111", 1e9, 1e9 + 1.2e12},
+    };
+    for (const auto& c : cases) {
+        PoolGame p(11);
+        p.firstDriversAhead();
+        p.coupon(1, c.marks);
+        p.w.BetStake[1] = 1e12;
+        p.w.BetStanding[1] = true;
+        p.w.TeamMoney[1] = Currency::fromDouble(c.money);
+        p.g.random = Random::scripted(RivalDice(10));
+        PoolResultsScreen screen(p.g);
+        screen.activate();
+        EXPECT_EQ(p.w.TeamMoney[1], Currency::fromDouble(c.after)) << c.marks << " from " << c.money;
+        EXPECT_EQ(p.w.BetStake[1].value(), 1e12);
+    }
+}
