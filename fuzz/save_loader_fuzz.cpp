@@ -16,6 +16,7 @@
 #include "Autoplay.h"
 #include "files/SavedGame.h"
 #include "shell/Invariants.h"
+#include "shell/SaveLoadScreens.h"
 #include "shell/Shell.h"
 #include "world/Dialogs.h"
 #include "world/Game.h"
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     // The window's way in from here on: the same load through the load screen, then play.
     shell.menuLoad();
-    shell.loadScreen.selectSlot(1);
+    shell.model<LoadScreen>(ScreenId::Load).selectSlot(1);
     shell.loadDialogLoad();
     if (shell.screen() != ScreenId::Office) Fault("load screen", "a slot that loads did not open the office");
     Random policy = Random::seeded(2);
