@@ -398,7 +398,8 @@ void CheckLoadedValues(const RecordReader& in, const World& w, const SlotInfo& i
             if (t.id) c.value((*t.id)[k], 0, Counter, t.heading, k);
         }
     }
-    for (int k = 1; k <= 8; ++k) c.value(w.PointsForPosition[k], 0, 100, "PointsForPosition", k);
+    // A team's two cars then score at most the 100 a race that TeamRacePoints holds.
+    for (int k = 1; k <= 8; ++k) c.value(w.PointsForPosition[k], 0, 50, "PointsForPosition", k);
     c.value(w.LastNewsIndex, 0, 1e6, "LastNewsIndex");
     c.value(w.NegotiationOffer.toDouble(), -Millions, Millions, "NegotiationOffer");
     c.value(w.NextPersonId, 1, Counter, "NextPersonId");
