@@ -9,7 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -47,6 +49,13 @@ const std::filesystem::path& SaveDir() {
     return dir.path;
 }
 
+// How many inputs loaded and were played, told at the end so that a run shows it reached play.
+struct Tally {
+    long inputs = 0, played = 0;
+    ~Tally() { std::fprintf(stderr, "save_loader_fuzz: %ld of %ld inputs loaded and were played\n", played, inputs); }
+};
+Tally tally;
+
 void Write(const std::filesystem::path& file, const char* data, std::size_t size) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(data, static_cast<std::streamsize>(size));
@@ -57,19 +66,48 @@ void Write(const std::filesystem::path& file, const char* data, std::size_t size
     std::abort();
 }
 
-} // namespace
+// A real slot made once: a new game of two players saved by the autoplay driver. Its fields,
+// each with the text after it up to the next field, for the field edits below.
+struct Template {
+    std::string info;
+    std::vector<std::string> fields;
+    Template() {
+        const auto dir = SaveDir() / "template";
+        const auto o = autoplay::ParseOptions({"--year", "1992", "--players", "2", "--team", "3", "--found", "Koti",
+                                               "--seed", "1", "--slot", "2", "--save-dir", dir.string(),
+                                               "--data-dir", VAUHTIPOMO_DATA_DIR});
+        std::ostringstream out, err;
+        if (autoplay::Run(o, "fuzz", out, err) != 0) Fault("template", err.str());
+        info = ReadAll(SlotFolder(dir, 2) / "info.444");
+        const std::string data = ReadAll(SlotFolder(dir, 2) / "savedata.444");
+        bool quoted = false;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            if (data[i] == '"') quoted = !quoted;
+            if (!quoted && (data[i] == ',' || data[i] == '\n')) {
+                fields.push_back(data.substr(start, i + 1 - start));
+                start = i + 1;
+            }
+        }
+        fields.push_back(data.substr(start));
+    }
+    static std::string ReadAll(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const char* data = reinterpret_cast<const char*>(bytes);
-    const void* nul = std::memchr(data, 0, size);
-    if (!nul) return 0;
-    const std::size_t infoSize = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
+// Loads the slot; when it loads, plays it on and saves it, and the save must load again.
+void Exercise(const char* info, std::size_t infoSize, const char* data, std::size_t dataSize) {
+    ++tally.inputs;
     const auto slot = SlotFolder(SaveDir(), 1);
     std::error_code ec;
     std::filesystem::remove_all(slot, ec);
     std::filesystem::create_directories(slot);
-    Write(slot / "info.444", data, infoSize);
-    Write(slot / "savedata.444", data + infoSize + 1, size - infoSize - 1);
+    Write(slot / "info.444", info, infoSize);
+    Write(slot / "savedata.444", data, dataSize);
 
     AgreeingDialogs dialogs;
     Game g(VAUHTIPOMO_DATA_DIR, SaveDir(), &dialogs, Random::seeded(1));
@@ -78,13 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     try {
         LoadGame(g, 1, CheckSavedWorld);
     } catch (const FileError&) {
-        return 0; // refused: the file is damaged
+        return; // refused: the file is damaged
     }
     // The window's way in from here on: the same load through the load screen, then play.
     shell.menuLoad();
     shell.model<LoadScreen>(ScreenId::Load).selectSlot(1);
     shell.loadDialogLoad();
     if (shell.screen() != ScreenId::Office) Fault("load screen", "a slot that loads did not open the office");
+    ++tally.played;
     Random policy = Random::seeded(2);
     try {
         for (int week = 0; week < WeeksPlayed; ++week) autoplay::PlayWeek(shell, policy);
@@ -98,5 +137,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     } catch (const std::exception& e) {
         Fault("a save did not load", e.what());
     }
+}
+
+} // namespace
+
+// Two kinds of input. With a NUL byte: info.444, the NUL, then savedata.444, as they stand.
+// Without: edits of a real slot's fields, each two bytes choosing the field, one byte the length
+// and that many bytes of new text, so that values within the reader's reach but outside the
+// game's own come through to the checks and to play.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const char* data = reinterpret_cast<const char*>(bytes);
+    if (const void* nul = std::memchr(data, 0, size)) {
+        const std::size_t infoSize = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
+        Exercise(data, infoSize, data + infoSize + 1, size - infoSize - 1);
+        return 0;
+    }
+    static const Template base;
+    std::vector<std::string> fields = base.fields;
+    for (std::size_t i = 0; i + 3 <= size;) {
+        const std::size_t which = (static_cast<std::size_t>(bytes[i]) << 8 | bytes[i + 1]) % fields.size();
+        const std::size_t length = std::min<std::size_t>(bytes[i + 2], size - i - 3);
+        std::string& f = fields[which];
+        // The separator after the field stays, so the edit changes one field's text only.
+        const std::size_t keep = f.empty() ? 0 : (f.back() == ',' ? 1 : (f.size() >= 2 && f.back() == '\n' ? 2 : 0));
+        f = std::string(data + i + 3, length) + f.substr(f.size() - keep);
+        i += 3 + length;
+    }
+    std::string text;
+    for (const auto& f : fields) text += f;
+    Exercise(base.info.data(), base.info.size(), text.data(), text.size());
     return 0;
 }
