@@ -87,8 +87,6 @@ void SponsorScreen::build() {
     const int years = v_.renewalYears;
     v_ = SponsorView{};
     v_.renewalYears = years; // the slider keeps its place between visits
-    v_.targetCaption = SponsorTargetCaption;
-    for (int b = 0; b < 5; ++b) v_.targets[b] = SponsorTargetNames[b];
     for (int k = 1; k <= SponsorOffers; ++k)
         v_.rows.push_back(w.SponsorOfferName(k, p) + "        \t" + MillionsText(MoneyField(w.SponsorOfferMoney(k, p))) +
                           "\t" + MillionsText(MoneyField(w.SponsorOfferYears(k, p))));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "world/Captions.h"
 #include "world/Game.h"
 #include "world/Screen.h"
 
@@ -38,8 +39,9 @@ struct SponsorView {
     int selected = 1;              // 1..15
     bool listEnabled = true;
 
-    std::string targetCaption; // "Tulevan kauden tavoite"
-    std::array<std::string, 5> targets;
+    std::string targetCaption = SponsorTargetCaption;
+    std::array<std::string, 5> targets = {SponsorTargetNames[0], SponsorTargetNames[1], SponsorTargetNames[2],
+                                          SponsorTargetNames[3], SponsorTargetNames[4]};
     int target = 0; // Combo1
     bool targetEnabled = true;
     std::string negotiateCaption = "Neuvottele";

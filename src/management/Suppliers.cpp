@@ -337,6 +337,16 @@ std::string SupplierScreen::detailsText() const {
     return s;
 }
 
+SupplierScreen::SupplierScreen(Game& g, SupplierKind kind) : g_(g), kind_(SupplierKinds(kind)) { fixedTexts(); }
+
+void SupplierScreen::fixedTexts() {
+    v_.intro = kind_.intro;
+    v_.changeNote = kind_.changeNote;
+    v_.listHeader = kind_.listHeader;
+    v_.currentFrame = kind_.currentFrame;
+    v_.dismissCaption = kind_.dismissCaption;
+}
+
 ScreenId SupplierScreen::enter() {
     build();
     return ScreenId::None;
@@ -349,11 +359,7 @@ void SupplierScreen::build() {
     const int years = v_.renewalYears;
     v_ = SupplierView{};
     v_.renewalYears = years; // the slider keeps its place between visits
-    v_.intro = kind_.intro;
-    v_.changeNote = kind_.changeNote;
-    v_.listHeader = kind_.listHeader;
-    v_.currentFrame = kind_.currentFrame;
-    v_.dismissCaption = kind_.dismissCaption;
+    fixedTexts();
     for (int k = 1; k <= SupplierOfferPlaces; ++k) v_.rows.push_back(offerLine(k));
     v_.selected = 1;
 

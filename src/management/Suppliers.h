@@ -119,7 +119,7 @@ inline constexpr int SupplierRenewalMaxYears = 3;
 // One supplier screen for the current player and team.
 class SupplierScreen : public Screen {
 public:
-    SupplierScreen(Game& g, SupplierKind kind) : g_(g), kind_(SupplierKinds(kind)) {}
+    SupplierScreen(Game& g, SupplierKind kind);
 
     ScreenId enter() override;
     SupplierView view() const { return v_; }
@@ -139,6 +139,7 @@ public:
     const SupplierKindInfo& kind() const { return kind_; }
 
 private:
+    void fixedTexts();
     void build();
     void showOffer();
     std::string offerLine(int k) const;
