@@ -247,7 +247,8 @@ const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
      "Nykyinen moottoritoimittaja", "Kenkää moottoritoimittajalle",
      "Moottorin taso ilmoitetaan luvulla, joka on välitä 10-20. Mitä suurempi luku sen parempi moottori. Myös "
      "luotettavuus annetaan samanlaisella arvolla väliltä 15-20. Mitä suurempi luku sen luotettavampi moottori.",
-     "Sinulla on jo moottoritoimittaja.", "Moottoritoimittajan", "moottoritoimittajan",
+     "Sinulla on jo moottoritoimittaja.", "Moottoritoimittajan irtisanominen maksaa ",
+     " M€. Haluatko irtisanoa moottoritoimittajan?",
      {"Moottorin taso: ", "Moottorin luotettavuus: "}, &EngineNewTexts, &EngineRenewalTexts},
     {ScreenId::Tyres,
      &World::TeamTyreName, &World::TeamTyreContract, &World::TeamTyrePrice, &World::TeamTyreRenewalAgreed,
@@ -264,7 +265,8 @@ const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
      "Nykyinen rengastoimittaja", "Kenkää rengastoimittajalle",
      "Renkaiden taso ilmoitetaan kahdella luvulla, jotka ovat välitä 10-20. Mitä suurempi luku sen parempi rengas. "
      "Ensimmäinen luku kertoo tason kuivalla ja jälkimmäinen märällä kelillä. ",
-     "Sinulla on jo rengastoimittaja.", "Rengastoimittajan", "rengastoimittajan",
+     "Sinulla on jo rengastoimittaja.", "Rengastoimittajan irtisanominen maksaa ",
+     " M€. Haluatko irtisanoa rengastoimittajan?",
      {"Renkaiden taso: ", nullptr}, &TyreNewTexts, &TyreRenewalTexts},
     {ScreenId::Oils,
      &World::TeamOilName, &World::TeamOilContract, &World::TeamOilPrice, &World::TeamOilRenewalAgreed,
@@ -281,7 +283,8 @@ const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
      "Bensan ja öljyjen taso ilmoitetaan luvulla, joka on välitä 10-20. Mitä suurempi luku sen parempaa "
      "voiteluainetta. Myös luotettavuus annetaan samanlaisella arvolla väliltä 15-20. Mitä suurempi luku sen "
      "luotettavampaa on öljy.",
-     "Sinulla on jo öljytoimittaja.", "Öljytoimittajan", "öljytoimittajan",
+     "Sinulla on jo öljytoimittaja.", "Öljytoimittajan irtisanominen maksaa ",
+     " M€. Haluatko irtisanoa öljytoimittajan?",
      {"Öljyjen taso: ", "Öljyjen luotettavuus: "}, &OilNewTexts, &OilRenewalTexts},
 }};
 
@@ -460,8 +463,7 @@ void SupplierScreen::dismiss() {
     World& w = g_.world();
     const int t = team();
     const Currency cost = (w.*kind_.teamPrice)[t] * (w.*kind_.teamContract)[t];
-    const std::string question = std::string(kind_.dismissWho) + " irtisanominen maksaa " + MillionsText(cost) +
-                                 " M€. Haluatko irtisanoa " + kind_.dismissWhom + "?";
+    const std::string question = kind_.dismissCost + MillionsText(cost) + kind_.dismissQuestion;
     if (!g_.dialogs->ask("Irtisanomisen vahvistus.", question)) return;
     w.TeamMoney[t] -= cost * 1000000;
     (w.*kind_.teamName)[t] = "";

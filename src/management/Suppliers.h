@@ -58,8 +58,9 @@ struct SupplierKindInfo {
     const char* dismissCaption;
     const char* help;
     const char* already;         // "Sinulla on jo moottoritoimittaja."
-    const char* dismissWho;      // "Moottoritoimittajan"
-    const char* dismissWhom;     // "moottoritoimittajan"
+    // The dismissal's question, before and after the cost.
+    const char* dismissCost;     // "Moottoritoimittajan irtisanominen maksaa "
+    const char* dismissQuestion; // " M€. Haluatko irtisanoa moottoritoimittajan?"
     std::array<const char*, 2> figureCaptions; // detail lines; the second null: one line for both
     const NegotiationTexts* newTexts;
     const NegotiationTexts* renewalTexts;
