@@ -183,6 +183,21 @@ int main(int argc, char** argv) {
         shell.model<SponsorScreen>(ScreenId::Sponsors).sign();
         shot(ScreenId::Sponsors, "Form13-sponsorit-allekirjoitettu");
         shell.ok();
+        // A tyre contract that has run out, with its renewal offered.
+        const int t = w.CurrentTeam.floorInt();
+        w.TeamTyreName[t] = "Kumitar";
+        w.TeamTyreLevel(1, t) = Currency(16);
+        w.TeamTyreLevel(2, t) = Currency(13);
+        w.TeamTyrePrice[t] = Currency(6);
+        w.TeamTyreContract[t] = 0;
+        w.TeamTyreRenewalOffer[t] = 6;
+        w.TeamTyreRenewalOpen[t] = true;
+        w.TeamTyreRenewalAgreed[t] = false;
+        shell.enter(ScreenId::Tyres);
+        shell.model<SupplierScreen>(ScreenId::Tyres).renewalStep(BidStep::DownOne);
+        shell.model<SupplierScreen>(ScreenId::Tyres).renewalNegotiate();
+        shot(ScreenId::Tyres, "Form17-renkaat-jatkosopimus");
+        shell.ok();
     }
     // The views of the team and the season, and the season's special screens.
     shell.menuStatistics();
