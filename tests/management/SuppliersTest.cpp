@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "management/Accounts.h"
 #include "management/Suppliers.h"
 #include "shell/Office.h"
 
@@ -224,6 +225,23 @@ TEST(SupplierNewContract, AnAcceptedOfferWaitsForItsSignature) {
                          "Sopimuksen hinta: 13,5 M€\nSopimuksen kesto: 2 vuotta\n");
     const auto warnings = OfficeWarnings(sg.w, t);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Moottoreita ei ole!"), 0);
+}
+
+TEST(SupplierNewContract, TheWeeklyAccountsChargeTheSignedPrice) {
+    SupplierGame sg(4);
+    sg.w.Week = 2;
+    SupplierScreen screen(sg.g, SupplierKind::Oil);
+    screen.enter();
+    BidTo(screen, sg.w, M(12.5));
+    sg.dice({TextDie});
+    screen.negotiate();
+    screen.sign();
+    sg.g.random = Random::seeded(1);
+    const WeeklyAccounts a = ComputeWeeklyAccounts(sg.g);
+    const auto oil = std::find_if(a.lines.begin(), a.lines.end(), [](const AccountsLine& l) { return l.caption == "Öljyt:"; });
+    ASSERT_NE(oil, a.lines.end());
+    EXPECT_EQ(oil->amount, WeeklyShare(M(12.5))); // the accepted bid, 240 384 € a week
+    EXPECT_EQ(oil->amount, Currency(240384));
 }
 
 TEST(SupplierNewContract, TyresShowBothLevelsOnOneLine) {
