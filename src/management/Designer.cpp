@@ -193,7 +193,9 @@ void DesignerScreen::showCandidate() {
     }
     w.NegotiationOffer = MoneyOf(w.DesignerOfferBid(k, p).value());
     v_.bid = MillionsText(w.NegotiationOffer);
-    const bool open = w.DesignerOfferOpen(k, p), agreed = w.DesignerOfferAgreed(k, p);
+    // An empty place inside the list is nobody to hire.
+    const bool named = !w.DesignerOfferName(k, p).empty();
+    const bool open = named && w.DesignerOfferOpen(k, p), agreed = w.DesignerOfferAgreed(k, p);
     v_.resultText = OfferStatusText(open, agreed);
     v_.stepsEnabled = v_.negotiateEnabled = v_.sliderEnabled = open && !agreed;
     v_.hireEnabled = open && agreed;
@@ -247,7 +249,9 @@ void DesignerScreen::negotiate() {
 void DesignerScreen::hire() {
     World& w = g_.world();
     const int k = v_.selected, p = player(), t = team();
-    if (!v_.hireEnabled || v_.rows.empty() || !w.DesignerOfferAgreed(k, p) || !w.TeamDesignerName[t].empty()) return;
+    if (!v_.hireEnabled || v_.rows.empty() || !w.DesignerOfferAgreed(k, p) || w.DesignerOfferName(k, p).empty() ||
+        !w.TeamDesignerName[t].empty())
+        return;
     w.TeamDesignerName[t] = w.DesignerOfferName(k, p);
     for (int s = 1; s <= 5; ++s) w.TeamDesignerSkill(s, t) = static_cast<i16>(w.DesignerOfferSkill(s, k, p).floorInt());
     w.TeamDesignerAge[t] = static_cast<i16>(w.DesignerOfferAge(k, p).floorInt());

@@ -174,7 +174,9 @@ void SponsorScreen::negotiate() {
 void SponsorScreen::sign() {
     World& w = g_.world();
     const int k = v_.selected, p = player(), t = team();
-    if (!v_.signEnabled || !w.SponsorOfferOpen(k, p) || !w.TeamSponsorName[t].empty()) return;
+    if (!v_.signEnabled || !w.SponsorOfferOpen(k, p) || w.SponsorOfferName(k, p).empty() ||
+        !w.TeamSponsorName[t].empty())
+        return;
     w.TeamSponsorName[t] = w.SponsorOfferName(k, p);
     w.TeamSponsorMoney[t] = MoneyField(w.SponsorOfferMoney(k, p));
     w.TeamSponsorContract[t] = static_cast<i16>(w.SponsorOfferYears(k, p).floorInt());

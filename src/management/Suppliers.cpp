@@ -446,7 +446,9 @@ void SupplierScreen::negotiate() {
 void SupplierScreen::sign() {
     World& w = g_.world();
     const int k = v_.selected, p = player(), t = team();
-    if (!v_.signEnabled || !(w.*kind_.offerAgreed)(k, p) || !(w.*kind_.teamName)[t].empty()) return;
+    if (!v_.signEnabled || !(w.*kind_.offerAgreed)(k, p) || (w.*kind_.offerName)(k, p).empty() ||
+        !(w.*kind_.teamName)[t].empty())
+        return;
     (w.*kind_.teamName)[t] = (w.*kind_.offerName)(k, p);
     for (int which = 1; which <= 2; ++which)
         kind_.teamFigure(w, which, t) = Currency::fromDouble(kind_.offerFigure(w, which, k, p));
