@@ -149,10 +149,10 @@ ScreenId DesignerScreen::enter() {
 void DesignerScreen::build() {
     World& w = g_.world();
     const int t = team(), p = player();
-    const int years = v_.years, renewalYears = v_.renewalYears;
+    const int years = v_.years;
     v_ = DesignerView{};
-    v_.years = years; // the sliders keep their places between visits
-    v_.renewalYears = renewalYears;
+    v_.years = years; // the slider keeps its place between visits
+    v_.renewalYears = renewalYears_.at(static_cast<std::size_t>(p));
     for (int k = 1; k <= LastDesignerCandidate(w, p); ++k) v_.rows.push_back(CandidateLine(w, p, k));
     v_.selected = 1;
 
@@ -311,7 +311,9 @@ void DesignerScreen::renewalStep(BidStep s) {
 }
 
 void DesignerScreen::setRenewalYears(int years) {
-    if (v_.renewalSliderEnabled) v_.renewalYears = ClampYears(years, DesignerRenewalMaxYears);
+    if (!v_.renewalSliderEnabled) return;
+    v_.renewalYears = ClampYears(years, DesignerRenewalMaxYears);
+    renewalYears_.at(static_cast<std::size_t>(player())) = v_.renewalYears;
 }
 
 void DesignerScreen::renewalNegotiate() {

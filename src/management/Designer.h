@@ -2,6 +2,7 @@
 // The chief designer screen (Form21): the current player's candidates, hiring one, renewing an
 // expired contract and dismissing the designer, who then waits among the candidates again.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ private:
 
     Game& g_;
     DesignerView v_;
+    // Each player's renewal slider keeps its place between visits (see SupplierScreen).
+    std::array<int, MaxPlayers + 1> renewalYears_{1, 1, 1};
 };
 
 } // namespace vp

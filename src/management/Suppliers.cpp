@@ -359,9 +359,8 @@ void SupplierScreen::build() {
     World& w = g_.world();
     const int t = team();
     const int p = player();
-    const int years = v_.renewalYears;
     v_ = SupplierView{};
-    v_.renewalYears = years; // the slider keeps its place between visits
+    v_.renewalYears = renewalYears_.at(static_cast<std::size_t>(p));
     fixedTexts();
     for (int k = 1; k <= SupplierOfferPlaces; ++k) v_.rows.push_back(offerLine(k));
     v_.selected = 1;
@@ -485,6 +484,7 @@ void SupplierScreen::renewalStep(BidStep s) {
 void SupplierScreen::setRenewalYears(int years) {
     if (!v_.renewalSliderEnabled) return;
     v_.renewalYears = ClampYears(years, SupplierRenewalMaxYears);
+    renewalYears_.at(static_cast<std::size_t>(player())) = v_.renewalYears;
 }
 
 void SupplierScreen::renewalNegotiate() {

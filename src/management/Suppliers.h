@@ -151,6 +151,9 @@ private:
     Game& g_;
     const SupplierKindInfo& kind_;
     SupplierView v_;
+    // Each player's renewal slider keeps its place between visits: a renewal agreed for three
+    // seasons is signed for three, whoever used the screen in between.
+    std::array<int, MaxPlayers + 1> renewalYears_{1, 1, 1};
 };
 
 } // namespace vp

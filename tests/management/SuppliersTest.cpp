@@ -289,6 +289,33 @@ TEST(SupplierRenewal, LongerRenewalsCostLess) {
     }
 }
 
+TEST(SupplierRenewal, EachPlayerSignsForTheLengthHeAgreed) {
+    SupplierGame sg(5, 2);
+    sg.engineContract(0, 10.0);
+    sg.w.TeamEngineName[6] = "Toinen";
+    sg.w.TeamEnginePrice[6] = Currency(10);
+    sg.w.TeamEngineRenewalOffer[6] = 10;
+    sg.w.TeamEngineRenewalOpen[6] = true;
+    SupplierScreen screen(sg.g, SupplierKind::Engine);
+    screen.enter();
+    screen.setRenewalYears(3);
+    sg.dice({0.0, TextDie});
+    screen.renewalNegotiate(); // 10 reaches 10 x (1 + 0 - 0.3)
+    ASSERT_TRUE(sg.w.TeamEngineRenewalAgreed[5]);
+    // Player 2 uses the same screen for his own renewal in between.
+    sg.w.CurrentPlayer = 2;
+    sg.w.CurrentTeam = 6;
+    screen.enter();
+    EXPECT_EQ(screen.view().renewalYears, 1);
+    screen.setRenewalYears(2);
+    sg.w.CurrentPlayer = 1;
+    sg.w.CurrentTeam = 5;
+    screen.enter();
+    EXPECT_EQ(screen.view().renewalYears, 3);
+    screen.renewalSign();
+    EXPECT_EQ(sg.w.TeamEngineContract[5], 3);
+}
+
 TEST(SupplierRenewal, AnInsultEndsTheRenewalForTheSeason) {
     SupplierGame sg(5);
     sg.engineContract(0, 10.0);
