@@ -12,6 +12,9 @@ namespace vp {
 
 // Skills, seats and ids, the free pool, the TOP-20 tables, counters and money.
 std::vector<std::string> CheckWorldInvariants(const World& w);
+// The contracts: lengths within what each kind can be signed for, no negative price, bid or
+// demand, and no running contract without a name. Part of CheckWorldInvariants.
+std::vector<std::string> CheckContractInvariants(const World& w);
 // The season's points agree with the race-by-race results (run before the rollover clears them).
 std::vector<std::string> CheckSeasonPoints(const World& w);
 

@@ -1,4 +1,5 @@
 #include "Autoplay.h"
+#include "ContractPolicy.h"
 
 #include <algorithm>
 #include <charconv>
@@ -135,6 +136,7 @@ namespace {
 void PlayerPolicy(Shell& shell, Random& policy) {
     switch (shell.screen()) {
     case ScreenId::Office:
+        ContractPolicy(shell, policy);
         if (shell.model<OfficeScreen>(ScreenId::Office).view().poolEnabled && policy.uniform() < 0.5) {
             shell.enter(ScreenId::PoolCoupon);
             const auto v = shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).view();
