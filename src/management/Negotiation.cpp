@@ -5,6 +5,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "world/Text.h"
+
 namespace vp {
 
 namespace {
@@ -140,15 +142,7 @@ std::string MillionsOneDecimal(Currency m) {
     return tenths < 0 ? "-" + s : s;
 }
 
-std::string MillionsText(Currency m) {
-    const std::int64_t raw = m.raw();
-    const std::int64_t mag = raw < 0 ? -raw : raw;
-    std::string s = std::to_string(mag / Currency::Scale);
-    std::string frac = std::to_string(Currency::Scale + mag % Currency::Scale).substr(1);
-    while (!frac.empty() && frac.back() == '0') frac.pop_back();
-    if (!frac.empty()) s += "," + frac;
-    return raw < 0 ? "-" + s : s;
-}
+std::string MillionsText(Currency m) { return DecimalText(m); }
 
 Currency MoneyOf(double millions) { return Currency::fromDouble(millions); }
 

@@ -135,8 +135,8 @@ const char* RenewalStatusText(bool open, bool agreed);
 
 // In the format "0.0" with the Finnish comma: "12,5", "0,0" (lists of offers).
 std::string MillionsOneDecimal(Currency m);
-// As a plain value with the Finnish comma and no trailing zeros: "12,5", "3", "0,35" (bids,
-// contract details, dismissal costs).
+// As a plain value with the Finnish comma and no trailing zeros, as the office writes its
+// figures: "12,5", "3", "0,35" (bids, contract details, dismissal costs).
 std::string MillionsText(Currency m);
 
 // A money field kept as a plain number (offers, bids) as exact money.
