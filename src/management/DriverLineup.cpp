@@ -96,8 +96,10 @@ void DriverLineupScreen::showSeat() {
     World& w = g_.world();
     talkText_.clear();
     const int p = place();
-    if (p && !w.PersonName[p].empty() && w.PersonContract[p] == 0)
-        w.NegotiationOffer = w.PersonAskingSalary(w.CurrentPlayer, p);
+    if (!p || w.PersonName[p].empty() || w.PersonContract[p] != 0) return;
+    w.NegotiationOffer = w.PersonAskingSalary(w.CurrentPlayer, p);
+    const auto agreed = agreedYears_.find({w.CurrentPlayer, w.PersonId[p]});
+    if (w.PersonDealAgreed(w.CurrentPlayer, p) && agreed != agreedYears_.end()) years_ = agreed->second;
 }
 
 void DriverLineupScreen::selectSeat(int k) {
@@ -150,7 +152,9 @@ void DriverLineupScreen::setYears(int y) {
 
 void DriverLineupScreen::negotiate() {
     if (!view().negotiateEnabled) return;
-    talkText_ = NegotiateWithDriver(g_, place(), years_, RenewalTalkTexts).text;
+    const DriverTalk talk = NegotiateWithDriver(g_, place(), years_, RenewalTalkTexts);
+    talkText_ = talk.text;
+    if (Agrees(talk.outcome)) agreedYears_[{g_.world().CurrentPlayer, g_.world().PersonId[place()]}] = years_;
 }
 
 void DriverLineupScreen::sign() {
@@ -159,6 +163,7 @@ void DriverLineupScreen::sign() {
     const int p = place();
     w.PersonSalary[p] = w.NegotiationOffer;
     w.PersonContract[p] = static_cast<i16>(years_);
+    agreedYears_.erase({w.CurrentPlayer, w.PersonId[p]});
     showSeat();
 }
 

@@ -4,7 +4,9 @@
 // expired contract and the automatic test drivers of the test week.
 
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "management/DriverTalks.h"
 #include "world/Game.h"
@@ -90,6 +92,9 @@ class DriverLineupScreen : public Screen {
     int seat_ = 1;
     int years_ = 1;        // the length slider keeps its place while the game runs
     std::string talkText_; // the driver's last answer, until another seat is shown
+    // The length each driver agreed to, by player and person id, until he signs: one slider
+    // serves every seat and both players, and a deal is signed for what was agreed.
+    std::map<std::pair<int, int>, int> agreedYears_;
 };
 
 } // namespace vp

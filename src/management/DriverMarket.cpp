@@ -106,6 +106,8 @@ void DriverMarketScreen::showDriver() {
     text_ = OfferStatusText(open, agreed);
     negotiateEnabled_ = stepsEnabled_ = open && !agreed;
     hireEnabled_ = open && agreed;
+    const auto kept = agreedYears_.find({p, w.PersonId[place]});
+    if (agreed && kept != agreedYears_.end()) years_ = kept->second;
 }
 
 void DriverMarketScreen::step(BidStep s) {
@@ -135,6 +137,7 @@ void DriverMarketScreen::negotiate() {
     case Outcome::Glad:
         negotiateEnabled_ = stepsEnabled_ = false;
         hireEnabled_ = true;
+        agreedYears_[{g_.world().CurrentPlayer, g_.world().PersonId[place]}] = years_;
         break;
     case Outcome::NotEnough:
         break;
@@ -152,6 +155,7 @@ void DriverMarketScreen::hire() {
     // The line-up opens the market for an empty seat only; a seat filled meanwhile keeps its man.
     if (!w.PersonName[seat].empty() || !w.PersonDealAgreed(w.CurrentPlayer, place)) return;
     const Currency salary = w.NegotiationOffer;
+    agreedYears_.erase({w.CurrentPlayer, w.PersonId[place]});
     SignPoolDriver(w, place, seat);
     w.PersonContract[seat] = static_cast<i16>(years_);
     w.PersonSalary[seat] = salary;

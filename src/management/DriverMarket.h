@@ -3,7 +3,9 @@
 // the hire into the seat chosen on the driver line-up screen (HireSeat).
 
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "management/DriverTalks.h"
@@ -86,6 +88,9 @@ class DriverMarketScreen : public Screen {
     bool listEnabled_ = false, hired_ = false;
     bool negotiateEnabled_ = false, hireEnabled_ = false, stepsEnabled_ = false;
     std::string text_;
+    // The length each driver agreed to, by player and person id, until he is hired: the slider
+    // moves on with the next talks, and a deal is signed for what was agreed.
+    std::map<std::pair<int, int>, int> agreedYears_;
 };
 
 // The list as it stands: one row per free driver from place 53 to the last occupied place.

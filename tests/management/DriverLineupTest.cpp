@@ -301,3 +301,34 @@ TEST(DriverLineup, TheTestWeekRestsWhoeverSitsInTheRaceSeatsAfterAMove) {
         EXPECT_EQ(f.w().PersonName[11], "T. Testaaja") << week;
     }
 }
+
+TEST(DriverLineup, ARenewalIsSignedForTheLengthAgreedWhateverTheSliderDidMeanwhile) {
+    // Seat 2 accepts 2.5 for two years (30 years, 2.0 + 0.4 needed); the slider then moves for
+    // seat 3 and for the other player before seat 2 signs.
+    DriverFixture f({0.0}, 2);
+    f.driver(10, "R. Kaksi", 30, 2.0, 0);
+    f.driver(11, "R. Kolme", 30, 1.0, 0);
+    f.driver(6, "P. Toisen", 30, 1.0, 0); // player 2's second driver, expired too
+    f.w().PersonAskingSalary(1, 10) = M(2.5);
+    DriverLineupScreen s(f.g);
+    s.enter();
+    s.selectSeat(2);
+    s.setYears(2);
+    s.negotiate();
+    ASSERT_TRUE(s.view().signEnabled);
+    s.selectSeat(3);
+    s.setYears(3);
+    EXPECT_EQ(s.view().years, 3);
+    f.turn(2);
+    s.enter();
+    s.selectSeat(2);
+    s.setYears(1);
+    EXPECT_EQ(s.view().years, 1);
+    f.turn(1);
+    s.enter();
+    s.selectSeat(2);
+    EXPECT_EQ(s.view().years, 2);
+    s.sign();
+    EXPECT_EQ(f.w().PersonContract[10], 2);
+    EXPECT_EQ(f.w().PersonSalary[10], M(2.5));
+}

@@ -285,3 +285,27 @@ TEST(DriverMarket, EveryStartingWorldKeepsTheDriverInvariantsWithAFoundedTeamWit
         EXPECT_GE(LastPoolPlace(t.w()), FirstPoolSlot + 2) << year << ": the market has drivers to offer";
     }
 }
+
+TEST(DriverMarket, AHireIsForTheLengthAgreedEvenAfterTalksWithAnother) {
+    // A. Eka agrees to three years at 2.6 (30 years: 2.0 + 0.6); talks with B. Toka move the
+    // slider to one year before A. Eka is hired.
+    DriverFixture f({0.0, 0.0, 0.0});
+    f.driver(53, "A. Eka", 30, 2.0, 0);
+    f.driver(54, "B. Toka", 30, 2.0, 0);
+    f.w().PersonAskingSalary(1, 53) = M(2.6);
+    f.w().HireSeat = 1;
+    DriverMarketScreen m(f.g);
+    m.enter();
+    m.setYears(3);
+    m.negotiate();
+    ASSERT_TRUE(m.view().hireEnabled);
+    m.select(1);
+    m.setYears(1);
+    m.negotiate(); // 2.0 against 2.2: not enough, and he stays
+    m.select(0);
+    EXPECT_EQ(m.view().years, 3);
+    m.hire();
+    EXPECT_EQ(f.w().PersonName[9], "A. Eka");
+    EXPECT_EQ(f.w().PersonContract[9], 3);
+    EXPECT_EQ(f.w().PersonSalary[9], M(2.6));
+}

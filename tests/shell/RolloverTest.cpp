@@ -314,6 +314,7 @@ TEST(RolloverEndToEnd, ARealSeasonRollsOverIntoASavedWeekOne) {
     const int lonerId = w.PersonId[loner];
     w.PersonAge[loner] = 20; // young enough not to make way for a new driver
     SwapPersons(w, loner, 100);
+    w.PersonContract[100] = 0; // in the pool he is nobody's, with no years on a contract
 
     SeasonEndScreen end(tg.game);
     end.activate();
