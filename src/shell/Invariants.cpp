@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "events/WeeklyChecks.h"
+
 namespace vp {
 
 std::vector<std::string> CheckWorldInvariants(const World& w) {
@@ -91,6 +93,39 @@ std::vector<std::string> CheckSeasonPoints(const World& w) {
     // hold fewer points than the teams, never more.
     if (drivers > teamsTotal)
         broken.push_back("drivers' points " + std::to_string(drivers) + " against teams' " + std::to_string(teamsTotal));
+    return broken;
+}
+
+// ---- The week's end -----------------------------------------------------------------------------
+
+std::vector<std::string> CheckWeekEndInvariants(const World& w) {
+    std::vector<std::string> broken;
+    auto fail = [&](const std::string& what) { broken.push_back(what); };
+    for (int t = 1; t <= w.teamCount(); ++t) {
+        const std::string team = "team " + std::to_string(t);
+        const double trucks = w.TeamTrucks[t].value();
+        if (trucks < 0 || trucks > 15 || trucks != std::floor(trucks)) fail(team + ": trucks " + std::to_string(trucks));
+        bool player = false;
+        for (int n = 1; n <= w.PlayerCount; ++n) player |= w.PlayerTeam[n].floorInt() == t;
+        const double morale = w.TeamStaffMorale[t].value();
+        const double floor = player ? PlayerMoraleFloor : RivalMoraleFloor;
+        if (morale < floor || morale > MoraleCeiling || morale != std::floor(morale))
+            fail(team + ": staff morale " + std::to_string(morale));
+        if (!std::isfinite(w.TeamMoney[t].toDouble()) || std::fabs(w.TeamMoney[t].toDouble()) > 1e13)
+            fail(team + ": money runs away");
+    }
+    for (int p = 1; p <= MaxPersons; ++p) {
+        const std::string slot = "slot " + std::to_string(p);
+        // Mood: the events and news set -10..10 for at most 20 weeks, and the tick counts down.
+        if (w.PersonMorale(1, p) < -10 || w.PersonMorale(1, p) > 10)
+            fail(slot + ": mood " + std::to_string(w.PersonMorale(1, p)));
+        if (w.PersonMorale(2, p) < 0 || w.PersonMorale(2, p) > 20)
+            fail(slot + ": mood weeks " + std::to_string(w.PersonMorale(2, p)));
+        // Condition: worn by races and tests, struck by events, regained a point a week up to 3;
+        // only a news item lifts it above. These bounds catch a runaway, not a rule.
+        if (w.PersonCondition[p] < -60 || w.PersonCondition[p] > 20)
+            fail(slot + ": condition " + std::to_string(w.PersonCondition[p]));
+    }
     return broken;
 }
 

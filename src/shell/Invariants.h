@@ -14,5 +14,9 @@ namespace vp {
 std::vector<std::string> CheckWorldInvariants(const World& w);
 // The season's points agree with the race-by-race results (run before the rollover clears them).
 std::vector<std::string> CheckSeasonPoints(const World& w);
+// What the evenings keep true at the end of every week (after the last player's evening):
+// trucks 0..15, staff morale within its weekly clamps, drivers' condition and mood within
+// what the rules can produce, money finite.
+std::vector<std::string> CheckWeekEndInvariants(const World& w);
 
 } // namespace vp
