@@ -1,12 +1,14 @@
 #include "Autoplay.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iomanip>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
+#include "events/Evening.h"
 #include "files/DataLoader.h"
 #include "files/Paths.h"
 #include "files/RecordFormat.h"
@@ -63,6 +65,7 @@ std::string Usage() {
            "  --weeks W         pelaa W viikkoa\n"
            "  --seasons S       pelaa S kokonaista kautta\n"
            "  --data-dir DIR    pelin datakansio (oletus: ohjelman vieressä tai asennettu)\n"
+           "  --event-counts    laske illan tapahtumat ja vastaukset, luettele kohtaamattomat\n"
            "  --help            tämä ohje\n";
 }
 
@@ -94,6 +97,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             const std::string& name = value(i);
             if (name.empty()) throw std::invalid_argument("--found: tallin nimi puuttuu");
             o.choices.push_back({0, name});
+        } else if (a == "--event-counts") {
+            o.eventCounts = true;
         } else if (a == "--save-dir") {
             o.saveDir = value(i);
         } else if (a == "--data-dir") {
@@ -148,6 +153,57 @@ void PlayerPolicy(Shell& shell, Random& policy) {
     }
 }
 
+// ---- The evening -------------------------------------------------------------------------------
+
+// Which evening events the driver met and how it answered their questions.
+struct EventTally {
+    std::array<int, EveningDrawRange + 1> seen{};
+    std::array<int, EveningEventCount + 1> yes{}, no{};
+
+    void print(std::ostream& out) const {
+        out << "Illan tapahtumat (tapahtuma: kerrat, kyllä, ei):\n";
+        int battery = 0;
+        for (int n = EveningEventCount + 1; n <= EveningDrawRange; ++n) battery += seen[n];
+        for (int n = 1; n <= EveningEventCount; ++n)
+            out << "  " << n << ": " << seen[n] << ", " << yes[n] << ", " << no[n] << "\n";
+        out << "  akku loppu: " << battery << "\n";
+        const auto miss = missing();
+        out << "Kohtaamatta:" << (miss.empty() ? " ei mitään" : "");
+        for (const auto& m : miss) out << " " << m;
+        out << "\n";
+    }
+    // Events never drawn and answers never given.
+    std::vector<std::string> missing() const {
+        std::vector<std::string> m;
+        for (int n = 1; n <= EveningEventCount; ++n) {
+            if (seen[n] == 0) m.push_back(std::to_string(n));
+            const EveningEvent* e = FindEveningEvent(n);
+            if (!e->yes) continue;
+            if (yes[n] == 0) m.push_back(std::to_string(n) + "/kyllä");
+            if (no[n] == 0) m.push_back(std::to_string(n) + "/ei");
+        }
+        return m;
+    }
+};
+
+// The player reads his evening and answers its question at random, "Kyllä" or "Ei" alike.
+void EveningPolicy(Shell& shell, Random& policy, EventTally& tally) {
+    if (shell.screen() != ScreenId::Evening) return;
+    EveningScreen& evening = shell.model<EveningScreen>(ScreenId::Evening);
+    const World& w = shell.game().world();
+    const int n = w.PendingEvent[w.CurrentPlayer].floorInt();
+    if (n >= 1 && n <= EveningDrawRange) ++tally.seen[n];
+    if (!evening.questionPending()) return;
+    if (policy.uniform() < 0.5) {
+        ++tally.yes[n];
+        evening.yes();
+    } else {
+        ++tally.no[n];
+        evening.no();
+    }
+    if (evening.questionPending()) throw std::runtime_error("illan kysymys jäi vastaamatta");
+}
+
 [[noreturn]] void Broken(const std::string& when, const std::vector<std::string>& what) {
     std::string text = when + ":";
     for (const auto& line : what) text += "\n  " + line;
@@ -155,10 +211,11 @@ void PlayerPolicy(Shell& shell, Random& policy) {
 }
 
 // One week from the office back to the office for player 1.
-void PlayWeek(Shell& shell, Random& policy) {
+void PlayWeek(Shell& shell, Random& policy, EventTally& tally) {
     World& w = shell.game().world();
     for (int guard = 0; guard < 200; ++guard) {
         PlayerPolicy(shell, policy);
+        EveningPolicy(shell, policy, tally);
         if (shell.screen() == ScreenId::SeasonEnd) {
             const auto broken = CheckSeasonPoints(w);
             if (!broken.empty()) Broken("kauden " + std::to_string(w.SeasonYear.floorInt()) + " pisteet", broken);
@@ -168,7 +225,12 @@ void PlayWeek(Shell& shell, Random& policy) {
         } else {
             shell.ok();
         }
-        if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) return;
+        if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) {
+            const auto broken = CheckWeekEndInvariants(w);
+            if (!broken.empty())
+                Broken(std::to_string(w.SeasonYear.floorInt()) + " viikko " + std::to_string(w.Week.floorInt()), broken);
+            return;
+        }
     }
     throw std::runtime_error("viikko ei palannut toimistoon");
 }
@@ -242,10 +304,11 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
                         << w.RaceWinner[r] << "\n";
         };
         int reported = 1;
+        EventTally tally;
         while (played < o.weeks || w.SeasonYear.floorInt() < startYear + o.seasons) {
             const int year = w.SeasonYear.floorInt();
             const int before = w.NextRaceIndex.floorInt();
-            PlayWeek(shell, policy);
+            PlayWeek(shell, policy, tally);
             ++played;
             if (w.SeasonYear.floorInt() != year) {
                 reported = 1;
@@ -266,6 +329,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
             if (played > 60 * (o.seasons + 1) + o.weeks) throw std::runtime_error("peli ei etene");
         }
         if (played > 0) SaveGame(g);
+        if (o.eventCounts) tally.print(out);
     } catch (const std::exception& e) {
         err << "vauhtipomo-autoplay: " << e.what() << "\n";
         return 1;
