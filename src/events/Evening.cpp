@@ -98,7 +98,7 @@ ScreenId EveningScreen::enter() {
     w.MessageLines[1].clear();
     w.MessageLines[2].clear();
     w.MessageLines[3].clear();
-    question_ = DrawEveningMessage(g_);
+    w.EveningQuestionPending = DrawEveningMessage(g_);
     RunEveningChecks(g_);
     return ScreenId::None;
 }
@@ -113,28 +113,33 @@ EveningView EveningScreen::view() const {
         v.managerVisible = true;
         v.manager = w.TeamPrincipal[w.CurrentTeam.floorInt()];
     }
-    v.questionPending = question_;
-    v.okVisible = !question_;
-    v.answersVisible = question_;
-    v.outcomeVisible = v.notesVisible = v.sleepVisible = !question_;
+    const bool question = w.EveningQuestionPending;
+    v.questionPending = question;
+    v.okVisible = !question;
+    v.answersVisible = question;
+    v.outcomeVisible = v.notesVisible = v.sleepVisible = !question;
     return v;
 }
 
+// The question closes only once its answer has been applied: an answer that fails leaves it
+// open, with the world as it was.
 void EveningScreen::yes() {
-    if (!question_) return;
-    question_ = false;
+    World& w = g_.world();
+    if (!w.EveningQuestionPending) return;
     ApplyYesAnswer(g_);
+    w.EveningQuestionPending = false;
 }
 
 void EveningScreen::no() {
-    if (!question_) return;
-    question_ = false;
+    World& w = g_.world();
+    if (!w.EveningQuestionPending) return;
     ApplyNoAnswer(g_);
+    w.EveningQuestionPending = false;
 }
 
 ScreenId EveningScreen::ok() {
-    if (question_) return ScreenId::None;
     World& w = g_.world();
+    if (w.EveningQuestionPending) return ScreenId::None;
     w.MessageLines[1].clear();
     w.MessageLines[2].clear();
     if (w.PlayerCount == 2 && w.CurrentPlayer == 1) {

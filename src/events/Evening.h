@@ -57,11 +57,10 @@ public:
     // "Kyllä" / "Ei": the answer, once; then only OK remains.
     void yes();
     void no();
-    bool questionPending() const { return question_; }
+    bool questionPending() const { return g_.world().EveningQuestionPending; }
 
 private:
     Game& g_;
-    bool question_ = false;
 };
 
 } // namespace vp

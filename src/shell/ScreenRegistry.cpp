@@ -1,5 +1,6 @@
 #include "shell/ScreenRegistry.h"
 
+#include "events/Evening.h"
 #include "management/Accounts.h"
 #include "pool/Pool.h"
 #include "race/Commentary.h"
@@ -53,6 +54,7 @@ const std::vector<ScreenRow>& ScreenRows() {
         {ScreenId::SeasonPreview, "Form37", K::Screen, make<SeasonPreviewScreen>},
         {ScreenId::SeasonEnd, "Form28", K::Screen, make<SeasonEndScreen>},
         {ScreenId::NewYear, "Form32", K::Screen, make<NewYearScreen>},
+        {ScreenId::Evening, "Form12", K::Screen, make<EveningScreen>},
     };
     return rows;
 }

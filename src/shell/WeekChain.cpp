@@ -45,16 +45,6 @@ ScreenId ScreenAfterNews(const World& w) {
 }
 
 namespace {
-// The last player's evening is over: the turn is player 1's again.
-ScreenId afterEvening(Game& g) {
-    World& w = g.world();
-    w.MessageLines[1].clear();
-    w.MessageLines[2].clear();
-    w.CurrentPlayer = 1;
-    w.CurrentTeam = w.PlayerTeam[1];
-    return ScreenId::Office;
-}
-
 struct PassOver {
     ScreenId id;
     ScreenId (*next)(Game&);
@@ -63,7 +53,6 @@ struct PassOver {
 // in their place.
 const PassOver PassOvers[] = {
     {ScreenId::News, [](Game& g) { return ScreenAfterNews(g.world()); }},
-    {ScreenId::Evening, afterEvening},
 };
 } // namespace
 

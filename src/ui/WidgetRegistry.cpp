@@ -1,5 +1,6 @@
 #include "ui/WidgetRegistry.h"
 
+#include "ui/EveningWidget.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
@@ -37,6 +38,7 @@ const std::vector<WidgetRow>& WidgetRows() {
         {ScreenId::SeasonPreview, screen<PreviewWidget>},
         {ScreenId::SeasonEnd, screen<SeasonEndWidget>},
         {ScreenId::NewYear, screen<NewYearWidget>},
+        {ScreenId::Evening, screen<EveningWidget>},
     };
     return rows;
 }
