@@ -1,12 +1,11 @@
 #include "events/Evening.h"
 
+#include "development/Development.h"
+#include "development/Reliability.h"
 #include "events/Outcomes.h"
 #include "events/WeeklyChecks.h"
 #include "management/Contracts.h"
 #include "management/Standings.h"
-
-// The weekly development and reliability steps of the player's team run on his evening.
-// VP_EVENING_DEVELOPMENT: see RunEveningChecks.
 
 namespace vp {
 
@@ -73,15 +72,12 @@ bool DrawEveningMessage(Game& g) {
 }
 
 void RunEveningChecks(Game& g) {
-    World& w = g.world();
     InspectAfterRace(g);
     CheckWageDiscontent(g);
     AgeTrucks(g);
-    // VP_EVENING_DEVELOPMENT: the team's weekly development, then the reliability findings
-    // of a test week (which decide for themselves whether this is a findings week).
-    // DevelopPlayerTeam(g);
-    // FindReliabilityPlayer(g);
-    (void)w;
+    DevelopPlayerTeam(g);
+    // The findings decide for themselves whether this week is one for them.
+    FindReliabilityPlayer(g);
     CheckOwnDriverRetirements(g);
     CheckOwnDesignerRetirement(g);
 }

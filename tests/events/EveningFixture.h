@@ -20,7 +20,7 @@ struct EveningGame {
         w.CurrentPlayer = 1;
         w.CurrentTeam = team;
         w.Week = 10;
-        w.NextRaceIndex = 5;
+        w.NextRaceIndex = 0; // the season's races are over: no reliability findings to draw
         for (int k = 1; k <= 3; ++k) w.Difficulty[k] = 1;
         w.StaffWorkforce(1, 1) = 100;
         w.StaffWorkforce(2, 1) = 750; // content workers: the wage check draws once and stops

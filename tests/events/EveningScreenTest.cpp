@@ -11,13 +11,17 @@ using vp::test::EveningGame;
 
 namespace {
 
+// The team's weekly development: seven areas of four dice, every threshold missed.
+void NoDevelopment(std::vector<double>& d) { d.insert(d.end(), 7 * 4, 0.999); }
+
 // One evening's dice: the event number and its own dice, the wage check (content workers: one
-// draw) and the truck ageing (no wear).
+// draw), the truck ageing (no wear) and the development (nothing gained).
 std::vector<double> EveningDice(int n, std::vector<double> own = {}) {
     std::vector<double> d{EveningGame::of(n, 100)};
     d.insert(d.end(), own.begin(), own.end());
     d.push_back(0.0);                  // wage: x = 1
     d.push_back(EveningGame::of(1, 52)); // trucks: x = 1
+    NoDevelopment(d);
     return d;
 }
 
@@ -104,6 +108,7 @@ TEST(EveningScreen, NotesOfTheWeekInOrderWithWindowsLineBreaks) {
     d.push_back(0.5);                     // wage x
     d.push_back(EveningGame::of(1, 3));   // grumbling
     d.push_back(EveningGame::of(4, 52));  // a truck wears out
+    NoDevelopment(d);
     f.dice(d);
     screen.enter();
     EXPECT_EQ(screen.view().notes,

@@ -9,6 +9,7 @@
 
 #include "files/SavedGame.h"
 #include "ui/Application.h"
+#include "ui/EveningWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
@@ -52,6 +53,16 @@ void clearAndType(QLineEdit* edit, const QString& text) {
 void chooseIndex(QComboBox* box, int index) {
     box->setCurrentIndex(index);
     QCoreApplication::processEvents();
+}
+
+// The week's evenings to the office: every question answered "Kyllä", then OK.
+void throughEvenings(Fixture& f) {
+    for (int guard = 0; guard < 10 && f.shell.screen() == ScreenId::Evening; ++guard) {
+        auto* evening = static_cast<EveningWidget*>(f.window.widgetFor(ScreenId::Evening));
+        QVERIFY(evening->isVisible());
+        if (evening->yes->isVisible()) QTest::mouseClick(evening->yes, Qt::LeftButton);
+        QTest::mouseClick(evening->ok, Qt::LeftButton);
+    }
 }
 
 // Options, one manager per entry (0 founds a team), "Aloita peli".
@@ -272,6 +283,10 @@ private slots:
         QVERIFY(results->table->rowCount() > 10);
         // Enter presses OK on every screen of the weekend until the office is back.
         for (int guard = 0; guard < 20 && f.shell.screen() != ScreenId::Office; ++guard) {
+            if (f.shell.screen() == ScreenId::Evening) {
+                throughEvenings(f);
+                continue;
+            }
             QWidget* shown = f.window.widgetFor(f.shell.screen());
             QVERIFY(shown->isVisible());
             QTest::keyClick(shown, Qt::Key_Return);
@@ -296,6 +311,7 @@ private slots:
         QVERIFY(accounts->isVisible());
         QCOMPARE(accounts->table->rowCount(), 14);
         QTest::mouseClick(accounts->ok, Qt::LeftButton);
+        throughEvenings(f);
         QCOMPARE(f.shell.screen(), ScreenId::Office);
     }
 
@@ -326,7 +342,7 @@ private slots:
         }
         QCOMPARE(w.TeamMoney[3], booked);
         QTest::mouseClick(accounts->ok, Qt::LeftButton);
-        QCOMPARE(f.shell.screen(), ScreenId::Office);
+        QCOMPARE(f.shell.screen(), ScreenId::Evening);
         QCOMPARE(w.TeamMoney[3], booked);
     }
 
@@ -388,6 +404,58 @@ private slots:
         QVERIFY(text->toPlainText().contains("Vauhtipomo"));
     }
 
+    // An evening that asks: no OK and no loading until the answer; the answer shows its outcome
+    // and the notes, and OK leads to the office.
+    void eveningQuestionAnsweredInTheWindow_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<long long>("gain");
+        QTest::newRow("Kyllä") << true << 1'000'000LL;
+        QTest::newRow("Ei") << false << 0LL;
+    }
+    void eveningQuestionAnsweredInTheWindow() {
+        QFETCH(bool, yes);
+        QFETCH(long long, gain);
+        Fixture f;
+        playNewGame(f, 2000, {4});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.PendingEvent[1] = 0;
+        // Event 9, the celebrity's test drive; every later die high: no theft, no worn truck.
+        std::vector<double> dice{0.085};
+        dice.insert(dice.end(), 300, 0.999);
+        f.game.random = Random::scripted(dice);
+        f.shell.enter(ScreenId::Evening);
+        f.window.sync();
+        auto* evening = static_cast<EveningWidget*>(f.window.widgetFor(ScreenId::Evening));
+        QVERIFY(evening->isVisible());
+        QCOMPARE(evening->heading->text(), QString("Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:"));
+        QVERIFY(evening->message->text().startsWith("Supermediajulkkis A. Hörppölä"));
+        QVERIFY(evening->yes->isVisible());
+        QVERIFY(evening->no->isVisible());
+        QCOMPARE(evening->yes->text(), QString("Kyllä"));
+        QCOMPARE(evening->no->text(), QString("Ei"));
+        QVERIFY(!evening->ok->isVisible());
+        QVERIFY(!evening->notes->isVisible());
+        QVERIFY(!evening->sleep->isVisible());
+        // Enter and the load menu cannot leave the question behind.
+        QTest::keyClick(evening, Qt::Key_Return);
+        f.window.load->trigger();
+        QCOMPARE(f.shell.dialog(), ScreenId::None);
+        QCOMPARE(f.shell.screen(), ScreenId::Evening);
+        const Currency before = w.TeamMoney[4];
+        QTest::mouseClick(yes ? evening->yes : evening->no, Qt::LeftButton);
+        QCOMPARE(w.TeamMoney[4], before + Currency(gain));
+        QVERIFY(!evening->yes->isVisible());
+        QVERIFY(evening->ok->isVisible());
+        QVERIFY(evening->outcome->isVisible());
+        QVERIFY(evening->outcome->text().startsWith(yes ? "Hörppölä on tyytyväinen" : "Hörppölä ei ole ollenkaan"));
+        QVERIFY(evening->notes->isVisible());
+        QCOMPARE(evening->sleep->text(), QString("Suljet puhelimesi ja käyt nukkumaan."));
+        QTest::mouseClick(evening->ok, Qt::LeftButton);
+        QCOMPARE(f.shell.screen(), ScreenId::Office);
+        QVERIFY(f.office()->isVisible());
+    }
+
     void seasonEndAndNewYearClickedThrough() {
         Fixture f;
         playNewGame(f, 2002, {3, 0}, {"Uusi"});
@@ -415,6 +483,7 @@ private slots:
         QVERIFY(year->isVisible());
         QCOMPARE(int(w.CurrentPlayer), 2);
         QTest::mouseClick(year->ok, Qt::LeftButton);
+        throughEvenings(f);
         QCOMPARE(f.shell.screen(), ScreenId::Office);
         QCOMPARE(int(w.SeasonYear.value()), 2003);
         QCOMPARE(int(w.Week.value()), 1);

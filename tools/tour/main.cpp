@@ -10,6 +10,7 @@
 #include <iostream>
 #include <set>
 
+#include "events/Evening.h"
 #include "files/Paths.h"
 #include "shell/Shell.h"
 #include "ui/Application.h"
@@ -30,6 +31,32 @@ public:
         std::cerr << "[" << title << "] " << text << "\n";
     }
 };
+
+// The rest of the week to the office. The first evening is shown as a plain message, then drawn
+// again until it asks, with its question and with the answer "Kyllä"; every later question is
+// answered "Kyllä" too.
+template <class Shot> void tourEvenings(Shell& shell, Shot& shot) {
+    static bool shownEvening = false;
+    for (int guard = 0; guard < 500 && shell.screen() != ScreenId::Office; ++guard) {
+        if (shell.screen() == ScreenId::Evening) {
+            auto& evening = shell.model<EveningScreen>(ScreenId::Evening);
+            if (!shownEvening) {
+                shownEvening = true;
+                for (int tries = 0; tries < 200 && evening.questionPending(); ++tries) {
+                    evening.no();
+                    shell.enter(ScreenId::Evening);
+                }
+                shot(ScreenId::Evening, "Form12-ilta");
+                for (int tries = 0; tries < 200 && !evening.questionPending(); ++tries) shell.enter(ScreenId::Evening);
+                shot(ScreenId::Evening, "Form12-ilta-kysymys");
+                evening.yes();
+                shot(ScreenId::Evening, "Form12-ilta-vastaus");
+            }
+            if (evening.questionPending()) evening.yes();
+        }
+        shell.ok();
+    }
+}
 
 bool grab(QWidget* w, const QString& file) {
     w->adjustSize();
@@ -143,7 +170,7 @@ int main(int argc, char** argv) {
         shot(shell.screen(), name);
         shell.ok();
     }
-    while (shell.screen() != ScreenId::Office) shell.ok();
+    tourEvenings(shell, shot);
     shot(ScreenId::Office, "Form5-toimisto-kilpailun-jalkeen");
     // The whole window zoomed once, then back to the screen's own size.
     window.setZoom(1.5);
@@ -156,7 +183,7 @@ int main(int argc, char** argv) {
     shell.follow(shell.model<TestWeekScreen>(ScreenId::TestWeek).tune());
     shell.model<TuningScreen>(ScreenId::Tuning).moveSlider(0, 112);
     shot(ScreenId::Tuning, "Form24-saato");
-    while (shell.screen() != ScreenId::Office) shell.ok();
+    tourEvenings(shell, shot);
     // The views of the team and the season, and the season's special screens.
     shell.menuStatistics();
     shot(ScreenId::Statistics, "Form16-tilastot");
