@@ -10,6 +10,7 @@
 
 #include "events/Evening.h"
 #include "files/DataLoader.h"
+#include "management/Bank.h"
 #include "files/Paths.h"
 #include "files/RecordFormat.h"
 #include "files/SavedGame.h"
@@ -190,6 +191,18 @@ struct EventTally {
     }
 };
 
+// Now and then a player borrows a million from the mafia lender, through the bank's own
+// handlers, so that the mafia's evening threats come up too. Only while the bank has a screen.
+void MafiaPolicy(Shell& shell, Random& policy) {
+    if (shell.screen() != ScreenId::Office) return;
+    auto* bank = dynamic_cast<BankScreen*>(shell.modelFor(ScreenId::Bank));
+    const World& w = shell.game().world();
+    if (!bank || w.MafiaDebtor[w.CurrentPlayer] || policy.uniform() >= 0.02) return;
+    bank->enter();
+    bank->setAmount(Lender::Mafia, "1");
+    bank->borrow(Lender::Mafia);
+}
+
 // The player reads his evening and answers its question at random, "Kyllä" or "Ei" alike.
 void EveningPolicy(Shell& shell, Random& policy, EventTally& tally) {
     if (shell.screen() != ScreenId::Evening) return;
@@ -219,6 +232,7 @@ void PlayWeek(Shell& shell, Random& policy, EventTally& tally) {
     World& w = shell.game().world();
     for (int guard = 0; guard < 200; ++guard) {
         PlayerPolicy(shell, policy);
+        MafiaPolicy(shell, policy);
         EveningPolicy(shell, policy, tally);
         if (shell.screen() == ScreenId::SeasonEnd) {
             const auto broken = CheckSeasonPoints(w);
@@ -319,7 +333,9 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
                 const std::string when = "kausi " + std::to_string(w.SeasonYear.floorInt());
                 const auto broken = CheckWorldInvariants(w);
                 if (!broken.empty()) Broken(when, broken);
-                // Save, load and save again: the two files must be the same.
+                // Save, load and save again: the two files must be the same. The new year's
+                // evenings have moved the world on since the rollover saved it, so save afresh.
+                SaveGame(g);
                 const std::string first = WriteSaveData(w);
                 Game copy(g.dataDir, g.saveDir, &dialogs, Random::seeded(1));
                 LoadNamePools(copy);
