@@ -98,8 +98,6 @@ void EveningWidget::render() {
     no->setVisible(v.answersVisible);
     ok->setText(q(v.okCaption));
     ok->setVisible(v.okVisible);
-    // Enter answers nothing by itself: the player must choose.
-    ok->setDefault(v.okVisible);
 }
 
 } // namespace vp::ui
