@@ -73,14 +73,18 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
 
 std::vector<std::string> CheckSeasonPoints(const World& w) {
     std::vector<std::string> broken;
+    int teamsTotal = 0;
     for (int t = 1; t <= w.teamCount(); ++t) {
         int sum = 0;
         for (int r = 1; r <= RaceCount; ++r) sum += w.TeamRacePoints(r, t);
-        if (sum != w.TeamSeasonPoints[t])
+        teamsTotal += sum;
+        // A team caught with banned gadgets loses the season's points so far, and the races after
+        // count again: the season's points never exceed what its races gave.
+        if (w.TeamSeasonPoints[t] < 0 || w.TeamSeasonPoints[t] > sum)
             broken.push_back("team " + std::to_string(t) + ": season points " + std::to_string(w.TeamSeasonPoints[t]) +
                              " but race points add up to " + std::to_string(sum));
     }
-    int drivers = 0, teamsTotal = 0;
+    int drivers = 0;
     for (int p = 1; p <= MaxPersons; ++p) {
         int sum = 0;
         for (int r = 1; r <= RaceCount; ++r) sum += w.PersonRaceResult(r, p);
@@ -88,7 +92,6 @@ std::vector<std::string> CheckSeasonPoints(const World& w) {
             broken.push_back("slot " + std::to_string(p) + ": season points disagree with the race results");
         drivers += w.PersonSeasonPoints[p];
     }
-    for (int t = 1; t <= w.teamCount(); ++t) teamsTotal += w.TeamSeasonPoints[t];
     // A driver who drops out of a full free pool takes his points with him, so the drivers may
     // hold fewer points than the teams, never more.
     if (drivers > teamsTotal)

@@ -35,3 +35,19 @@ TEST(WeekEndInvariants, CatchWhatTheEveningsMustNeverLeave) {
         EXPECT_EQ(!CheckWeekEndInvariants(f.w).empty(), c.broken) << c.what;
     }
 }
+
+TEST(WeekEndInvariants, SeasonPointsWipedByTheInspectionAreNoFault) {
+    EveningGame f;
+    f.w.TeamRacePoints(1, 2) = 10;
+    f.w.PersonRaceResult(1, 5) = 10;
+    f.w.PersonSeasonPoints[5] = 10;
+    f.w.TeamSeasonPoints[2] = 10;
+    EXPECT_TRUE(CheckSeasonPoints(f.w).empty());
+    f.w.TeamSeasonPoints[2] = 0; // caught after race 1
+    EXPECT_TRUE(CheckSeasonPoints(f.w).empty());
+    f.w.TeamRacePoints(2, 2) = 6;
+    f.w.TeamSeasonPoints[2] = 6; // race 2 counts again
+    EXPECT_TRUE(CheckSeasonPoints(f.w).empty());
+    f.w.TeamSeasonPoints[2] = 17; // more than the races gave
+    EXPECT_FALSE(CheckSeasonPoints(f.w).empty());
+}
