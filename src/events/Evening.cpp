@@ -15,13 +15,18 @@ namespace {
 void PickSubject(EventContext& c, EventSubject subject) {
     World& w = c.w;
     switch (subject) {
-    case EventSubject::None: break;
+    case EventSubject::None:
+        break;
     case EventSubject::OwnDriver:
         c.slot = PickOwnDriver(c.g);
         c.own = TeamOfPerson(c.slot) == c.team;
         break;
-    case EventSubject::RivalDriver: c.slot = PickRivalRaceDriver(c.g); break;
-    case EventSubject::RivalTeam: c.rival = PickRivalTeam(c.g); break;
+    case EventSubject::RivalDriver:
+        c.slot = PickRivalRaceDriver(c.g);
+        break;
+    case EventSubject::RivalTeam:
+        c.rival = PickRivalTeam(c.g);
+        break;
     case EventSubject::InjectionDriver: {
         // The first or the second driver with equal chance; an empty seat falls back on the
         // first, then the second; without either nobody is offered the injection.

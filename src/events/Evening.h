@@ -25,14 +25,14 @@ void RunWeeklyTick(Game& g);
 
 struct EveningView {
     std::string heading = "Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:"; // Label1
-    std::string message;      // Label3
-    std::string outcome;      // Label4
+    std::string message;                                                             // Label3
+    std::string outcome;                                                             // Label4
     bool outcomeVisible = true;
-    std::string notes;        // Text1: line breaks as CR LF
+    std::string notes; // Text1: line breaks as CR LF
     bool notesVisible = true;
     std::string sleep = "Suljet puhelimesi ja käyt nukkumaan."; // Label2
     bool sleepVisible = true;
-    std::string manager;      // Label5: the player's name in a two-player game
+    std::string manager; // Label5: the player's name in a two-player game
     bool managerVisible = false;
     std::string okCaption = "OK"; // Command1
     bool okVisible = true;
@@ -44,7 +44,7 @@ struct EveningView {
 };
 
 class EveningScreen : public Screen {
-public:
+  public:
     explicit EveningScreen(Game& g) : g_(g) {}
 
     // The current player's evening: message, checks and notes, once.
@@ -59,7 +59,7 @@ public:
     void no();
     bool questionPending() const { return g_.world().EveningQuestionPending; }
 
-private:
+  private:
     Game& g_;
 };
 

@@ -25,12 +25,12 @@ enum class EventSubject {
 struct EventContext {
     Game& g;
     World& w;
-    int team = 0;   // CurrentTeam
-    int player = 0; // CurrentPlayer
-    int slot = 0;   // the person the message names ({D})
-    int rival = 0;  // the rival team the message names ({T})
-    bool own = false;           // the person belongs to the current team
-    std::array<int, 3> dice{};  // the message's own draws (sum, band, comment, version, luck)
+    int team = 0;              // CurrentTeam
+    int player = 0;            // CurrentPlayer
+    int slot = 0;              // the person the message names ({D})
+    int rival = 0;             // the rival team the message names ({T})
+    bool own = false;          // the person belongs to the current team
+    std::array<int, 3> dice{}; // the message's own draws (sum, band, comment, version, luck)
 
     EventContext(Game& game);
     const Text& person() const { return w.PersonName[slot]; }

@@ -14,7 +14,11 @@ void Answer(Game& g, EventAnswer EveningEvent::*which) {
 
 } // namespace
 
-void ApplyYesAnswer(Game& g) { Answer(g, &EveningEvent::yes); }
-void ApplyNoAnswer(Game& g) { Answer(g, &EveningEvent::no); }
+void ApplyYesAnswer(Game& g) {
+    Answer(g, &EveningEvent::yes);
+}
+void ApplyNoAnswer(Game& g) {
+    Answer(g, &EveningEvent::no);
+}
 
 } // namespace vp

@@ -33,15 +33,17 @@ void InspectAfterRace(Game& g) {
     const int t = w.CurrentTeam.floorInt();
     const int gadget = g.random.wholeNumber(GadgetCount);
     if (w.TeamGadget(gadget, t) && IsBanned(w, gadget)) {
-        AddEveningNote(w, "AUTOSI EIVÄT LÄPÄISSEET FIAN TUTKIMUKSIA LAITTOMIEN OSIEN TAKIA JA TALLISI TUOMITAAN "
-                          "MENETTÄMÄÄN KAIKKI PISTEENSÄ JA MAKSAMAAN 50 MILJOONAA EUROA!!!");
+        AddEveningNote(w,
+                       "AUTOSI EIVÄT LÄPÄISSEET FIAN TUTKIMUKSIA LAITTOMIEN OSIEN TAKIA JA TALLISI TUOMITAAN "
+                       "MENETTÄMÄÄN KAIKKI PISTEENSÄ JA MAKSAMAAN 50 MILJOONAA EUROA!!!");
         w.TeamMoney[t] -= Currency(50'000'000);
         w.TeamSeasonPoints[t] = 0;
         AddMorale(w, t, -3);
     }
     if (w.PersonContract[FirstDriverSlot(t)] == 0 && w.PersonContract[SecondDriverSlot(t)] == 0) {
-        AddEveningNote(w, "Koska tallisi molemmat autot eivät startanneet kilpailuun, FIA langettaa sinulle 10 "
-                          "miljoonan euron sanktion.");
+        AddEveningNote(w,
+                       "Koska tallisi molemmat autot eivät startanneet kilpailuun, FIA langettaa sinulle 10 "
+                       "miljoonan euron sanktion.");
         w.TeamMoney[t] -= Currency(10'000'000);
         AddMorale(w, t, -1);
     }
@@ -53,14 +55,18 @@ void CheckWageDiscontent(Game& g) {
     const int x = g.random.wholeNumber(750);
     if (x <= w.StaffWorkforce(2, w.CurrentPlayer).value()) return;
     switch (g.random.wholeNumber(3)) {
-    case 1: AddEveningNote(w, "Työntekijät eivät ole tyytyväisiä palkkoihinsa."); break;
+    case 1:
+        AddEveningNote(w, "Työntekijät eivät ole tyytyväisiä palkkoihinsa.");
+        break;
     case 2:
-        AddEveningNote(w, "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja ryöstävät tavaraa miljoonan(!) euron "
-                          "edestä!");
+        AddEveningNote(
+            w, "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja ryöstävät tavaraa miljoonan(!) euron "
+               "edestä!");
         w.TeamMoney[t] -= Currency(1'000'000);
         break;
     default:
-        AddEveningNote(w, "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja murisevat pahasti. Motivaatio laskee...");
+        AddEveningNote(
+            w, "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja murisevat pahasti. Motivaatio laskee...");
         AddMorale(w, t, -1);
         break;
     }

@@ -19,7 +19,9 @@ QLabel* WrappedLabel(QWidget* parent) {
 }
 } // namespace
 
-EveningScreen& EveningWidget::model() { return shell_.model<EveningScreen>(ScreenId::Evening); }
+EveningScreen& EveningWidget::model() {
+    return shell_.model<EveningScreen>(ScreenId::Evening);
+}
 
 EveningWidget::EveningWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {

@@ -15,7 +15,7 @@ namespace vp::ui {
 
 class EveningWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     EveningWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -23,7 +23,7 @@ public:
     QPlainTextEdit* notes;
     QPushButton *yes, *no, *ok;
 
-private:
+  private:
     EveningScreen& model();
 };
 

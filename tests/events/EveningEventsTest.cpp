@@ -35,7 +35,9 @@ void Answer(EveningGame& f, int n, bool yes, std::vector<double> dice = {}) {
     EXPECT_EQ(f.g.random.remaining(), 0u) << "answer to " << n << " left dice unused";
 }
 
-bool StartsWith(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
+bool StartsWith(const std::string& s, const std::string& head) {
+    return s.rfind(head, 0) == 0;
+}
 
 } // namespace
 
@@ -93,13 +95,13 @@ TEST(EveningDraw, TwoPlayersRememberTheirOwnLastEvent) {
 TEST(EveningEvents, InjectionNeedsARaceDriver) {
     struct Case {
         bool first, second;
-        double side; // the equal-chance draw: below 0.5 the first driver
-        int expected;  // 0: nobody, the shady figure only
+        double side;  // the equal-chance draw: below 0.5 the first driver
+        int expected; // 0: nobody, the shady figure only
         const char* role;
     };
     const Case cases[] = {
-        {true, true, 0.2, 5, "ykköskuljettaja"},   {true, true, 0.7, 6, "kakkoskuljettaja"},
-        {true, false, 0.7, 5, "ykköskuljettaja"},  {false, true, 0.2, 6, "kakkoskuljettaja"},
+        {true, true, 0.2, 5, "ykköskuljettaja"},  {true, true, 0.7, 6, "kakkoskuljettaja"},
+        {true, false, 0.7, 5, "ykköskuljettaja"}, {false, true, 0.2, 6, "kakkoskuljettaja"},
         {false, false, 0.2, 0, nullptr},
     };
     for (const Case& c : cases) {
@@ -116,7 +118,8 @@ TEST(EveningEvents, InjectionNeedsARaceDriver) {
         } else {
             EXPECT_TRUE(asks);
             EXPECT_EQ(f.w.EventPerson[1], c.expected);
-            EXPECT_NE(f.w.MessageLines[1].find(std::string("parannus ") + c.role + " suorituskyky"), std::string::npos);
+            EXPECT_NE(f.w.MessageLines[1].find(std::string("parannus ") + c.role + " suorituskyky"),
+                      std::string::npos);
             EXPECT_NE(f.w.MessageLines[1].find("kuiskaa: \r''Halpa"), std::string::npos);
         }
     }
@@ -133,7 +136,8 @@ TEST(EveningEvents, TrucksOfferedBelowFifteenBurntAtFifteen) {
     EXPECT_TRUE(Draw(f, 4, {EveningGame::of(3, 8)}));
     EXPECT_EQ(f.w.TeamTrucks[2].value(), 14);
     EXPECT_EQ(f.w.EventPerson[1], 3);
-    EXPECT_EQ(f.w.MessageLines[1], "Myydään: Kuljetusrekka. Halvalla, vain 300 000 euroa. Ostatko sian säkissä?");
+    EXPECT_EQ(f.w.MessageLines[1],
+              "Myydään: Kuljetusrekka. Halvalla, vain 300 000 euroa. Ostatko sian säkissä?");
 }
 
 TEST(EveningEvents, TruckOfferCostsExactlyItsPriceEitherWay) {
@@ -148,7 +152,9 @@ TEST(EveningEvents, TruckOfferCostsExactlyItsPriceEitherWay) {
         {true, {Lucky}, 6, "Toden totta halpaa ja hyvää. Nyt meillä on yksi rekka lisää."},
         {true, {Unlucky}, 5, "Eiii!!! Rekka oli aivan ruosteen valtaama."},
         {false, {0.3, 0.2}, 6, "Ei sitten. Rekka meneekin Talli4-tallille. Talli4 saakin siitä kelpo rekan."},
-        {false, {0.3, 0.7}, 5,
+        {false,
+         {0.3, 0.7},
+         5,
          "Ei sitten. Rekka meneekin Talli4-tallille. Rekka on aivan surkea ja hajoaakin jo kaatopaikalle "
          "kuskattaessa. Pomo4 manaa huonoa onneaan..."},
     };
@@ -183,7 +189,8 @@ TEST(EveningEvents, TravelRefundByTeamNumber) {
         Draw(f, 5);
         const long long gift = team <= 10 ? 1'000'000 : 500'000;
         EXPECT_EQ(f.money(), Currency(50'000'000 + gift)) << team;
-        EXPECT_TRUE(StartsWith(f.w.MessageLines[1], team <= 10 ? "FIA on maksanut" : "Archie Fairbrace")) << team;
+        EXPECT_TRUE(StartsWith(f.w.MessageLines[1], team <= 10 ? "FIA on maksanut" : "Archie Fairbrace"))
+            << team;
     }
 }
 
@@ -243,10 +250,11 @@ TEST(EveningEvents, SponsorOfferBuysOutTheOldSponsor) {
         f.w.TeamSponsorTarget[2] = 3;
         // Sponsor 7, 4 years, 1 + Int(100 x 0.255 x 1) = 26 M€.
         EXPECT_TRUE(Draw(f, 8, {EveningGame::of(7, 38), EveningGame::of(4, 10), 0.255}));
-        EXPECT_EQ(f.w.MessageLines[1],
-                  "Monikansallinen suuryritys Sponsori7 haluaa ryhtyä sponsoriksesi. He haluaisivat sponsoroida "
-                  "talliasi 4 vuotta. Rahaa heiltä heruisi 26 miljoonaa vuodessa. Suostutko sopimukseen? (Joudut "
-                  "maksamaan entisen sponsorin ulos!)");
+        EXPECT_EQ(
+            f.w.MessageLines[1],
+            "Monikansallinen suuryritys Sponsori7 haluaa ryhtyä sponsoriksesi. He haluaisivat sponsoroida "
+            "talliasi 4 vuotta. Rahaa heiltä heruisi 26 miljoonaa vuodessa. Suostutko sopimukseen? (Joudut "
+            "maksamaan entisen sponsorin ulos!)");
         Answer(f, 8, true);
         EXPECT_EQ(f.money(), Currency(50'000'000 - c.paid));
         EXPECT_EQ(f.w.TeamSponsorName[2], "Sponsori7");
@@ -351,20 +359,31 @@ TEST(EveningEvents, MessagesAndTheirEffects) {
     };
     const auto none = [](EveningGame&) {};
     const Case cases[] = {
-        {3, {EveningGame::of(123, 500)}, none, "Puhelinlaskusi on noin 123 euroa.",
+        {3,
+         {EveningGame::of(123, 500)},
+         none,
+         "Puhelinlaskusi on noin 123 euroa.",
          [](EveningGame& f) { EXPECT_EQ(f.money(), Currency(50'000'000 - 123)); }},
-        {14, {EveningGame::of(2, 12), EveningGame::of(9, 12)}, none,
-         "''K. Hakola tässä päivää.", [](EveningGame& f) {
+        {14,
+         {EveningGame::of(2, 12), EveningGame::of(9, 12)},
+         none,
+         "''K. Hakola tässä päivää.",
+         [](EveningGame& f) {
              EXPECT_NE(f.w.MessageLines[1].find("Insinöörejä etsi Pomo9. Pahoittelen"), std::string::npos);
          }},
         // Own driver slot 4 x 2 - Int(4 x 0.3) = 7, mood 2 for 4 weeks.
-        {17, {0.3, EveningGame::of(2, 3), EveningGame::of(4, 5)}, none, "Kuski7 on tällä hetkellä",
+        {17,
+         {0.3, EveningGame::of(2, 3), EveningGame::of(4, 5)},
+         none,
+         "Kuski7 on tällä hetkellä",
          [](EveningGame& f) {
              EXPECT_EQ(f.morale(), 1);
              EXPECT_EQ(f.w.PersonMorale(1, 7), 2);
              EXPECT_EQ(f.w.PersonMorale(2, 7), 4);
          }},
-        {20, {0.3, EveningGame::of(4, 5), EveningGame::of(3, 3), EveningGame::of(1, 5)}, none,
+        {20,
+         {0.3, EveningGame::of(4, 5), EveningGame::of(3, 3), EveningGame::of(1, 5)},
+         none,
          "Kuski7 on täysin maissa. Hänen pitkäaikainen lemminkki murmelinsa on kuollut. \r-Nyt on suruaika.",
          [](EveningGame& f) {
              EXPECT_EQ(f.w.PersonMorale(1, 7), -3);
@@ -372,46 +391,87 @@ TEST(EveningEvents, MessagesAndTheirEffects) {
              EXPECT_NE(f.w.MessageLines[1].find("kuoreeni.\rTällaiset olivat"), std::string::npos);
          }},
         // Team 2 has nobody: the pick is a rival's race driver, so the dog turns up.
-        {20, {EveningGame::of(1, 12), 0.7}, [](EveningGame& f) { for (int s = 5; s <= 8; ++s) f.empty(s); },
-         "Tapahtuu kummia: Toimistosi oven eteen", [](EveningGame& f) { EXPECT_EQ(f.w.PersonMorale(1, 1), 0); }},
-        {47, {EveningGame::of(4, 5)}, none, "Lomailemassa Rhodoksella. (Viesti tulee ilmeisesti ''Kytkinpojalta''.)",
+        {20,
+         {EveningGame::of(1, 12), 0.7},
+         [](EveningGame& f) {
+             for (int s = 5; s <= 8; ++s) f.empty(s);
+         },
+         "Tapahtuu kummia: Toimistosi oven eteen",
+         [](EveningGame& f) { EXPECT_EQ(f.w.PersonMorale(1, 1), 0); }},
+        {47,
+         {EveningGame::of(4, 5)},
+         none,
+         "Lomailemassa Rhodoksella. (Viesti tulee ilmeisesti ''Kytkinpojalta''.)",
          none},
-        {51, {0.0}, none, "Kuljettajasi Kuski8 kertoo", [](EveningGame& f) {
+        {51,
+         {0.0},
+         none,
+         "Kuljettajasi Kuski8 kertoo",
+         [](EveningGame& f) {
              EXPECT_EQ(f.w.PersonMorale(1, 8), 3);
              EXPECT_EQ(f.w.PersonMorale(2, 8), 3);
          }},
         // Rule quirk kept: with nobody in the team the mood lands on a rival's driver.
-        {51, {EveningGame::of(1, 12), 0.7}, [](EveningGame& f) { for (int s = 5; s <= 8; ++s) f.empty(s); },
-         "Kuljettajasi Kuski1 kertoo", [](EveningGame& f) { EXPECT_EQ(f.w.PersonMorale(1, 1), 3); }},
-        {53, {0.0, Lucky}, none, "Kuljettajasi Kuski8 on vahingossa", [](EveningGame& f) {
+        {51,
+         {EveningGame::of(1, 12), 0.7},
+         [](EveningGame& f) {
+             for (int s = 5; s <= 8; ++s) f.empty(s);
+         },
+         "Kuljettajasi Kuski1 kertoo",
+         [](EveningGame& f) { EXPECT_EQ(f.w.PersonMorale(1, 1), 3); }},
+        {53,
+         {0.0, Lucky},
+         none,
+         "Kuljettajasi Kuski8 on vahingossa",
+         [](EveningGame& f) {
              EXPECT_NE(f.w.MessageLines[1].find("kuljettajsi. Mutta, vaikka"), std::string::npos);
              EXPECT_EQ(f.w.PersonMorale(1, 8), 3);
          }},
-        {53, {0.0, Unlucky}, none, "Kuljettajasi Kuski8 on vahingossa", [](EveningGame& f) {
+        {53,
+         {0.0, Unlucky},
+         none,
+         "Kuljettajasi Kuski8 on vahingossa",
+         [](EveningGame& f) {
              EXPECT_NE(f.w.MessageLines[1].find("kuljettajsi. Kuljettasi joutuu"), std::string::npos);
              EXPECT_EQ(f.w.PersonMorale(1, 8), -3);
          }},
-        {56, {0.0, EveningGame::of(2, 4)}, none, "Kuljettajasi Kuski8 on saanut perinnön isoisältään. Perintö tulee",
+        {56,
+         {0.0, EveningGame::of(2, 4)},
+         none,
+         "Kuljettajasi Kuski8 on saanut perinnön isoisältään. Perintö tulee",
          [](EveningGame& f) {
              EXPECT_EQ(f.w.PersonMorale(1, 8), 1);
              EXPECT_EQ(f.w.PersonMorale(2, 8), 20);
          }},
-        {56, {0.0, EveningGame::of(4, 4)}, none, "Kuljettajasi Kuski8 on saanut valtaisain", [](EveningGame& f) {
+        {56,
+         {0.0, EveningGame::of(4, 4)},
+         none,
+         "Kuljettajasi Kuski8 on saanut valtaisain",
+         [](EveningGame& f) {
              EXPECT_EQ(f.w.PersonMorale(1, 8), 10);
              EXPECT_EQ(f.w.PersonMorale(2, 8), 10);
          }},
         {58, {}, none, "Viikon gallup", [](EveningGame& f) { EXPECT_EQ(f.morale(), 1); }},
         {61, {}, none, "Varikkohenkilökuntasi", [](EveningGame& f) { EXPECT_EQ(f.morale(), 1); }},
-        {62, {}, [](EveningGame& f) {
+        {62,
+         {},
+         [](EveningGame& f) {
              f.w.TeamElectronicsLevel[2] = Currency::fromDouble(19.9);
              f.w.TeamElectronicsReliability[2] = Currency(10);
          },
-         "Insinöörisi debuggaavat", [](EveningGame& f) {
+         "Insinöörisi debuggaavat",
+         [](EveningGame& f) {
              EXPECT_EQ(f.w.TeamElectronicsLevel[2], Currency(20));
              EXPECT_EQ(f.w.TeamElectronicsReliability[2], Currency::fromDouble(10.3));
          }},
-        {66, {}, [](EveningGame& f) { f.w.TeamTyreName[2] = "Kumi"; f.w.TeamTyreLevel(1, 2) = Currency(12); },
-         "Rengastoimittajasi Kumi kehittää", [](EveningGame& f) {
+        {66,
+         {},
+         [](EveningGame& f) {
+             f.w.TeamTyreName[2] = "Kumi";
+             f.w.TeamTyreLevel(1, 2) = Currency(12);
+         },
+         "Rengastoimittajasi Kumi kehittää",
+         [](EveningGame& f) {
              EXPECT_EQ(f.w.TeamTyreLevel(1, 2), Currency::fromDouble(12.4));
              EXPECT_EQ(f.w.TeamTyreLevel(2, 2), Currency(0));
          }},
@@ -428,7 +488,8 @@ TEST(EveningEvents, MessagesAndTheirEffects) {
 }
 
 TEST(EveningEvents, FlavourEventsChangeNothingButTheMessage) {
-    for (int n : {1, 6, 7, 10, 11, 12, 16, 31, 32, 35, 38, 39, 41, 42, 43, 49, 54, 55, 60, 63, 64, 65, 67, 68, 80}) {
+    for (int n :
+         {1, 6, 7, 10, 11, 12, 16, 31, 32, 35, 38, 39, 41, 42, 43, 49, 54, 55, 60, 63, 64, 65, 67, 68, 80}) {
         EveningGame f;
         World expected = f.w;
         Draw(f, n);
@@ -521,7 +582,7 @@ TEST(EveningAnswers, DriversAndDesignerAnswers) {
     EveningGame f;
     f.w.EventPerson[1] = 6;
     f.w.PersonSalary[6] = Currency::fromDouble(1.5);
-    Answer(f, 25, true, {EveningGame::of(5, 5)}); // 5..9: 9 weeks
+    Answer(f, 25, true, {EveningGame::of(5, 5)});              // 5..9: 9 weeks
     EXPECT_EQ(f.w.PersonSalary[6], Currency::fromDouble(1.6)); // 1.65, the half to the even tenth
     EXPECT_EQ(f.w.PersonMorale(1, 6), 5);
     EXPECT_EQ(f.w.PersonMorale(2, 6), 9);
@@ -538,8 +599,9 @@ TEST(EveningAnswers, DriversAndDesignerAnswers) {
     EXPECT_EQ(f.w.PersonSalary[6], Currency::fromDouble(1.8)); // 1.84
     EXPECT_EQ(f.w.PersonMorale(2, 6), 5);
     Answer(f, 26, false);
-    EXPECT_EQ(f.w.MessageLines[2], "''No, eipä se mitään. Ymmärrän kyllä.'' sanoo Kuski6 ja poistuu paikalta. Hän ei "
-                                   "näytä olevan pettynyt.");
+    EXPECT_EQ(f.w.MessageLines[2],
+              "''No, eipä se mitään. Ymmärrän kyllä.'' sanoo Kuski6 ja poistuu paikalta. Hän ei "
+              "näytä olevan pettynyt.");
 
     Answer(f, 29, true);
     EXPECT_EQ(f.w.PersonSalary[6], Currency::fromDouble(1.4)); // 1.44
@@ -595,7 +657,11 @@ TEST(EveningAnswers, Injection) {
         {5,
          {EveningGame::of(2, 5), EveningGame::of(3, 3), EveningGame::of(2, 5), EveningGame::of(2, 3),
           EveningGame::of(5, 5), EveningGame::of(1, 3)},
-         0, 3, 5, {12, 17, 12, 12, 13}, "Kuski5 tuntee olonsa mahtavaksi"},
+         0,
+         3,
+         5,
+         {12, 17, 12, 12, 13},
+         "Kuski5 tuntee olonsa mahtavaksi"},
     };
     for (const Case& c : cases) {
         EveningGame f;
@@ -607,7 +673,8 @@ TEST(EveningAnswers, Injection) {
         EXPECT_EQ(f.w.PersonCondition[5], c.condition) << c.outcome;
         EXPECT_EQ(f.w.PersonMorale(1, 5), c.mood) << c.outcome;
         EXPECT_EQ(f.w.PersonMorale(2, 5), c.weeks) << c.outcome;
-        for (int k = 1; k <= 5; ++k) EXPECT_EQ(f.w.PersonSkill(k, 5), c.skills[k - 1]) << c.outcome << " skill " << k;
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(f.w.PersonSkill(k, 5), c.skills[k - 1]) << c.outcome << " skill " << k;
         EXPECT_TRUE(StartsWith(f.w.MessageLines[2], c.text)) << f.w.MessageLines[2];
     }
     EveningGame f;
@@ -622,7 +689,8 @@ TEST(EveningAnswers, LuckFollowsTheDifficulty) {
         double factor, u;
         bool lucky;
     };
-    const Case cases[] = {{1, 0.5, true}, {1, 0.51, false}, {0.5, 0.375, true}, {0.5, 0.38, false}, {0.67, 0.41, true}};
+    const Case cases[] = {
+        {1, 0.5, true}, {1, 0.51, false}, {0.5, 0.375, true}, {0.5, 0.38, false}, {0.67, 0.41, true}};
     for (const Case& c : cases) {
         EveningGame f;
         f.w.Difficulty[3] = c.factor;

@@ -12,21 +12,25 @@ using vp::test::EveningGame;
 namespace {
 
 // The team's weekly development: seven areas of four dice, every threshold missed.
-void NoDevelopment(std::vector<double>& d) { d.insert(d.end(), 7 * 4, 0.999); }
+void NoDevelopment(std::vector<double>& d) {
+    d.insert(d.end(), 7 * 4, 0.999);
+}
 
 // One evening's dice: the event number and its own dice, the wage check (content workers: one
 // draw), the truck ageing (no wear) and the development (nothing gained).
 std::vector<double> EveningDice(int n, std::vector<double> own = {}) {
     std::vector<double> d{EveningGame::of(n, 100)};
     d.insert(d.end(), own.begin(), own.end());
-    d.push_back(0.0);                  // wage: x = 1
+    d.push_back(0.0);                    // wage: x = 1
     d.push_back(EveningGame::of(1, 52)); // trucks: x = 1
     NoDevelopment(d);
     return d;
 }
 
 // The weekly tick's morale update: every team (week 10) draws its truck die only.
-std::vector<double> TickDice(int teams) { return std::vector<double>(teams, 0.0); }
+std::vector<double> TickDice(int teams) {
+    return std::vector<double>(teams, 0.0);
+}
 
 } // namespace
 
@@ -83,9 +87,10 @@ TEST(EveningScreen, QuestionBlocksOkUntilAnsweredOnce) {
         EXPECT_TRUE(v.okVisible);
         EXPECT_FALSE(v.answersVisible);
         EXPECT_TRUE(v.outcomeVisible && v.notesVisible && v.sleepVisible);
-        EXPECT_EQ(v.outcome, yes ? "Hörppölä on tyytyväinen ja lähettää sinulle miljoonan euron shekin."
-                                 : "Hörppölä ei ole ollenkaan tyytyväinen asiaan ja päättää lähettää sinulle mätiä "
-                                   "kananmunia sisältävän viulun!");
+        EXPECT_EQ(v.outcome,
+                  yes ? "Hörppölä on tyytyväinen ja lähettää sinulle miljoonan euron shekin."
+                      : "Hörppölä ei ole ollenkaan tyytyväinen asiaan ja päättää lähettää sinulle mätiä "
+                        "kananmunia sisältävän viulun!");
         // A second answer changes nothing.
         screen.yes();
         screen.no();
@@ -104,15 +109,16 @@ TEST(EveningScreen, NotesOfTheWeekInOrderWithWindowsLineBreaks) {
     f.w.PersonContract[6] = 0;
     f.w.StaffWorkforce(2, 1) = 0;
     std::vector<double> d{EveningGame::of(80, 100)};
-    d.push_back(0.0);                     // inspection: gadget 1, not fitted
-    d.push_back(0.5);                     // wage x
-    d.push_back(EveningGame::of(1, 3));   // grumbling
-    d.push_back(EveningGame::of(4, 52));  // a truck wears out
+    d.push_back(0.0);                    // inspection: gadget 1, not fitted
+    d.push_back(0.5);                    // wage x
+    d.push_back(EveningGame::of(1, 3));  // grumbling
+    d.push_back(EveningGame::of(4, 52)); // a truck wears out
     NoDevelopment(d);
     f.dice(d);
     screen.enter();
     EXPECT_EQ(screen.view().notes,
-              "\r\nKoska tallisi molemmat autot eivät startanneet kilpailuun, FIA langettaa sinulle 10 miljoonan euron "
+              "\r\nKoska tallisi molemmat autot eivät startanneet kilpailuun, FIA langettaa sinulle 10 "
+              "miljoonan euron "
               "sanktion.\r\n"
               "Työntekijät eivät ole tyytyväisiä palkkoihinsa.\r\n"
               "Yksi kuljetusrekkasi on vanhentunut ja se joudutaan poistamaan käytöstä.");
@@ -128,7 +134,8 @@ TEST(EveningScreen, OwnRetirementsAreAnnouncedAmongTheNotes) {
     f.dice(d);
     screen.enter();
     EXPECT_TRUE(f.w.PersonRetiring[5]);
-    EXPECT_EQ(screen.view().notes, "\r\n\r\nKuski5 on ikääntynyt ja päättää lopettaa uransa sopimuksen loputtua.\r\n");
+    EXPECT_EQ(screen.view().notes,
+              "\r\n\r\nKuski5 on ikääntynyt ja päättää lopettaa uransa sopimuksen loputtua.\r\n");
 }
 
 TEST(EveningScreen, TwoPlayersEachHaveTheirEveningAndTheTickRunsOnce) {

@@ -10,10 +10,11 @@ using namespace vp;
 using vp::test::EveningGame;
 
 namespace {
-const std::string Caught = "\rAUTOSI EIVÄT LÄPÄISSEET FIAN TUTKIMUKSIA LAITTOMIEN OSIEN TAKIA JA TALLISI TUOMITAAN "
-                           "MENETTÄMÄÄN KAIKKI PISTEENSÄ JA MAKSAMAAN 50 MILJOONAA EUROA!!!";
-const std::string NoStart =
-    "\rKoska tallisi molemmat autot eivät startanneet kilpailuun, FIA langettaa sinulle 10 miljoonan euron sanktion.";
+const std::string Caught =
+    "\rAUTOSI EIVÄT LÄPÄISSEET FIAN TUTKIMUKSIA LAITTOMIEN OSIEN TAKIA JA TALLISI TUOMITAAN "
+    "MENETTÄMÄÄN KAIKKI PISTEENSÄ JA MAKSAMAAN 50 MILJOONAA EUROA!!!";
+const std::string NoStart = "\rKoska tallisi molemmat autot eivät startanneet kilpailuun, FIA langettaa "
+                            "sinulle 10 miljoonan euron sanktion.";
 } // namespace
 
 TEST(Inspection, BannedGadgetsAreCaughtAllowedOnesNever) {
@@ -79,11 +80,21 @@ TEST(WageDiscontent, OnlyBelowSevenHundredFiftyEuros) {
     const Case cases[] = {
         {750, {0.9999}, nullptr, 0, 0},
         {749, {EveningGame::of(749, 750)}, nullptr, 0, 0},
-        {749, {EveningGame::of(750, 750), EveningGame::of(1, 3)}, "Työntekijät eivät ole tyytyväisiä palkkoihinsa.", 0, 0},
-        {0, {0.0, EveningGame::of(2, 3)},
-         "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja ryöstävät tavaraa miljoonan(!) euron edestä!", -1'000'000, 0},
-        {300, {EveningGame::of(301, 750), EveningGame::of(3, 3)},
-         "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja murisevat pahasti. Motivaatio laskee...", 0, -1},
+        {749,
+         {EveningGame::of(750, 750), EveningGame::of(1, 3)},
+         "Työntekijät eivät ole tyytyväisiä palkkoihinsa.",
+         0,
+         0},
+        {0,
+         {0.0, EveningGame::of(2, 3)},
+         "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja ryöstävät tavaraa miljoonan(!) euron edestä!",
+         -1'000'000,
+         0},
+        {300,
+         {EveningGame::of(301, 750), EveningGame::of(3, 3)},
+         "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja murisevat pahasti. Motivaatio laskee...",
+         0,
+         -1},
     };
     for (const Case& c : cases) {
         EveningGame f;
@@ -145,16 +156,16 @@ TEST(StaffMorale, TrucksStandingMoneyAndClamps) {
     };
     const double r0 = 0.2, r1 = 0.7;
     const Case cases[] = {
-        {10, 1, 100, 1, 0, {EveningGame::of(1, 30)}, 0},               // one truck never adds
-        {10, 15, 0, 1, 0, {EveningGame::of(14, 30)}, 1},               // 14 < 15
-        {10, 15, 0, 1, 0, {EveningGame::of(15, 30)}, 0},               // 15 is not below 15
-        {20, 0, 100, 1, 0, {EveningGame::of(30, 30)}, 0},              // week 20: standing has no effect
-        {21, 0, 100, 1, 0, {r1, EveningGame::of(30, 30)}, 1},          // 1st, number 2
-        {21, 0, 100, 1, 0, {r0, EveningGame::of(30, 30)}, 0},          // r = 0
-        {21, 0, 10, 1, 0, {r1, EveningGame::of(30, 30)}, 0},           // 2nd: as last season
-        {21, 0, 0, 1, 0, {r1, EveningGame::of(30, 30)}, -1},           // 12th, worse than 4th
-        {10, 0, 0, -1, 0, {EveningGame::of(2, 2), EveningGame::of(30, 30)}, -2}, // in debt
-        {10, 15, 0, 1, 5, {EveningGame::of(1, 30)}, 5},                // ceiling
+        {10, 1, 100, 1, 0, {EveningGame::of(1, 30)}, 0},      // one truck never adds
+        {10, 15, 0, 1, 0, {EveningGame::of(14, 30)}, 1},      // 14 < 15
+        {10, 15, 0, 1, 0, {EveningGame::of(15, 30)}, 0},      // 15 is not below 15
+        {20, 0, 100, 1, 0, {EveningGame::of(30, 30)}, 0},     // week 20: standing has no effect
+        {21, 0, 100, 1, 0, {r1, EveningGame::of(30, 30)}, 1}, // 1st, number 2
+        {21, 0, 100, 1, 0, {r0, EveningGame::of(30, 30)}, 0}, // r = 0
+        {21, 0, 10, 1, 0, {r1, EveningGame::of(30, 30)}, 0},  // 2nd: as last season
+        {21, 0, 0, 1, 0, {r1, EveningGame::of(30, 30)}, -1},  // 12th, worse than 4th
+        {10, 0, 0, -1, 0, {EveningGame::of(2, 2), EveningGame::of(30, 30)}, -2},    // in debt
+        {10, 15, 0, 1, 5, {EveningGame::of(1, 30)}, 5},                             // ceiling
         {10, 0, 0, -1, -19, {EveningGame::of(2, 2), EveningGame::of(30, 30)}, -20}, // player floor
     };
     for (const Case& c : cases) {

@@ -14,8 +14,8 @@ using namespace vp;
 TEST(AutoplayEvenings, OneEveningPerPlayerAndWeekEveryQuestionAnswered) {
     test::TempDir saves;
     const auto o = autoplay::ParseOptions({"--year", "2001", "--players", "2", "--weeks", "12", "--seed", "3",
-                                           "--event-counts", "--save-dir", saves.path().string(), "--data-dir",
-                                           test::ShippedDataDir().string()});
+                                           "--event-counts", "--save-dir", saves.path().string(),
+                                           "--data-dir", test::ShippedDataDir().string()});
     std::ostringstream out, err;
     ASSERT_EQ(autoplay::Run(o, "autoplay", out, err), 0) << err.str();
     const std::string text = out.str();
