@@ -26,7 +26,9 @@ TEST(AutoplayEvenings, OneEveningPerPlayerAndWeekEveryQuestionAnswered) {
         const int given = std::stoi((*it)[3]) + std::stoi((*it)[4]);
         evenings += std::stoi((*it)[2]);
         answers += given;
-        if (!FindEveningEvent(n)->yes) EXPECT_EQ(given, 0) << "event " << n << " asks nothing";
+        if (!FindEveningEvent(n)->yes) {
+            EXPECT_EQ(given, 0) << "event " << n << " asks nothing";
+        }
     }
     const std::regex battery(R"(akku loppu: (\d+))");
     std::smatch m;
