@@ -14,6 +14,8 @@
 
 #include "shell/WeekChain.h"
 
+#include "development/Development.h"
+#include "development/Reliability.h"
 #include "shell/Shell.h"
 #include "stats/Records.h"
 
@@ -61,9 +63,29 @@ struct PassOver {
 };
 // Screens of the week this version of the game does not have yet, and where the chain goes on
 // in their place.
+// Until the bulletin and the evening have screens of their own, their weekly steps of the cars'
+// development run here, in their place in the week, and leave their lines for those screens.
+ScreenId newsInPassing(Game& g) {
+    // The week's item would start the body afresh.
+    g.world().NewsLines[2].clear();
+    DevelopRivalTeams(g);
+    FindReliabilityRivals(g);
+    return ScreenAfterNews(g.world());
+}
+ScreenId eveningInPassing(Game& g) {
+    World& w = g.world();
+    for (int n = 1; n <= w.PlayerCount; ++n) {
+        w.CurrentPlayer = static_cast<i16>(n);
+        w.CurrentTeam = w.PlayerTeam[n];
+        w.MessageLines[3].clear();
+        DevelopPlayerTeam(g);
+        FindReliabilityPlayer(g);
+    }
+    return afterEvening(g);
+}
 const PassOver PassOvers[] = {
-    {ScreenId::News, [](Game& g) { return ScreenAfterNews(g.world()); }},
-    {ScreenId::Evening, afterEvening},
+    {ScreenId::News, newsInPassing},
+    {ScreenId::Evening, eveningInPassing},
 };
 } // namespace
 
