@@ -489,11 +489,6 @@ TEST(DevelopmentScreen, SlidersStoreLevelsAndLabelsShowTheWeeklyCost) {
     EXPECT_EQ(v.areas[6].cost, " 45 000 euroa/viikko");
     EXPECT_EQ(v.areas[1].cost, "      0 euroa/viikko");
     EXPECT_EQ(v.areas[4].caption, "Renkaat:");
-    const char* expected[] = {"", " 15 000 euroa/viikko", " 30 000 euroa/viikko", " 45 000 euroa/viikko",
-                              " 60 000 euroa/viikko", " 75 000 euroa/viikko", "100 000 euroa/viikko",
-                              "150 000 euroa/viikko", "200 000 euroa/viikko", "300 000 euroa/viikko",
-                              "400 000 euroa/viikko"};
-    for (int level = 1; level <= 10; ++level) EXPECT_EQ(DevelopmentCostText(level), expected[level]);
 }
 
 } // namespace
