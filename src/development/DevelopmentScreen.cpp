@@ -28,6 +28,8 @@ DevelopmentView DevelopmentScreen::view() const {
     const World& w = g_.world();
     const int t = w.CurrentTeam.floorInt();
     DevelopmentView v;
+    for (int i = 0; i < DevelopmentAreas; ++i) v.areas[i].caption = AreaCaptions[i];
+    if (t < 1 || t > w.teamCount()) return v;
     for (int i = 0; i < DevelopmentAreas; ++i) {
         const int level = LevelOf(w.TeamDevelopmentBudget(i + 1, t));
         v.areas[i].caption = AreaCaptions[i];

@@ -38,6 +38,7 @@ BankView BankScreen::view() const {
     const World& w = g_.world();
     const int t = w.CurrentTeam.floorInt();
     BankView v;
+    if (t < 1 || t > w.teamCount()) return v;
     auto lender = [&](LenderView& lv, Lender l, const char* frame, const char* limit, const char* note,
                       const std::string& box) {
         const int loan = (l == Lender::Bank ? w.TeamBankLoan[t] : w.TeamMafiaLoan[t]).floorInt();

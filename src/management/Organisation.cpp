@@ -47,23 +47,27 @@ OrganisationView OrganisationScreen::view() const {
     const int t = team(), p = player();
     OrganisationView v;
     v.tab = tab_;
+    for (int n = 1; n <= GadgetCount; ++n) v.gadgets[n - 1].caption = GadgetCaptions[n];
+    v.windTunnel.buildCaption = "Rakenna tuulitunneli";
+    v.windTunnel.inUseCaption = "Tuulitunneli käytössä";
+    v.windTunnel.figure = "0,2";
+    v.testTrack.buildCaption = "Rakenna oma testirata";
+    v.testTrack.inUseCaption = "Testirata käytössä";
+    v.testTrack.figure = "0,5";
+    // Before a game there is nothing but the captions to show.
+    if (t < 1 || t > w.teamCount() || p < 1 || p > MaxPlayers) return v;
     v.budget = BuildYearlyBudget(w);
     v.testing = std::clamp(static_cast<int>(w.TeamTestingBudget[t].raw() / Currency::Scale), 1, 30);
     v.testingMillions = TenthsText(v.testing);
 
-    auto facility = [](FacilityView& f, bool built, bool inUse, int buildWeeks, const char* figure) {
+    auto facility = [](FacilityView& f, bool built, bool inUse, int buildWeeks) {
         f.buildEnabled = !built && buildWeeks <= 0;
         f.inUseEnabled = built;
         f.inUse = inUse;
-        f.figure = figure;
         f.figureVisible = inUse;
     };
-    v.windTunnel.buildCaption = "Rakenna tuulitunneli";
-    v.windTunnel.inUseCaption = "Tuulitunneli käytössä";
-    facility(v.windTunnel, w.TeamWindTunnel(1, t), w.TeamWindTunnel(2, t), w.WindTunnelBuildWeeks[p], "0,2");
-    v.testTrack.buildCaption = "Rakenna oma testirata";
-    v.testTrack.inUseCaption = "Testirata käytössä";
-    facility(v.testTrack, w.TeamTestTrack(1, t), w.TeamTestTrack(2, t), w.TestTrackBuildWeeks[p], "0,5");
+    facility(v.windTunnel, w.TeamWindTunnel(1, t), w.TeamWindTunnel(2, t), w.WindTunnelBuildWeeks[p]);
+    facility(v.testTrack, w.TeamTestTrack(1, t), w.TeamTestTrack(2, t), w.TestTrackBuildWeeks[p]);
 
     const long long workers = w.StaffWorkforce(1, p).floorInt();
     const long long wage = w.StaffWorkforce(2, p).floorInt();
@@ -78,7 +82,6 @@ OrganisationView OrganisationScreen::view() const {
 
     for (int n = 1; n <= GadgetCount; ++n) {
         GadgetView& gv = v.gadgets[n - 1];
-        gv.caption = GadgetCaptions[n];
         gv.fitted = w.TeamGadget(n, t);
         if (n <= RuleGadgetCount) gv.ruling = w.GadgetAllowed[n] ? "Sallittu" : "Kielletty";
     }

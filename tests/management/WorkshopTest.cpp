@@ -492,3 +492,20 @@ TEST(DevelopmentScreen, SlidersStoreLevelsAndLabelsShowTheWeeklyCost) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WorkshopScreens, BeforeAGameTheViewsShowOnlyTheirCaptions) {
+    ScriptedDialogs dialogs;
+    Game g({}, {}, &dialogs, Random::seeded(1)); // no teams, no player
+    const OrganisationView o = OrganisationScreen(g).view();
+    EXPECT_EQ(o.gadgets[0].caption, "Luistonesto");
+    EXPECT_EQ(o.workers, "");
+    const FactoryView f = FactoryScreen(g).view();
+    EXPECT_EQ(f.materials[3].choices[1], "Hiilikuitu");
+    EXPECT_EQ(f.trucks, "");
+    EXPECT_TRUE(BankScreen(g).view().teams.empty());
+    EXPECT_EQ(DevelopmentScreen(g).view().areas[6].caption, "Elektroniikka:");
+}
+
+} // namespace
