@@ -18,7 +18,8 @@ struct FieldGame {
     AgreeingDialogs dialogs;
     Game game;
     FieldGame() {
-        game = Game(VAUHTIPOMO_DATA_DIR, std::filesystem::temp_directory_path(), &dialogs, Random::seeded(11));
+        game =
+            Game(VAUHTIPOMO_DATA_DIR, std::filesystem::temp_directory_path(), &dialogs, Random::seeded(11));
         LoadNamePools(game);
         BeginNewGame(game);
         NewGameScreen s(game);

@@ -10,7 +10,9 @@ const std::array<const char*, DevelopmentAreas> AreaCaptions = {
     "Aerodynamiikka:", "Jäähdytys:", "Moottori:", "Vaihdelaatikko:", "Renkaat:", "Öljyt:", "Elektroniikka:",
 };
 
-int LevelOf(Currency c) { return std::clamp(static_cast<int>(c.raw() / Currency::Scale), 0, 10); }
+int LevelOf(Currency c) {
+    return std::clamp(static_cast<int>(c.raw() / Currency::Scale), 0, 10);
+}
 
 } // namespace
 

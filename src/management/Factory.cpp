@@ -13,7 +13,9 @@ const std::array<PartMaterials, MaterialParts> MaterialTable = {{
 
 namespace {
 
-int Chosen(const World& w, int part, int p) { return std::clamp<int>(w.PartMaterial(1, part, p), 0, 2); }
+int Chosen(const World& w, int part, int p) {
+    return std::clamp<int>(w.PartMaterial(1, part, p), 0, 2);
+}
 
 } // namespace
 

@@ -33,8 +33,12 @@ const char* const NotEnoughMoney = "Sinulla ei ole tarpeeksi rahaa!";
 
 } // namespace
 
-int OrganisationScreen::team() const { return g_.world().CurrentTeam.floorInt(); }
-int OrganisationScreen::player() const { return g_.world().CurrentPlayer; }
+int OrganisationScreen::team() const {
+    return g_.world().CurrentTeam.floorInt();
+}
+int OrganisationScreen::player() const {
+    return g_.world().CurrentPlayer;
+}
 
 ScreenId OrganisationScreen::enter() {
     tab_ = 0;
@@ -88,7 +92,9 @@ OrganisationView OrganisationScreen::view() const {
     return v;
 }
 
-void OrganisationScreen::selectTab(int tab) { tab_ = std::clamp(tab, 0, 2); }
+void OrganisationScreen::selectTab(int tab) {
+    tab_ = std::clamp(tab, 0, 2);
+}
 
 void OrganisationScreen::setTestingBudget(int value) {
     g_.world().TeamTestingBudget[team()] = Currency(std::clamp(value, 1, 30));
@@ -137,9 +143,13 @@ void OrganisationScreen::setTestTrackInUse(bool on) {
     w.TeamTestTrack(2, team()) = on;
 }
 
-void OrganisationScreen::setWage(int euros) { g_.world().StaffWorkforce(2, player()) = std::clamp(euros, 500, 2000); }
+void OrganisationScreen::setWage(int euros) {
+    g_.world().StaffWorkforce(2, player()) = std::clamp(euros, 500, 2000);
+}
 
-void OrganisationScreen::setCount(int workers) { count_ = std::clamp(workers, 1, 50); }
+void OrganisationScreen::setCount(int workers) {
+    count_ = std::clamp(workers, 1, 50);
+}
 
 void OrganisationScreen::hire() {
     World& w = g_.world();
@@ -175,7 +185,9 @@ void OrganisationScreen::dismiss() {
     w.TeamMoney[team()] -= Currency(charge);
 }
 
-void OrganisationScreen::setEqualEquipment(bool on) { g_.world().EqualEquipment[player()] = on; }
+void OrganisationScreen::setEqualEquipment(bool on) {
+    g_.world().EqualEquipment[player()] = on;
+}
 
 void OrganisationScreen::setGadget(int n, bool fitted) {
     if (n < 1 || n > GadgetCount) return;

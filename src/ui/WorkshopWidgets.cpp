@@ -19,7 +19,9 @@ QLabel* noteLabel(const std::string& text, QWidget* parent, double scale = 0.85)
     return l;
 }
 
-QLabel* plainLabel(const std::string& text, QWidget* parent) { return new QLabel(q(text), parent); }
+QLabel* plainLabel(const std::string& text, QWidget* parent) {
+    return new QLabel(q(text), parent);
+}
 
 QSlider* slider(int min, int max, QWidget* parent) {
     auto* s = new QSlider(Qt::Horizontal, parent);
@@ -29,7 +31,7 @@ QSlider* slider(int min, int max, QWidget* parent) {
 }
 
 // Joins the lines of a column the way the labels hold them.
-QString column(const std::vector<AccountsLine>& lines, std::string AccountsLine::* field) {
+QString column(const std::vector<AccountsLine>& lines, std::string AccountsLine::*field) {
     QStringList out;
     for (const auto& l : lines) out << q(l.*field);
     return out.join('\n');
@@ -294,7 +296,9 @@ void OrganisationWidget::render() {
 
 // ---- Form25 ------------------------------------------------------------------------------------
 
-FactoryScreen& FactoryWidget::model() const { return shell_.model<FactoryScreen>(ScreenId::Factory); }
+FactoryScreen& FactoryWidget::model() const {
+    return shell_.model<FactoryScreen>(ScreenId::Factory);
+}
 
 FactoryWidget::FactoryWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -382,13 +386,16 @@ void FactoryWidget::render() {
     design->setEnabled(v.designEnabled);
     progress->setText(q(v.designProgress));
     noDesigner->setVisible(v.noDesignerVisible);
-    for (int part = 0; part < MaterialParts; ++part) materials[part]->setCurrentIndex(v.materials[part].selected);
+    for (int part = 0; part < MaterialParts; ++part)
+        materials[part]->setCurrentIndex(v.materials[part].selected);
     rendering_ = false;
 }
 
 // ---- Form23 ------------------------------------------------------------------------------------
 
-BankScreen& BankWidget::model() const { return shell_.model<BankScreen>(ScreenId::Bank); }
+BankScreen& BankWidget::model() const {
+    return shell_.model<BankScreen>(ScreenId::Bank);
+}
 
 BankWidget::BankWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -476,7 +483,8 @@ BankWidget::BankWidget(Shell& shell, std::function<void()> changed, QWidget* par
     connect(target, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!rendering_ && i >= 0) model().setTransferTarget(i);
     });
-    connect(sum, &QLineEdit::textEdited, this, [this](const QString& t) { model().setTransferSum(t.toStdString()); });
+    connect(sum, &QLineEdit::textEdited, this,
+            [this](const QString& t) { model().setTransferSum(t.toStdString()); });
     connect(transfer, &QPushButton::clicked, this, [this] {
         model().transfer();
         notifyChanged();

@@ -21,7 +21,7 @@ namespace vp::ui {
 
 class OrganisationWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     OrganisationWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -47,14 +47,14 @@ public:
     std::array<QLabel*, RuleGadgetCount> rulings{};
     QPushButton* back;
 
-private:
+  private:
     OrganisationScreen& model() const;
     bool rendering_ = false;
 };
 
 class FactoryWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     FactoryWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -65,14 +65,14 @@ public:
     std::array<QComboBox*, MaterialParts> materials{};
     QPushButton* back;
 
-private:
+  private:
     FactoryScreen& model() const;
     bool rendering_ = false;
 };
 
 class BankWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     BankWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -88,14 +88,14 @@ public:
     QLabel* cash;
     QPushButton* back;
 
-private:
+  private:
     BankScreen& model() const;
     bool rendering_ = false;
 };
 
 class DevelopmentWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     DevelopmentWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -103,7 +103,7 @@ public:
     std::array<QLabel*, DevelopmentAreas> costs{};
     QPushButton* back;
 
-private:
+  private:
     DevelopmentScreen& model() const;
     bool rendering_ = false;
 };

@@ -13,7 +13,9 @@ using namespace vp;
 
 namespace {
 
-Currency M(double v) { return Currency::fromDouble(v); }
+Currency M(double v) {
+    return Currency::fromDouble(v);
+}
 
 // Two teams; player 1 runs team 1 in week 20 with 100 workers at 1000 € and 200 M€ in cash.
 struct ShopGame {
@@ -108,8 +110,10 @@ TEST(Organisation, BuildingAFacilityTakesItsFullPriceAfterAYes) {
         s.dialogs.answer(c.answer);
         OrganisationScreen o(s.g);
         o.enter();
-        if (c.tunnel) o.buildWindTunnel();
-        else o.buildTestTrack();
+        if (c.tunnel)
+            o.buildWindTunnel();
+        else
+            o.buildTestTrack();
         EXPECT_EQ(s.w.TeamMoney[1], Currency(c.cashAfter)) << c.cash;
         EXPECT_EQ(c.tunnel ? s.w.WindTunnelBuildWeeks[1] : s.w.TestTrackBuildWeeks[1], c.weeks) << c.cash;
         ASSERT_EQ(s.shown(), 1u);
@@ -118,17 +122,20 @@ TEST(Organisation, BuildingAFacilityTakesItsFullPriceAfterAYes) {
             EXPECT_EQ(s.last().text, "Sinulla ei ole tarpeeksi rahaa!");
         } else {
             EXPECT_EQ(s.last().title, "Vahvistus");
-            EXPECT_EQ(s.last().text, c.tunnel ? "Tuulitunnelin rakentaminen kestää 24 viikkoa ja sen kyhääminen maksaa "
-                                                "150 M€. Rakennetaanko?"
-                                              : "Testiradan rakentaminen kestää 36 viikkoa ja sen kyhääminen maksaa 250 "
-                                                "M€. Rakennetaanko?");
+            EXPECT_EQ(s.last().text,
+                      c.tunnel ? "Tuulitunnelin rakentaminen kestää 24 viikkoa ja sen kyhääminen maksaa "
+                                 "150 M€. Rakennetaanko?"
+                               : "Testiradan rakentaminen kestää 36 viikkoa ja sen kyhääminen maksaa 250 "
+                                 "M€. Rakennetaanko?");
         }
         // Under construction: the button is off and a second press does nothing.
         if (c.weeks > 0) {
             const OrganisationView v = o.view();
             EXPECT_FALSE(c.tunnel ? v.windTunnel.buildEnabled : v.testTrack.buildEnabled);
-            if (c.tunnel) o.buildWindTunnel();
-            else o.buildTestTrack();
+            if (c.tunnel)
+                o.buildWindTunnel();
+            else
+                o.buildTestTrack();
             EXPECT_EQ(s.shown(), 1u);
         }
     }
@@ -202,8 +209,10 @@ TEST(Organisation, HiringAndDismissingWithinTheirLimits) {
         OrganisationScreen o(s.g);
         o.enter();
         o.setCount(c.count);
-        if (c.hire) o.hire();
-        else o.dismiss();
+        if (c.hire)
+            o.hire();
+        else
+            o.dismiss();
         EXPECT_EQ(s.w.StaffWorkforce(1, 1).floorInt(), c.workersAfter) << c.workers << " " << c.count;
         EXPECT_EQ(s.w.TeamMoney[1], Currency(200'000'000 - c.charge)) << c.workers << " " << c.count;
         ASSERT_EQ(s.shown(), 1u);
@@ -211,9 +220,10 @@ TEST(Organisation, HiringAndDismissingWithinTheirLimits) {
             EXPECT_EQ(s.last().title, "Info");
             EXPECT_EQ(s.last().text, c.refusal);
         } else if (!c.hire) {
-            EXPECT_EQ(s.last().text, "Oletko varma, että haluat irtisano osan työvoimasta? Joudut kuitenkin maksamaan "
-                                     "työntekijöiden loppuvuoden palkat, eli " +
-                                         std::to_string(c.charge) + " euroa.");
+            EXPECT_EQ(s.last().text,
+                      "Oletko varma, että haluat irtisano osan työvoimasta? Joudut kuitenkin maksamaan "
+                      "työntekijöiden loppuvuoden palkat, eli " +
+                          std::to_string(c.charge) + " euroa.");
         }
     }
 }
@@ -238,7 +248,7 @@ TEST(Organisation, WageEqualEquipmentAndGadgets) {
     o.enter();
     o.setWage(1500);
     o.setEqualEquipment(true);
-    o.setGadget(8, true);  // banned, but the player may fit it
+    o.setGadget(8, true); // banned, but the player may fit it
     o.setGadget(2, true);
     const OrganisationView v = o.view();
     EXPECT_EQ(v.wage, "1500");
@@ -264,7 +274,10 @@ TEST(Factory, TrucksCostTheirPriceAfterAYesUpToFifteen) {
         bool asked;
         int after;
     };
-    const Case cases[] = {{3, 600'000, true, 4}, {3, 599'999, false, 3}, {14, 10'000'000, true, 15}, {15, 10'000'000, false, 15}};
+    const Case cases[] = {{3, 600'000, true, 4},
+                          {3, 599'999, false, 3},
+                          {14, 10'000'000, true, 15},
+                          {15, 10'000'000, false, 15}};
     for (const auto& c : cases) {
         ShopGame s;
         s.w.TeamTrucks[1] = c.trucks;
@@ -349,8 +362,8 @@ TEST(Bank, BorrowingIsCappedByTheLimitAndTakenInWholeMillions) {
         int loanAfter;
     };
     const Case cases[] = {
-        {Lender::Bank, 0, "80", 50},   {Lender::Bank, 45, "80", 50},  {Lender::Bank, 0, "2,9", 2},
-        {Lender::Bank, 50, "1", 50},   {Lender::Mafia, 0, "250", 200}, {Lender::Mafia, 190, "5.5", 195},
+        {Lender::Bank, 0, "80", 50},  {Lender::Bank, 45, "80", 50},   {Lender::Bank, 0, "2,9", 2},
+        {Lender::Bank, 50, "1", 50},  {Lender::Mafia, 0, "250", 200}, {Lender::Mafia, 190, "5.5", 195},
         {Lender::Mafia, 0, "0,7", 0},
     };
     for (const auto& c : cases) {
@@ -362,7 +375,8 @@ TEST(Bank, BorrowingIsCappedByTheLimitAndTakenInWholeMillions) {
         b.setAmount(c.lender, c.typed);
         b.borrow(c.lender);
         EXPECT_EQ(loan.floorInt(), c.loanAfter) << c.typed;
-        EXPECT_EQ(s.w.TeamMoney[1], Currency(200'000'000LL + (c.loanAfter - c.loan) * 1'000'000LL)) << c.typed;
+        EXPECT_EQ(s.w.TeamMoney[1], Currency(200'000'000LL + (c.loanAfter - c.loan) * 1'000'000LL))
+            << c.typed;
         EXPECT_EQ(s.w.MafiaDebtor[1], c.lender == Lender::Mafia && c.loanAfter > 0) << c.typed;
         const BankView v = b.view();
         EXPECT_EQ((c.lender == Lender::Bank ? v.bank : v.mafia).amount, ""); // read and cleared

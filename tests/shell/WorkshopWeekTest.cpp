@@ -102,7 +102,8 @@ TEST(WorkshopWeek, TheWindTunnelIsReadyAfterTwentyFourWeeks) {
     EXPECT_EQ(w.WindTunnelBuildWeeks[1], 25);
     for (int week = 1; week < 24; ++week) PlayWeek(g.shell);
     EXPECT_FALSE(w.TeamWindTunnel(1, t));
-    EXPECT_TRUE(g.shell.model<OrganisationScreen>(ScreenId::Organisation).view().windTunnel.buildEnabled == false);
+    EXPECT_TRUE(g.shell.model<OrganisationScreen>(ScreenId::Organisation).view().windTunnel.buildEnabled ==
+                false);
     PlayWeek(g.shell);
     EXPECT_TRUE(w.TeamWindTunnel(1, t));
     g.shell.enter(ScreenId::Organisation);
