@@ -176,23 +176,33 @@ OrganisationWidget::OrganisationWidget(Shell& shell, std::function<void()> chang
     auto* rules = new QWidget(tabs);
     auto* rl = new QVBoxLayout(rules);
     rl->setContentsMargins(4, 4, 4, 4);
-    auto* frames = new QHBoxLayout;
+    // The frames one above the other, so the long captions fit whole: the possibly allowed
+    // gadgets in two columns with their rulings, the banned ones in two columns.
+    auto* frames = new QVBoxLayout;
     auto* allowed = new QGroupBox(q(v.allowedFrame), rules);
     auto* ag = new QGridLayout(allowed);
     ag->setVerticalSpacing(0);
+    ag->setContentsMargins(4, 0, 4, 0);
     auto* banned = new QGroupBox(q(v.bannedFrame), rules);
-    auto* bg = new QVBoxLayout(banned);
-    bg->setSpacing(0);
+    auto* bg = new QGridLayout(banned);
+    bg->setVerticalSpacing(0);
+    bg->setContentsMargins(4, 0, 4, 0);
     for (int n = 1; n <= GadgetCount; ++n) {
         const GadgetView& gv = v.gadgets[n - 1];
         if (n <= RuleGadgetCount) {
+            const int row = (n - 1) % 3, col = 2 * ((n - 1) / 3);
             gadgets[n - 1] = new QCheckBox(q(gv.caption), allowed);
-            ag->addWidget(gadgets[n - 1], n - 1, 0);
+            ag->addWidget(gadgets[n - 1], row, col);
             rulings[n - 1] = plainLabel("", allowed);
-            ag->addWidget(rulings[n - 1], n - 1, 1);
+            ag->addWidget(rulings[n - 1], row, col + 1);
         } else {
+            const int k = n - RuleGadgetCount - 1;
             gadgets[n - 1] = new QCheckBox(q(gv.caption), banned);
-            bg->addWidget(gadgets[n - 1]);
+            // The longest caption takes a row of its own.
+            if (n == GadgetCount)
+                bg->addWidget(gadgets[n - 1], 3, 0, 1, 2);
+            else
+                bg->addWidget(gadgets[n - 1], k % 3, k / 3);
         }
         connect(gadgets[n - 1], &QCheckBox::toggled, this, [this, n](bool on) {
             if (!rendering_) model().setGadget(n, on);
