@@ -21,6 +21,30 @@
 
 namespace vp {
 
+namespace {
+// Until the bulletin and the evening have screens of their own, the cars' weekly development
+// and reliability steps run where those screens stand in the week, and leave their lines for
+// them. A screen with a row of its own is never passed over, so then this stays out of the way.
+void WorkshopStepsInPlaceOf(Game& g, ScreenId id) {
+    World& w = g.world();
+    if (id == ScreenId::News) {
+        w.NewsLines[2].clear(); // the week's item would start the body afresh
+        DevelopRivalTeams(g);
+        FindReliabilityRivals(g);
+    } else if (id == ScreenId::Evening) {
+        for (int n = 1; n <= w.PlayerCount; ++n) {
+            w.CurrentPlayer = static_cast<i16>(n);
+            w.CurrentTeam = w.PlayerTeam[n];
+            w.MessageLines[3].clear();
+            DevelopPlayerTeam(g);
+            FindReliabilityPlayer(g);
+        }
+        w.CurrentPlayer = 1;
+        w.CurrentTeam = w.PlayerTeam[1];
+    }
+}
+} // namespace
+
 bool NextPlayerOrContinue(World& w) {
     if (w.PlayerCount == 2 && w.CurrentPlayer == 1) {
         w.CurrentPlayer = 2;
@@ -63,33 +87,14 @@ struct PassOver {
 };
 // Screens of the week this version of the game does not have yet, and where the chain goes on
 // in their place.
-// Until the bulletin and the evening have screens of their own, their weekly steps of the cars'
-// development run here, in their place in the week, and leave their lines for those screens.
-ScreenId newsInPassing(Game& g) {
-    // The week's item would start the body afresh.
-    g.world().NewsLines[2].clear();
-    DevelopRivalTeams(g);
-    FindReliabilityRivals(g);
-    return ScreenAfterNews(g.world());
-}
-ScreenId eveningInPassing(Game& g) {
-    World& w = g.world();
-    for (int n = 1; n <= w.PlayerCount; ++n) {
-        w.CurrentPlayer = static_cast<i16>(n);
-        w.CurrentTeam = w.PlayerTeam[n];
-        w.MessageLines[3].clear();
-        DevelopPlayerTeam(g);
-        FindReliabilityPlayer(g);
-    }
-    return afterEvening(g);
-}
 const PassOver PassOvers[] = {
-    {ScreenId::News, newsInPassing},
-    {ScreenId::Evening, eveningInPassing},
+    {ScreenId::News, [](Game& g) { return ScreenAfterNews(g.world()); }},
+    {ScreenId::Evening, afterEvening},
 };
 } // namespace
 
 ScreenId PassOverMissingScreen(Game& g, ScreenId id) {
+    WorkshopStepsInPlaceOf(g, id);
     for (const auto& p : PassOvers)
         if (p.id == id) return p.next(g);
     return ScreenId::Office;
