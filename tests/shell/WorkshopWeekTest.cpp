@@ -128,7 +128,9 @@ TEST(WorkshopWeek, CarsDevelopThroughASeason) {
     };
     std::vector<Currency> before;
     for (int team = 1; team <= w.teamCount(); ++team) before.push_back(total(team));
+    const OfficeView officeBefore = shell.model<OfficeScreen>(ScreenId::Office).view();
     for (int week = 1; week <= 20; ++week) PlayWeek(shell);
+    EXPECT_NE(shell.model<OfficeScreen>(ScreenId::Office).view().levels, officeBefore.levels);
     int developed = 0;
     for (int team = 1; team <= w.teamCount(); ++team) developed += total(team) > before[team - 1];
     EXPECT_GT(total(3), before[2]); // the player's team, on his evenings
