@@ -68,6 +68,57 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
     if (week < 1 || week > 53) fail("week " + std::to_string(week));
     for (int r = 2; r <= RaceCount; ++r)
         if (w.RaceWeek[r].value() <= w.RaceWeek[r - 1].value()) fail("race weeks do not rise at race " + std::to_string(r));
+    for (auto& line : CheckWorkshopInvariants(w)) broken.push_back(std::move(line));
+    return broken;
+}
+
+std::vector<std::string> CheckWorkshopInvariants(const World& w) {
+    std::vector<std::string> broken;
+    auto fail = [&](const std::string& what) { broken.push_back(what); };
+    const Currency top(20);
+    // Development may nudge a reliability just under 0.1 a tenth below zero; nothing else
+    // takes a value under 0.
+    const Currency lowestReliability = Currency::fromRaw(-Currency::Scale / 2);
+    for (int t = 1; t <= w.teamCount(); ++t) {
+        const std::string team = "team " + std::to_string(t) + ": ";
+        const std::pair<const char*, Currency> levels[] = {
+            {"aerodynamics", w.TeamAeroLevel[t]}, {"cooling", w.TeamCoolingLevel[t]},
+            {"engine", w.TeamEngineLevel[t]},     {"gearbox", w.TeamGearboxLevel[t]},
+            {"dry tyres", w.TeamTyreLevel(1, t)}, {"wet tyres", w.TeamTyreLevel(2, t)},
+            {"oils", w.TeamOilLevel[t]},          {"electronics", w.TeamElectronicsLevel[t]},
+        };
+        for (const auto& [name, v] : levels)
+            if (v < Currency(0) || v > top) fail(team + name + " level " + std::to_string(v.toDouble()));
+        const std::pair<const char*, Currency> reliabilities[] = {
+            {"engine", w.TeamEngineReliability[t]},
+            {"gearbox", w.TeamGearboxReliability[t]},
+            {"oils", w.TeamOilReliability[t]},
+            {"electronics", w.TeamElectronicsReliability[t]},
+        };
+        for (const auto& [name, v] : reliabilities)
+            if (v < lowestReliability || v > top) fail(team + name + " reliability " + std::to_string(v.toDouble()));
+        const double bank = w.TeamBankLoan[t].value(), mafia = w.TeamMafiaLoan[t].value();
+        if (bank < 0 || bank > 50 || bank != std::floor(bank)) fail(team + "bank loan " + std::to_string(bank));
+        if (mafia < 0 || mafia > 200 || mafia != std::floor(mafia)) fail(team + "mafia loan " + std::to_string(mafia));
+        for (int a = 1; a <= DevelopmentAreas; ++a) {
+            const Currency level = w.TeamDevelopmentBudget(a, t);
+            if (level < Currency(0) || level > Currency(10)) fail(team + "development level out of range");
+        }
+        const Currency testing = w.TeamTestingBudget[t];
+        if (testing < Currency(1) || testing > Currency(30)) fail(team + "testing budget " + std::to_string(testing.toDouble()));
+    }
+    for (int n = 1; n <= w.PlayerCount; ++n) {
+        const std::string player = "player " + std::to_string(n) + ": ";
+        const double workers = w.StaffWorkforce(1, n).value(), wage = w.StaffWorkforce(2, n).value();
+        if (workers < 10 || workers > 500) fail(player + "workers " + std::to_string(workers));
+        if (wage < 500 || wage > 2000) fail(player + "wage " + std::to_string(wage));
+        const double design = w.CarDesignWeeks[n].value();
+        if (design < 0 || design > 5) fail(player + "car design weeks " + std::to_string(design));
+        if (w.WindTunnelBuildWeeks[n] < 0 || w.WindTunnelBuildWeeks[n] > 25) fail(player + "wind tunnel weeks");
+        if (w.TestTrackBuildWeeks[n] < 0 || w.TestTrackBuildWeeks[n] > 37) fail(player + "test track weeks");
+        for (int part = 1; part <= 4; ++part)
+            if (w.PartMaterial(1, part, n) < 0 || w.PartMaterial(1, part, n) > 2) fail(player + "material choice");
+    }
     return broken;
 }
 

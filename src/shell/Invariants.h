@@ -12,6 +12,9 @@ namespace vp {
 
 // Skills, seats and ids, the free pool, the TOP-20 tables, counters and money.
 std::vector<std::string> CheckWorldInvariants(const World& w);
+// The workshop's figures: part levels and reliabilities, loans, workers and wages, trucks,
+// spending levels and the build countdowns. Part of CheckWorldInvariants.
+std::vector<std::string> CheckWorkshopInvariants(const World& w);
 // The season's points agree with the race-by-race results (run before the rollover clears them).
 std::vector<std::string> CheckSeasonPoints(const World& w);
 // What the evenings keep true at the end of every week (after the last player's evening):

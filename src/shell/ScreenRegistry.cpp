@@ -1,7 +1,11 @@
 #include "shell/ScreenRegistry.h"
 
+#include "development/DevelopmentScreen.h"
 #include "events/Evening.h"
 #include "management/Accounts.h"
+#include "management/Bank.h"
+#include "management/Factory.h"
+#include "management/Organisation.h"
 #include "pool/Pool.h"
 #include "race/Commentary.h"
 #include "race/Press.h"
@@ -42,6 +46,10 @@ const std::vector<ScreenRow>& ScreenRows() {
         // The office's management screens.
         {ScreenId::OtherTeams, "Form6", K::Screen, make<OtherTeamsScreen>},
         {ScreenId::PoolCoupon, "Form34", K::Screen, make<PoolCouponScreen>, raceWeekOnly},
+        {ScreenId::Organisation, "Form7", K::Screen, make<OrganisationScreen>},
+        {ScreenId::Factory, "Form25", K::Screen, make<FactoryScreen>},
+        {ScreenId::Bank, "Form23", K::Screen, make<BankScreen>},
+        {ScreenId::Development, "Form22", K::Screen, make<DevelopmentScreen>},
         // The week's chain.
         {ScreenId::RaceResults, "Form8", K::Screen, make<RaceResultsScreen>},
         {ScreenId::PressConference, "Form14", K::Screen, make<PressConferenceScreen>},

@@ -14,10 +14,27 @@
 
 #include "shell/WeekChain.h"
 
+#include "development/Development.h"
+#include "development/Reliability.h"
 #include "shell/Shell.h"
 #include "stats/Records.h"
 
 namespace vp {
+
+namespace {
+// Until the bulletin has a screen of its own, the rival cars' weekly development and
+// reliability steps run where it stands in the week, and leave their lines for it. (The players'
+// steps run on their evenings.) A screen with a row of its own is never passed over, so then
+// this stays out of the way.
+void WorkshopStepsInPlaceOf(Game& g, ScreenId id) {
+    World& w = g.world();
+    if (id == ScreenId::News) {
+        w.NewsLines[2].clear(); // the week's item would start the body afresh
+        DevelopRivalTeams(g);
+        FindReliabilityRivals(g);
+    }
+}
+} // namespace
 
 bool NextPlayerOrContinue(World& w) {
     if (w.PlayerCount == 2 && w.CurrentPlayer == 1) {
@@ -57,6 +74,7 @@ const PassOver PassOvers[] = {
 } // namespace
 
 ScreenId PassOverMissingScreen(Game& g, ScreenId id) {
+    WorkshopStepsInPlaceOf(g, id);
     for (const auto& p : PassOvers)
         if (p.id == id) return p.next(g);
     return ScreenId::Office;

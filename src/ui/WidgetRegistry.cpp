@@ -4,6 +4,7 @@
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
+#include "ui/WorkshopWidgets.h"
 
 namespace vp::ui {
 
@@ -27,6 +28,10 @@ const std::vector<WidgetRow>& WidgetRows() {
         {ScreenId::Statistics, screen<StatisticsWidget>},
         {ScreenId::OtherTeams, screen<OtherTeamsWidget>},
         {ScreenId::PoolCoupon, screen<PoolCouponWidget>},
+        {ScreenId::Organisation, screen<OrganisationWidget>},
+        {ScreenId::Factory, screen<FactoryWidget>},
+        {ScreenId::Bank, screen<BankWidget>},
+        {ScreenId::Development, screen<DevelopmentWidget>},
         {ScreenId::RaceResults, screen<RaceResultsWidget>},
         {ScreenId::PressConference, screen<PressWidget>},
         {ScreenId::Commentary, screen<CommentaryWidget>},

@@ -15,6 +15,7 @@
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
 #include "ui/WidgetRegistry.h"
+#include "ui/WorkshopWidgets.h"
 
 using namespace vp;
 using namespace vp::ui;
@@ -49,6 +50,13 @@ void clearAndType(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     type(edit, text);
+}
+
+// The office's button with this caption.
+QPushButton* officeButton(OfficeWidget* office, const QString& caption) {
+    for (QPushButton* b : office->buttons)
+        if (b->text() == caption) return b;
+    return nullptr;
 }
 
 void chooseIndex(QComboBox* box, int index) {
@@ -511,6 +519,81 @@ private slots:
         QCOMPARE(stats->seasonSlider->minimum(), 2002);
         QVERIFY(stats->problems->text().isEmpty()); // the season files read back whole
         QTest::mouseClick(stats->back, Qt::LeftButton);
+        QVERIFY(f.office()->isVisible());
+    }
+
+    // The workshop through the window: borrowing (and a garbage amount refused), a new car
+    // ordered, development levels set, workers hired.
+    void workshopScreensThroughTheWindow() {
+        Fixture f;
+        playNewGame(f, 2001, {2});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        const int t = 2;
+        w.TeamMoney[t] = Currency(20'000'000);
+        w.TeamBankLoan[t] = 0;
+        f.window.sync();
+
+        QPushButton* bankButton = officeButton(f.office(), "Pankki");
+        QVERIFY(bankButton && bankButton->isEnabled());
+        QTest::mouseClick(bankButton, Qt::LeftButton);
+        auto* bank = static_cast<BankWidget*>(f.window.widgetFor(ScreenId::Bank));
+        QVERIFY(bank->isVisible());
+        clearAndType(bank->bank.amount, "kymppi");
+        QTest::mouseClick(bank->bank.borrow, Qt::LeftButton);
+        QCOMPARE(int(w.TeamBankLoan[t].value()), 0);
+        QCOMPARE(f.dialogs.shown.back().text, std::string("Summa ei kelpaa. Kirjoita luku, esimerkiksi 12 tai 2,5."));
+        QCOMPARE(bank->bank.amount->text(), QString("kymppi"));
+        clearAndType(bank->bank.amount, "80");
+        QTest::mouseClick(bank->bank.borrow, Qt::LeftButton);
+        QCOMPARE(int(w.TeamBankLoan[t].value()), 50);
+        QCOMPARE(w.TeamMoney[t], Currency(70'000'000));
+        QCOMPARE(bank->bank.loan->text(), QString("50"));
+        QVERIFY(!bank->bank.borrow->isEnabled());
+        QVERIFY(bank->bank.repay->isEnabled());
+        QCOMPARE(bank->bank.amount->text(), QString());
+        QCOMPARE(bank->cash->text(), QString("70"));
+        QTest::mouseClick(bank->back, Qt::LeftButton);
+        QVERIFY(f.office()->isVisible());
+        QVERIFY(f.office()->cash->text().contains("70,00 M€"));
+
+        QTest::mouseClick(officeButton(f.office(), "Tehdas"), Qt::LeftButton);
+        auto* factory = static_cast<FactoryWidget*>(f.window.widgetFor(ScreenId::Factory));
+        QVERIFY(factory->isVisible());
+        QVERIFY(factory->design->isEnabled());
+        QTest::mouseClick(factory->design, Qt::LeftButton);
+        QCOMPARE(w.TeamMoney[t], Currency(40'000'000));
+        QCOMPARE(int(w.CarDesignWeeks[1].value()), 5);
+        QVERIFY(!factory->design->isEnabled());
+        QCOMPARE(factory->progress->text(), QString("Suunnittelu kestää vielä 4 viikkoa."));
+        QTest::keyClick(factory, Qt::Key_Escape);
+        QVERIFY(f.office()->isVisible());
+
+        QTest::mouseClick(officeButton(f.office(), "Kehitys"), Qt::LeftButton);
+        auto* dev = static_cast<DevelopmentWidget*>(f.window.widgetFor(ScreenId::Development));
+        QVERIFY(dev->isVisible());
+        dev->sliders[0]->setValue(7);
+        QCOMPARE(w.TeamDevelopmentBudget(1, t), Currency(7));
+        QCOMPARE(dev->costs[0]->text(), QString("150 000 euroa/viikko"));
+        QTest::mouseClick(dev->back, Qt::LeftButton);
+
+        QTest::mouseClick(officeButton(f.office(), "Organisaatio"), Qt::LeftButton);
+        auto* org = static_cast<OrganisationWidget*>(f.window.widgetFor(ScreenId::Organisation));
+        QVERIFY(org->isVisible());
+        QCOMPARE(org->tabs->currentIndex(), 0);
+        const int workers = int(w.StaffWorkforce(1, 1).value());
+        org->tabs->setCurrentIndex(1);
+        org->countSlider->setValue(12);
+        QCOMPARE(org->count->text(), QString("12"));
+        f.dialogs.answer(true);
+        QTest::mouseClick(org->hire, Qt::LeftButton);
+        QCOMPARE(int(w.StaffWorkforce(1, 1).value()), workers + 12);
+        QCOMPARE(org->workers->text(), QString::number(workers + 12));
+        QCOMPARE(org->tabs->currentIndex(), 1); // the tab stays where the player was
+        org->testing->setValue(12);
+        QCOMPARE(w.TeamTestingBudget[t], Currency(12));
+        QCOMPARE(org->testingMillions->text(), QString("1,2"));
+        QTest::mouseClick(org->back, Qt::LeftButton);
         QVERIFY(f.office()->isVisible());
     }
 };

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <iomanip>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
+#include "development/DevelopmentScreen.h"
 #include "events/Evening.h"
 #include "files/DataLoader.h"
 #include "management/Bank.h"
+#include "management/Factory.h"
+#include "management/Organisation.h"
 #include "files/Paths.h"
 #include "files/RecordFormat.h"
 #include "files/SavedGame.h"
@@ -130,11 +134,80 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 namespace {
 
+// The workshop as a careful manager keeps it: a car for a team that has none, money borrowed
+// when the cash runs low and repaid when it is plentiful, development and testing by what the
+// cash allows, workers and trucks kept up, and a wind tunnel and a test track when rich.
+void WorkshopPolicy(Shell& shell, Random& policy) {
+    World& w = shell.game().world();
+    const int t = w.CurrentTeam.floorInt(), p = w.CurrentPlayer;
+    auto cash = [&] { return w.TeamMoney[t].toDouble() / 1e6; };
+    const bool noCar = w.TeamCoolingLevel[t] == Currency(0);
+    const bool canDesign = w.TeamDesignerContract[t] > 0 && w.CarDesignWeeks[p].floorInt() == 0;
+    const bool carDue = noCar && canDesign;
+
+    // The bank first (its loan is small), then the mafia: enough for a first car, else a cushion.
+    const double wanted = carDue ? 31 : 3;
+    if (cash() < wanted) {
+        shell.enter(ScreenId::Bank);
+        auto& bank = shell.model<BankScreen>(ScreenId::Bank);
+        const int need = static_cast<int>(std::ceil(wanted - cash()));
+        bank.setAmount(Lender::Bank, std::to_string(need));
+        bank.borrow(Lender::Bank);
+        if (cash() < wanted) {
+            bank.setAmount(Lender::Mafia, std::to_string(static_cast<int>(std::ceil(wanted - cash()))));
+            bank.borrow(Lender::Mafia);
+        }
+        shell.ok();
+    } else if (cash() > 80 && (w.TeamBankLoan[t].floorInt() > 0 || w.TeamMafiaLoan[t].floorInt() > 0)) {
+        shell.enter(ScreenId::Bank);
+        auto& bank = shell.model<BankScreen>(ScreenId::Bank);
+        const std::string spare = std::to_string(static_cast<int>(cash() - 60));
+        // The dearer loan goes first; a typed comma amount on the way.
+        bank.setAmount(Lender::Bank, spare + ",5");
+        bank.repay(Lender::Bank);
+        bank.setAmount(Lender::Mafia, std::to_string(static_cast<int>(std::max(0.0, cash() - 60))));
+        bank.repay(Lender::Mafia);
+        shell.ok();
+    }
+
+    shell.enter(ScreenId::Factory);
+    auto& factory = shell.model<FactoryScreen>(ScreenId::Factory);
+    if (carDue && cash() >= 30) factory.designNewCar();
+    if (w.TeamTrucks[t].floorInt() < 6 && cash() > 20) factory.buyTruck();
+    if (policy.uniform() < 0.05) factory.chooseMaterial(policy.between(1, 4), policy.between(0, 2));
+    shell.ok();
+
+    shell.enter(ScreenId::Organisation);
+    auto& org = shell.model<OrganisationScreen>(ScreenId::Organisation);
+    const int workers = w.StaffWorkforce(1, p).floorInt();
+    if (cash() > 40 && workers < 150) {
+        org.setCount(25);
+        org.hire();
+    } else if (cash() < -20 && workers > 60 && w.Week.floorInt() >= 50) {
+        org.setCount(20); // at the year's end a dismissal costs next to nothing
+        org.dismiss();
+    }
+    org.setWage(cash() > 50 ? 1000 : 750);
+    org.setTestingBudget(cash() > 100 ? 20 : cash() > 20 ? 8 : 1);
+    if (cash() > 400 && !w.TeamWindTunnel(1, t)) org.buildWindTunnel();
+    if (cash() > 600 && !w.TeamTestTrack(1, t)) org.buildTestTrack();
+    org.setWindTunnelInUse(w.TeamWindTunnel(1, t) && cash() > 10);
+    org.setTestTrackInUse(w.TeamTestTrack(1, t) && cash() > 10);
+    shell.ok();
+
+    shell.enter(ScreenId::Development);
+    auto& dev = shell.model<DevelopmentScreen>(ScreenId::Development);
+    const int level = cash() > 150 ? 8 : cash() > 60 ? 5 : cash() > 15 ? 2 : 0;
+    for (int i = 0; i < DevelopmentAreas; ++i) dev.setLevel(i, level);
+    shell.ok();
+}
+
 // A player's simple week: a test run more now and then, a turn of the tuning screws, a coupon
 // in race weeks. Everything goes through the screens' own handlers.
 void PlayerPolicy(Shell& shell, Random& policy) {
     switch (shell.screen()) {
     case ScreenId::Office:
+        WorkshopPolicy(shell, policy);
         if (shell.model<OfficeScreen>(ScreenId::Office).view().poolEnabled && policy.uniform() < 0.5) {
             shell.enter(ScreenId::PoolCoupon);
             const auto v = shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).view();

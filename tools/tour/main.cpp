@@ -19,6 +19,7 @@
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
 #include "ui/WidgetRegistry.h"
+#include "ui/WorkshopWidgets.h"
 
 using namespace vp;
 
@@ -184,6 +185,25 @@ int main(int argc, char** argv) {
     shell.model<TuningScreen>(ScreenId::Tuning).moveSlider(0, 112);
     shot(ScreenId::Tuning, "Form24-saato");
     tourEvenings(shell, shot);
+    // The workshop: the organisation's three tabs, the factory, the bank and development.
+    shell.enter(ScreenId::Organisation);
+    shot(ScreenId::Organisation, "Form7-organisaatio");
+    shell.model<OrganisationScreen>(ScreenId::Organisation).selectTab(1);
+    shot(ScreenId::Organisation, "Form7-organisaatio-tyontekijat");
+    shell.model<OrganisationScreen>(ScreenId::Organisation).selectTab(2);
+    shot(ScreenId::Organisation, "Form7-organisaatio-harvelit");
+    shell.ok();
+    shell.enter(ScreenId::Factory);
+    shot(ScreenId::Factory, "Form25-tehdas");
+    shell.ok();
+    shell.enter(ScreenId::Bank);
+    shell.model<BankScreen>(ScreenId::Bank).setAmount(Lender::Bank, "12,5");
+    shot(ScreenId::Bank, "Form23-pankki");
+    shell.ok();
+    shell.enter(ScreenId::Development);
+    for (int i = 0; i < DevelopmentAreas; ++i) shell.model<DevelopmentScreen>(ScreenId::Development).setLevel(i, i + 3);
+    shot(ScreenId::Development, "Form22-kehitys");
+    shell.ok();
     // The views of the team and the season, and the season's special screens.
     shell.menuStatistics();
     shot(ScreenId::Statistics, "Form16-tilastot");
