@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "development/Development.h"
+#include "events/Evening.h"
 #include "management/Bank.h"
 #include "management/Factory.h"
 #include "management/Organisation.h"
@@ -24,6 +25,8 @@ void PlayWeek(Shell& shell) {
             if (w.CurrentPlayer == 1) return;
             shell.endTurn();
         } else {
+            // An evening's question must be answered before its OK leads on.
+            if (shell.screen() == ScreenId::Evening) shell.model<EveningScreen>(ScreenId::Evening).no();
             shell.ok();
         }
     }
