@@ -39,3 +39,13 @@ TEST(AutoplayWorkshop, KeepsTheWorkshopOfAnEstablishedTeam) {
     EXPECT_GT(w.TeamTestingBudget[t], Currency(1));
     EXPECT_TRUE(CheckWorldInvariants(w).empty());
 }
+
+TEST(AutoplayWorkshop, AFoundedTeamHasACarWithinItsFirstSeason) {
+    test::TempDir saves;
+    auto g = PlayAndLoad({"--year", "2000", "--found", "Kotitalli", "--seed", "3", "--weeks", "30"}, saves);
+    const World& w = g->world();
+    const int t = w.PlayerTeam[1].floorInt();
+    EXPECT_GT(w.TeamDesignerContract[t], 0);
+    EXPECT_GT(w.TeamCoolingLevel[t], Currency(0));
+    EXPECT_TRUE(CheckWorldInvariants(w).empty());
+}
