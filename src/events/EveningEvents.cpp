@@ -1052,6 +1052,10 @@ std::vector<EveningEvent> BuildCatalogue() {
           nullptr},
          [](C& c) -> std::string {
              World& w = c.w;
+             // A team without a sponsor has nothing to extend: a contract without a sponsor
+             // would pay nothing and silence the office's warning.
+             if (w.TeamSponsorContract[c.team] <= 0 || w.TeamSponsorName[c.team].empty())
+                 return "Sopimus kestäköön vielä pidenpään!";
              ++w.TeamSponsorContract[c.team];
              // The standings as they are now, at the answer.
              if (StandingPosition(w, c.team) < c.team) {

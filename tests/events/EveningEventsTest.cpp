@@ -302,9 +302,17 @@ TEST(EveningEvents, SponsorExtensionRaisesMoneyByTheWholePartOfTenPercent) {
     }
     EveningGame f;
     f.w.TeamSeasonPoints[2] = 50;
+    f.w.TeamSponsorName[2] = "Tukija";
+    f.w.TeamSponsorContract[2] = 1;
     f.w.TeamSponsorMoney[2] = Currency(20);
     Answer(f, 48, true);
     EXPECT_EQ(f.w.TeamSponsorMoney[2], Currency(22));
+    // Without a sponsor a yes signs nobody.
+    EveningGame none;
+    none.w.TeamSponsorName[2] = "";
+    none.w.TeamSponsorContract[2] = 0;
+    Answer(none, 48, true);
+    EXPECT_EQ(none.w.TeamSponsorContract[2], 0);
 }
 
 TEST(EveningEvents, UntestedEnginesAtLevelTwentyStillCostReliability) {

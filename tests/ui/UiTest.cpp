@@ -640,6 +640,8 @@ private slots:
         QCOMPARE(QString::fromStdString(w.PersonName[FirstPoolSlot]), name);
         QTest::keyClick(market, Qt::Key_Escape);
         QVERIFY(lineup->isVisible());
+    }
+
     // The workshop through the window: borrowing (and a garbage amount refused), a new car
     // ordered, development levels set, workers hired.
     void workshopScreensThroughTheWindow() {
