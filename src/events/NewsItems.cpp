@@ -144,8 +144,10 @@ void MarmotBallStakes(Game& g, NewsDraw& d) {
 
 void JailedDriver(Game& g, NewsDraw& d) {
     World& w = g.world();
-    const double cut = std::round(w.PersonSalary[d.personA].toDouble() * 0.85 * 10) / 10;
-    w.PersonSalary[d.personA] = Currency::fromDouble(cut);
+    // 85 % of the salary to the nearest tenth of a million, halves up, in exact money.
+    const std::int64_t millionths = w.PersonSalary[d.personA].raw() * 85; // units of 1e-6 M€
+    const std::int64_t tenths = (millionths + 50000) / 100000;
+    w.PersonSalary[d.personA] = Currency::fromRaw(tenths * (Currency::Scale / 10));
     // The bulletin says the jailing shows as trouble inside the team: its staff lose one
     // point of morale or keep their mood, on an even chance.
     AddMorale(w, TeamOfPerson(d.personA), -g.random.draw(2));
