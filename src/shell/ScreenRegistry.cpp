@@ -1,5 +1,6 @@
 #include "shell/ScreenRegistry.h"
 
+#include "events/News.h"
 #include "management/Accounts.h"
 #include "pool/Pool.h"
 #include "race/Commentary.h"
@@ -49,6 +50,7 @@ const std::vector<ScreenRow>& ScreenRows() {
         {ScreenId::TestWeek, "Form9", K::Screen, make<TestWeekScreen>},
         {ScreenId::Tuning, "Form24", K::Screen, make<TuningScreen>},
         {ScreenId::Accounts, "Form10", K::Screen, make<AccountsScreen>},
+        {ScreenId::News, "Form11", K::Screen, make<NewsScreen>},
         {ScreenId::CalendarBroadcast, "Form27", K::Screen, make<CalendarBroadcastScreen>},
         {ScreenId::SeasonPreview, "Form37", K::Screen, make<SeasonPreviewScreen>},
         {ScreenId::SeasonEnd, "Form28", K::Screen, make<SeasonEndScreen>},

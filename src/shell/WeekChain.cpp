@@ -35,15 +35,6 @@ bool IsRaceWeek(const World& w) {
     return r >= 1 && r <= RaceCount && w.RaceWeek[r].value() == w.Week.value();
 }
 
-ScreenId ScreenAfterNews(const World& w) {
-    // The bulletin hands over to the special screens of weeks 51, 53 and 6.
-    const int week = w.Week.floorInt();
-    if (week == 51) return ScreenId::CalendarBroadcast;
-    if (week == 53) return ScreenId::SeasonEnd;
-    if (week == 6) return ScreenId::SeasonPreview;
-    return ScreenId::Evening;
-}
-
 namespace {
 // The last player's evening is over: the turn is player 1's again.
 ScreenId afterEvening(Game& g) {
@@ -62,7 +53,6 @@ struct PassOver {
 // Screens of the week this version of the game does not have yet, and where the chain goes on
 // in their place.
 const PassOver PassOvers[] = {
-    {ScreenId::News, [](Game& g) { return ScreenAfterNews(g.world()); }},
     {ScreenId::Evening, afterEvening},
 };
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/WidgetRegistry.h"
 
+#include "ui/NewsWidget.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
@@ -33,6 +34,7 @@ const std::vector<WidgetRow>& WidgetRows() {
         {ScreenId::TestWeek, screen<TestWeekWidget>},
         {ScreenId::Tuning, screen<TuningWidget>},
         {ScreenId::Accounts, screen<AccountsWidget>},
+        {ScreenId::News, screen<NewsWidget>},
         {ScreenId::CalendarBroadcast, screen<CalendarWidget>},
         {ScreenId::SeasonPreview, screen<PreviewWidget>},
         {ScreenId::SeasonEnd, screen<SeasonEndWidget>},
