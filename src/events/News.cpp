@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "development/Development.h"
+#include "development/Reliability.h"
 #include "management/Contracts.h"
 #include "management/Standings.h"
 
@@ -172,14 +174,10 @@ void ComposeNewsBulletin(Game& g) {
 
     CheckRivalDriverRetirements(g);
     CheckRivalDesignerRetirements(g);
-    // The computer teams' development of the week.
-    // DevelopRivalTeams(g); // wired in when the workshop's weekly steps land
-    const int next = w.NextRaceIndex.floorInt();
+    DevelopRivalTeams(g);
     // Reliability findings come from test weeks: not after a race weekend, and not once the
     // season's races are all run.
-    if (next > 0 && w.RaceWeek[next - 1].value() != w.Week.value() - 1) {
-        // FindReliabilityRivals(g); // wired in when the workshop's weekly steps land
-    }
+    if (ReliabilityFindingsWeek(w)) FindReliabilityRivals(g);
     w.NewsLines[3] = Closings[g.random.draw(3)];
 }
 

@@ -1,5 +1,6 @@
 #include "shell/Invariants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -66,6 +67,31 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
     if (week < 1 || week > 53) fail("week " + std::to_string(week));
     for (int r = 2; r <= RaceCount; ++r)
         if (w.RaceWeek[r].value() <= w.RaceWeek[r - 1].value()) fail("race weeks do not rise at race " + std::to_string(r));
+    return broken;
+}
+
+std::vector<std::string> CheckNewsInvariants(const World& w) {
+    std::vector<std::string> broken;
+    const int teams = w.teamCount();
+    auto isPlayers = [&](int t) { return t == w.PlayerTeam[1].floorInt() || t == w.PlayerTeam[2].floorInt(); };
+    std::set<std::string> principals, designers;
+    for (int t = 1; t <= teams; ++t) {
+        const std::string team = "team " + std::to_string(t);
+        const std::pair<const char*, Currency> levels[] = {
+            {"engine", w.TeamEngineLevel[t]}, {"aerodynamics", w.TeamAeroLevel[t]}, {"gearbox", w.TeamGearboxLevel[t]}};
+        for (const auto& [part, level] : levels)
+            if (level < Currency(0) || level > Currency(20))
+                broken.push_back(team + ": " + part + " level " + std::to_string(level.toDouble()));
+        if (!w.TeamDesignerName[t].empty() && !designers.insert(w.TeamDesignerName[t]).second)
+            broken.push_back(team + ": chief designer " + w.TeamDesignerName[t] + " works for another team too");
+        // A player names himself; only the computer teams' principals come from the pool.
+        if (!isPlayers(t) && !principals.insert(w.TeamPrincipal[t]).second)
+            broken.push_back(team + ": principal " + w.TeamPrincipal[t] + " leads another team too");
+    }
+    for (int k = 1; k <= std::min<int>(w.ManagerNameCount, ManagerPoolSize); ++k)
+        if (principals.count(w.ManagerNamePool[k]))
+            broken.push_back("principal pool place " + std::to_string(k) + ": " + w.ManagerNamePool[k] +
+                             " leads a team");
     return broken;
 }
 

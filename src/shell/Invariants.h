@@ -12,6 +12,10 @@ namespace vp {
 
 // Skills, seats and ids, the free pool, the TOP-20 tables, counters and money.
 std::vector<std::string> CheckWorldInvariants(const World& w);
+// What the news may change and must leave sound: the car levels it raises and lowers stay
+// within 0..20, no chief designer works for two teams, and no principal leads two computer
+// teams or stands in the principal pool while leading one.
+std::vector<std::string> CheckNewsInvariants(const World& w);
 // The season's points agree with the race-by-race results (run before the rollover clears them).
 std::vector<std::string> CheckSeasonPoints(const World& w);
 

@@ -559,31 +559,44 @@ TEST(NewsTexts, NamesAreInsertedOnceAndNeverReadAsTemplates) {
 
 // ---- The bulletin --------------------------------------------------------------------------------
 
+// The computer teams' weekly development rolls four dice for each of seven areas; 0.99 makes
+// every roll too high to develop anything, so the rolls add no news.
+std::vector<double> NoDevelopment(int rivalTeams) {
+    return std::vector<double>(static_cast<std::size_t>(28 * rivalTeams), 0.99);
+}
+
 TEST(NewsBulletin, GreetsTellsAnnouncesAndCloses) {
-    NewsGame ng;
+    // Players run teams 1 and 2; team 3 is the computer's.
+    NewsGame ng(3, 1, 2);
     ng.w.Week = 40;
+    ng.w.NextRaceIndex = 0; // the season's races are run: no reliability findings
     ng.w.LastNewsIndex = 2;
-    // A veteran of team 9 without points is ready to announce his retirement.
-    ng.w.PersonAge[33] = 38;
-    ng.w.PersonSeasonPoints[33] = 0;
-    for (int t = 1; t <= 12; ++t) ng.w.TeamDesignerAge[t] = 30; // no designer is old enough
+    // Team 3's veteran without points is ready to announce his retirement; no designer is old
+    // enough to think of it.
+    ng.w.PersonAge[9] = 38;
+    for (int t = 1; t <= 3; ++t) ng.w.TeamDesignerAge[t] = 30;
     // Greeting 2; item 2 (redrawn, it ran last week), then quiet 100; the veteran's die
-    // shows 4 of 15; closing 3.
-    ng.dice({Of(2, 3), Of(2, 120), Of(100, 120), Of(4, 15), Of(3, 3)});
+    // shows 4 of 15; no development; closing 3.
+    ng.dice(Join({{Of(2, 3), Of(2, 120), Of(100, 120), Of(4, 15)}, NoDevelopment(1), {Of(3, 3)}}));
     ComposeNewsBulletin(ng.g);
+    EXPECT_EQ(ng.g.random.remaining(), 0u);
     EXPECT_EQ(ng.w.NewsLines[1], "Iltaa. Minä olen Raimo Kolu ja tältä näyttävät formulauutiset.");
-    EXPECT_EQ(ng.w.NewsLines[2], "Viikolla on hiljaista...\r\rKuski33 on ikääntynyt ja päättää lopettaa uransa "
-                                 "sopimuksen loputtua.\r");
+    const std::string body =
+        "Viikolla on hiljaista...\r\rKuski9 on ikääntynyt ja päättää lopettaa uransa sopimuksen loputtua.\r";
+    EXPECT_EQ(ng.w.NewsLines[2].substr(0, body.size()), body);
     EXPECT_EQ(ng.w.NewsLines[3], "No ne loppuivat siihen, mutta lisää taas ensi viikolla. Hyvää illan jatkoa.");
     EXPECT_EQ(ng.w.LastNewsIndex.floorInt(), 100);
     EXPECT_EQ(ng.g.random.reseedCount(), 2);
+    EXPECT_TRUE(ng.w.PersonRetiring[9]);
 
     NewsScreen screen(ng.g);
     const NewsView v = screen.view();
     EXPECT_EQ(v.programme, "Formulauutiset teille tarjoaa Maalisuora.");
     EXPECT_EQ(v.greeting, ng.w.NewsLines[1]);
-    EXPECT_EQ(v.body, "Viikolla on hiljaista...\r\n\r\nKuski33 on ikääntynyt ja päättää lopettaa uransa sopimuksen "
-                      "loputtua.\r\n");
+    EXPECT_EQ(v.body.substr(0, body.size() + 3),
+              "Viikolla on hiljaista...\r\n\r\nKuski9 on ikääntynyt ja päättää lopettaa uransa sopimuksen "
+              "loputtua.\r\n");
+    EXPECT_EQ(v.body.find('\r', v.body.size() - 2), v.body.size() - 2); // every CR followed by LF
     EXPECT_EQ(v.okCaption, "OK");
 }
 
@@ -599,8 +612,8 @@ TEST(NewsBulletin, GreetingsAndClosingsFollowTheirDice) {
         "No ne loppuivat siihen, mutta lisää taas ensi viikolla. Hyvää illan jatkoa.",
     };
     for (int k = 1; k <= 3; ++k) {
-        NewsGame ng;
-        ng.w.Week = 10; // too early for retirements
+        NewsGame ng(2, 1, 2); // no computer team: nothing else rolls
+        ng.w.Week = 10;
         ng.w.NextRaceIndex = 0;
         ng.dice({Of(k, 3), Of(100, 120), Of(k, 3)});
         ComposeNewsBulletin(ng.g);

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <iomanip>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "events/News.h"
 #include "files/DataLoader.h"
 #include "files/Paths.h"
 #include "files/RecordFormat.h"
@@ -158,11 +160,34 @@ void PlayerPolicy(Shell& shell, Random& policy) {
     throw std::runtime_error(text);
 }
 
+// The bulletins the driver has seen: one every week, and after each the world must still hold
+// together whatever the item changed.
+struct NewsWatch {
+    int thisWeek = 0;
+    std::set<int> itemsRun; // catalogue items that ran with their subjects (not as a quiet week)
+};
+
+void WatchNews(Shell& shell, NewsWatch& watch) {
+    if (shell.screen() != ScreenId::News) return;
+    const World& w = shell.game().world();
+    ++watch.thisWeek;
+    const int n = w.LastNewsIndex.floorInt();
+    if (n >= 1 && n <= NewsItemCount && w.NewsLines[2].rfind(QuietWeekText, 0) != 0) watch.itemsRun.insert(n);
+    const std::string when = "uutinen " + std::to_string(n) + " viikolla " + std::to_string(w.Week.floorInt()) +
+                             "/" + std::to_string(w.SeasonYear.floorInt());
+    auto broken = CheckWorldInvariants(w);
+    const auto news = CheckNewsInvariants(w);
+    broken.insert(broken.end(), news.begin(), news.end());
+    if (!broken.empty()) Broken(when, broken);
+}
+
 // One week from the office back to the office for player 1.
-void PlayWeek(Shell& shell, Random& policy) {
+void PlayWeek(Shell& shell, Random& policy, NewsWatch& news) {
     World& w = shell.game().world();
+    news.thisWeek = 0;
     for (int guard = 0; guard < 200; ++guard) {
         PlayerPolicy(shell, policy);
+        WatchNews(shell, news);
         if (shell.screen() == ScreenId::SeasonEnd) {
             const auto broken = CheckSeasonPoints(w);
             if (!broken.empty()) Broken("kauden " + std::to_string(w.SeasonYear.floorInt()) + " pisteet", broken);
@@ -172,9 +197,20 @@ void PlayWeek(Shell& shell, Random& policy) {
         } else {
             shell.ok();
         }
-        if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) return;
+        if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) {
+            if (news.thisWeek != 1)
+                throw std::runtime_error("viikolla oli " + std::to_string(news.thisWeek) + " uutislähetystä");
+            return;
+        }
     }
     throw std::runtime_error("viikko ei palannut toimistoon");
+}
+
+// The catalogue items seen, for the soak that wants every one of them run somewhere.
+void ReportNews(const NewsWatch& news, std::ostream& out) {
+    out << "Uutiset: " << news.itemsRun.size() << "/" << NewsItemCount << ":";
+    for (const int n : news.itemsRun) out << " " << n;
+    out << "\n";
 }
 
 } // namespace
@@ -246,10 +282,11 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
                         << w.RaceWinner[r] << "\n";
         };
         int reported = 1;
+        NewsWatch news;
         while (played < o.weeks || w.SeasonYear.floorInt() < startYear + o.seasons) {
             const int year = w.SeasonYear.floorInt();
             const int before = w.NextRaceIndex.floorInt();
-            PlayWeek(shell, policy);
+            PlayWeek(shell, policy, news);
             ++played;
             if (w.SeasonYear.floorInt() != year) {
                 reported = 1;
@@ -270,6 +307,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
             if (played > 60 * (o.seasons + 1) + o.weeks) throw std::runtime_error("peli ei etene");
         }
         if (played > 0) SaveGame(g);
+        ReportNews(news, out);
     } catch (const std::exception& e) {
         err << "vauhtipomo-autoplay: " << e.what() << "\n";
         return 1;
