@@ -143,6 +143,9 @@ int main(int argc, char** argv) {
         shot(shell.screen(), name);
         shell.ok();
     }
+    // The week's news bulletin, after the second player's accounts.
+    while (shell.screen() != ScreenId::News && shell.screen() != ScreenId::Office) shell.ok();
+    shot(ScreenId::News, "Form11-uutiset");
     while (shell.screen() != ScreenId::Office) shell.ok();
     shot(ScreenId::Office, "Form5-toimisto-kilpailun-jalkeen");
     // The whole window zoomed once, then back to the screen's own size.
