@@ -721,15 +721,12 @@ bool DrawNewsSubjects(Game& g, const NewsItem& item, NewsDraw& d) {
         if (a == 0) return false;
         d.teamA = a;
         d.teamB = b;
-        auto slotOf = [&](int t) {
-            int s;
-            do {
-                s = FirstDriverSlot(t) + g.random.draw(4);
-            } while (!Named(w, s)); // the pair was chosen with somebody in each team
-            return s;
-        };
-        d.personA = slotOf(a);
-        d.personB = slotOf(b);
+        // A slot of each team, both drawn again until both hold somebody (the pair was
+        // chosen with somebody in each team).
+        do {
+            d.personA = FirstDriverSlot(a) + g.random.draw(4);
+            d.personB = FirstDriverSlot(b) + g.random.draw(4);
+        } while (!Named(w, d.personA) || !Named(w, d.personB));
         return true;
     }
     case NewsSubject::RivalRaceDriver:

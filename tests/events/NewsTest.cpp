@@ -649,3 +649,20 @@ TEST(NewsBulletin, EnteringComposesOnceAndViewingOnlyDraws) {
     screen.enter();
     EXPECT_NE(ng.w.LastNewsIndex.floorInt(), number);
 }
+
+TEST(NewsEffects, DriverSwapDrawsBothSlotsAgainUntilBothHoldSomebody) {
+    NewsGame ng;
+    ng.w.PersonName[14].clear();
+    ng.w.PersonId[14] = 0;
+    // Teams 4 and 8; slots 14 (empty) and 32, then 13 and 32.
+    ng.dice({Of(2, 9), Of(6, 9), Of(2, 4), Of(4, 4), Of(1, 4), Of(4, 4)});
+    const NewsDraw d = ComposeNewsItem(ng.g, 28);
+    EXPECT_EQ(ng.g.random.remaining(), 0u);
+    EXPECT_EQ(d.personA, 13);
+    EXPECT_EQ(d.personB, 32);
+    EXPECT_EQ(ng.w.PersonName[13], "Kuski32");
+    EXPECT_EQ(ng.w.PersonName[32], "Kuski13");
+    EXPECT_TRUE(ng.w.PersonName[14].empty());
+    EXPECT_EQ(ng.w.NewsLines[2],
+              "Talli4 ja Talli8 -tallit päätyvät vaihtamaan kuljettajiaan. Kuski13 ja Kuski32 vaihtavat työnantajiaan.\r");
+}
