@@ -52,18 +52,30 @@ std::string Render(const NewsNames& names, const NewsForm& form, const NewsDraw&
             if (close != std::string::npos) {
                 const std::string key = text.substr(i + 1, close - i - 1);
                 const std::string* value = nullptr;
-                if (key == "A" || key == "T") value = &names.a;
-                else if (key == "B") value = &names.b;
-                else if (key == "PA" || key == "PT") value = &names.pa;
-                else if (key == "PB") value = &names.pb;
-                else if (key == "DT") value = &names.dt;
-                else if (key == "E") value = &names.e;
-                else if (key == "D" || key == "D1") value = &names.d1;
-                else if (key == "D2") value = &names.d2;
-                else if (key == "N") value = &names.n;
-                else if (key == "X") value = &names.x;
-                else if (key == "COUNTRY") value = &names.country;
-                else if (key == "PLACE") value = &names.place;
+                if (key == "A" || key == "T")
+                    value = &names.a;
+                else if (key == "B")
+                    value = &names.b;
+                else if (key == "PA" || key == "PT")
+                    value = &names.pa;
+                else if (key == "PB")
+                    value = &names.pb;
+                else if (key == "DT")
+                    value = &names.dt;
+                else if (key == "E")
+                    value = &names.e;
+                else if (key == "D" || key == "D1")
+                    value = &names.d1;
+                else if (key == "D2")
+                    value = &names.d2;
+                else if (key == "N")
+                    value = &names.n;
+                else if (key == "X")
+                    value = &names.x;
+                else if (key == "COUNTRY")
+                    value = &names.country;
+                else if (key == "PLACE")
+                    value = &names.place;
                 if (value) {
                     out += *value;
                     i = close + 1;
@@ -88,11 +100,15 @@ std::string Render(const NewsNames& names, const NewsForm& form, const NewsDraw&
 int ChooseForm(const World& w, const NewsItem& item, const NewsDraw& d) {
     const int week = w.Week.floorInt();
     switch (item.formRule) {
-    case NewsForms::Single: return 0;
-    case NewsForms::EarlyThroughWeek3: return week <= 3 ? 1 : 0;
-    case NewsForms::EarlyThroughWeek4: return week <= 4 ? 1 : 0;
+    case NewsForms::Single:
+        return 0;
+    case NewsForms::EarlyThroughWeek3:
+        return week <= 3 ? 1 : 0;
+    case NewsForms::EarlyThroughWeek4:
+        return week <= 4 ? 1 : 0;
     // A team that ranks below its number (last season's place) sacks its principal.
-    case NewsForms::PraisedUnlessBehind: return StandingPosition(w, d.teamA) > d.teamA ? 0 : 1;
+    case NewsForms::PraisedUnlessBehind:
+        return StandingPosition(w, d.teamA) > d.teamA ? 0 : 1;
     }
     return 0;
 }
@@ -106,11 +122,13 @@ const char* const Closings[] = {
 std::string Greeting(const World& w, int g) {
     const std::string first = w.CommentatorName(1, 1) + " " + w.CommentatorName(2, 1);
     switch (g) {
-    case 1: return "Hyvää iltaa. Olen " + first + " ja tässä ovat formulasähkeet.";
+    case 1:
+        return "Hyvää iltaa. Olen " + first + " ja tässä ovat formulasähkeet.";
     case 2:
         return "Iltaa. Minä olen " + w.CommentatorName(1, 2) + " " + w.CommentatorName(2, 2) +
                " ja tältä näyttävät formulauutiset.";
-    default: return "Ehtoota. Olen " + first + " ja kerron teille formulasähkeet.";
+    default:
+        return "Ehtoota. Olen " + first + " ja kerron teille formulasähkeet.";
     }
 }
 
@@ -203,10 +221,14 @@ NewsView NewsScreen::view() const {
 
 ScreenId NewsScreen::ok() {
     switch (g_.world().Week.floorInt()) {
-    case 51: return ScreenId::CalendarBroadcast;
-    case 53: return ScreenId::SeasonEnd;
-    case 6: return ScreenId::SeasonPreview;
-    default: return ScreenId::Evening;
+    case 51:
+        return ScreenId::CalendarBroadcast;
+    case 53:
+        return ScreenId::SeasonEnd;
+    case 6:
+        return ScreenId::SeasonPreview;
+    default:
+        return ScreenId::Evening;
     }
 }
 

@@ -35,7 +35,7 @@ struct NewsView {
 
 // Form11.
 class NewsScreen : public Screen {
-public:
+  public:
     explicit NewsScreen(Game& g) : g_(g) {}
 
     // Composes this week's bulletin.
@@ -44,7 +44,7 @@ public:
     // Leaves for the special screen of weeks 51, 53 and 6, or for the evening.
     ScreenId ok() override;
 
-private:
+  private:
     Game& g_;
 };
 

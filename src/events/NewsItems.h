@@ -20,24 +20,24 @@ namespace vp {
 // Who an item names. Team rules leave their team in NewsDraw::teamA (and teamB); person rules
 // leave the person in personA (and personB) and the person's team in teamA.
 enum class NewsSubject {
-    None,                   // nobody
-    EveryTeam,              // all teams at once, nobody named
-    TwoOtherTeams,          // A and B: "another team" each, B differing from A
-    FirstTen,               // T: one of teams 1..10, not the current team
-    FirstElevenAndAnother,  // A: one of 1..11, not the current team; B: any of 1..11 but A
-    RivalTeam,              // T: a team no player runs
-    TwoRivalTeams,          // A and B: two different rival teams
-    LowerHalfRival,         // T: a rival team from the lower half of the numbers
-    RivalTeamFromWeek4,     // T with both race drivers (D1, D2) after week 3; nobody before
-    MiddleRivalFromWeek5,   // T with a first driver (D1): a middle rival after week 4, else any rival
-    RivalTeamBothDrivers,   // T: a rival team, its first and second drivers as D1 and D2
-    RivalTeamSecondDriver,  // T: a rival team with a second driver (D2)
-    SwapPairFromWeek5,      // A and B between 3 and the last team but one, a person of each (D1, D2)
-    RivalRaceDriver,        // D: a race driver of a rival team; T his team
-    TwoRaceDrivers,         // D1 and D2: two different race drivers of any team
-    PersonInSlot1,          // D: the person in slot 1
-    RivalPerson,            // D: anyone in a rival team's four slots
-    HostCountry,            // a race still to come, a rival team T, a number X, any race driver D
+    None,                  // nobody
+    EveryTeam,             // all teams at once, nobody named
+    TwoOtherTeams,         // A and B: "another team" each, B differing from A
+    FirstTen,              // T: one of teams 1..10, not the current team
+    FirstElevenAndAnother, // A: one of 1..11, not the current team; B: any of 1..11 but A
+    RivalTeam,             // T: a team no player runs
+    TwoRivalTeams,         // A and B: two different rival teams
+    LowerHalfRival,        // T: a rival team from the lower half of the numbers
+    RivalTeamFromWeek4,    // T with both race drivers (D1, D2) after week 3; nobody before
+    MiddleRivalFromWeek5,  // T with a first driver (D1): a middle rival after week 4, else any rival
+    RivalTeamBothDrivers,  // T: a rival team, its first and second drivers as D1 and D2
+    RivalTeamSecondDriver, // T: a rival team with a second driver (D2)
+    SwapPairFromWeek5,     // A and B between 3 and the last team but one, a person of each (D1, D2)
+    RivalRaceDriver,       // D: a race driver of a rival team; T his team
+    TwoRaceDrivers,        // D1 and D2: two different race drivers of any team
+    PersonInSlot1,         // D: the person in slot 1
+    RivalPerson,           // D: anyone in a rival team's four slots
+    HostCountry,           // a race still to come, a rival team T, a number X, any race driver D
 };
 
 // What an item has drawn. Index 0 means "nobody".

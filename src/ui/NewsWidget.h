@@ -11,7 +11,7 @@ namespace vp::ui {
 
 class NewsWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     NewsWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QLabel *programme, *greeting, *closing;

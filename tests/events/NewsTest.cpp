@@ -74,10 +74,16 @@ struct NewsGame {
 };
 
 // U values that make the named draw fall where a test wants it.
-double Of(int k, int n) { return (k - 0.5) / n; }          // wholeNumber(n) == k
-double Team(int t, int teams = 12) { return Of(t, teams); } // uniform team draw
+double Of(int k, int n) {
+    return (k - 0.5) / n;
+} // wholeNumber(n) == k
+double Team(int t, int teams = 12) {
+    return Of(t, teams);
+} // uniform team draw
 // PickRandomRaceDriver's two draws for team t's first (seat 1) or second (seat 2) driver.
-std::vector<double> Seat(int t, int seat, int teams = 12) { return {Of(t, teams), seat == 1 ? 0.75 : 0.25}; }
+std::vector<double> Seat(int t, int seat, int teams = 12) {
+    return {Of(t, teams), seat == 1 ? 0.75 : 0.25};
+}
 
 std::vector<double> Join(std::initializer_list<std::vector<double>> parts) {
     std::vector<double> all;
@@ -266,7 +272,8 @@ TEST(NewsEffects, EveryItemChangesExactlyWhatItSays) {
         {14, {Team(7), reply}, [](World& e) { e.TeamEngineLevel[7] = Currency::fromRaw(95000); }},
         {15, {Team(7), reply}, [](World& e) { e.TeamEngineLevel[7] = Currency::fromRaw(105000); }},
         {16, {Team(5), reply, Of(3, 5)}, newPrincipal(5, 3)}, // team 5 made to rank last below
-        {17, Join({Seat(6, 2), {reply, Of(3, 3), Of(4, 5)}}), [&](World& e) { morale(6, 1)(e), mood(22, 3, 4)(e); }},
+        {17, Join({Seat(6, 2), {reply, Of(3, 3), Of(4, 5)}}),
+         [&](World& e) { morale(6, 1)(e), mood(22, 3, 4)(e); }},
         {18, {Team(7)}, morale(7, -5)},
         {19, Join({Seat(6, 1), {Of(2, 3), Of(5, 5)}}), mood(21, -2, 5)},
         {24, {Team(7)}, morale(7, 1)},
@@ -280,13 +287,16 @@ TEST(NewsEffects, EveryItemChangesExactlyWhatItSays) {
         {32, {Team(7)}, morale(7, 1)},
         {33, {Team(7)}, morale(7, 1)},
         {37, {Team(7)}, money(7, -20 * M)},
-        {39, {}, [&](World& e) {
+        {39,
+         {},
+         [&](World& e) {
              for (int t = 1; t <= 12; ++t) money(t, -3 * M)(e);
          }},
         {43, {Of(22, 48), Of(1, 2)}, [](World& e) { e.PersonSkill(2, 22) = 12; }},
         {43, {Of(22, 48), Of(2, 2)}, [](World& e) { e.PersonSkill(2, 22) = 9; }},
         {56, {Team(5), reply, Of(2, 5)}, [&](World& e) { money(5, -10 * M)(e), newPrincipal(5, 2)(e); }},
-        {63, {Of(3, 6), Of(1, 5), Of(1, 5), Of(3, 5), Of(5, 5), Of(2, 5)},
+        {63,
+         {Of(3, 6), Of(1, 5), Of(1, 5), Of(3, 5), Of(5, 5), Of(2, 5)},
          [](World& e) {
              e.PersonSkill(1, 29) = 12, e.PersonSkill(2, 29) = 11, e.PersonSkill(3, 29) = 11;
              e.PersonSkill(5, 29) = 11;
@@ -296,7 +306,8 @@ TEST(NewsEffects, EveryItemChangesExactlyWhatItSays) {
         {65, Seat(6, 1), mood(21, -5, 4)},
         {66, Seat(6, 1), [](World& e) { e.PersonCondition[21] = 5; }},
         {67, Seat(6, 1), [](World& e) { e.PersonCondition[21] = 12; }},
-        {68, {Team(3), Team(9), reply},
+        {68,
+         {Team(3), Team(9), reply},
          [](World& e) {
              std::swap(e.TeamDesignerName[3], e.TeamDesignerName[9]);
              std::swap(e.TeamDesignerAge[3], e.TeamDesignerAge[9]);
@@ -305,7 +316,9 @@ TEST(NewsEffects, EveryItemChangesExactlyWhatItSays) {
              for (int k = 1; k <= 5; ++k) std::swap(e.TeamDesignerSkill(k, 3), e.TeamDesignerSkill(k, 9));
          }},
         {69, {Team(7)}, [](World& e) { e.TeamAeroLevel[7] = Currency(11); }},
-        {74, {Team(3), Team(5), Of(1, 3), Of(3, 3)}, [&](World& e) { money(3, -15 * M)(e), money(5, -15 * M)(e); }},
+        {74,
+         {Team(3), Team(5), Of(1, 3), Of(3, 3)},
+         [&](World& e) { money(3, -15 * M)(e), money(5, -15 * M)(e); }},
         {75, {Team(7)}, [](World& e) { e.TeamGearboxLevel[7] = Currency::fromRaw(105000); }},
         {78, Seat(6, 1), mood(21, -5, 5)},
         {80, {Team(7)}, [&](World& e) { mood(25, 3, 5)(e), mood(26, 3, 5)(e); }},
@@ -316,7 +329,7 @@ TEST(NewsEffects, EveryItemChangesExactlyWhatItSays) {
         SCOPED_TRACE("item " + std::to_string(c.n) + " in week " + std::to_string(c.week));
         NewsGame ng;
         ng.w.Week = c.week;
-        ng.w.PersonSalary[21] = Currency(2); // 2 x 0.85 = 1.7
+        ng.w.PersonSalary[21] = Currency(2);         // 2 x 0.85 = 1.7
         if (c.n == 16) ng.w.TeamSeasonPoints[5] = 0; // team 5 ranks last, below its number
         auto expected = std::make_unique<World>(ng.w);
         c.expect(*expected);
@@ -367,7 +380,8 @@ TEST(NewsEffects, PrincipalStaysWhenTheTeamRanksAtOrAboveItsNumber) {
         NewsGame ng;
         ng.w.TeamSeasonPoints[5] = static_cast<i16>(points);
         const int place = StandingPosition(ng.w, 5);
-        ng.dice(place > 5 ? std::vector<double>{Team(5), Of(1, 5), Of(1, 5)} : std::vector<double>{Team(5), Of(1, 5)});
+        ng.dice(place > 5 ? std::vector<double>{Team(5), Of(1, 5), Of(1, 5)}
+                          : std::vector<double>{Team(5), Of(1, 5)});
         ComposeNewsItem(ng.g, 16);
         if (place <= 5) {
             EXPECT_EQ(ng.w.TeamPrincipal[5], "Pomo5");
@@ -375,7 +389,8 @@ TEST(NewsEffects, PrincipalStaysWhenTheTeamRanksAtOrAboveItsNumber) {
         } else {
             EXPECT_EQ(ng.w.TeamPrincipal[5], "Varapomo1");
             EXPECT_EQ(ng.w.ManagerNamePool[1], "Pomo5");
-            EXPECT_NE(ng.w.NewsLines[2].find("Uudeksi tallipäälliköksi on valittu Varapomo1."), std::string::npos);
+            EXPECT_NE(ng.w.NewsLines[2].find("Uudeksi tallipäälliköksi on valittu Varapomo1."),
+                      std::string::npos);
         }
     }
 }
@@ -475,46 +490,78 @@ TEST(NewsTexts, ItemsReadExactlyAsWritten) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {1, {Team(3), Team(5), Of(1, 5), Of(5, 5)},
-         "F1 piireissä on kiertänyt huhu, että Talli3 olisi käyttänyt ylileveitä ilmanohjaimia. Varsinkin Talli5 on "
-         "vaatinut FIA:a tutkimaan heidän keräämänsä todistusaineiston. Talli3-tallin tallipäällikkö Pomo3 kommentoi "
-         "asiaa seuraavasti:\r-Täysin perättömiä väitöksiä... Ei muuta kommentoitavaa.        \rNämä varsin... "
-         "mielenkiintoiset kommentit siis antoi Pomo3. FIA joka tapauksessa tutki Talli5-tallin kuvanauhat. Ja päätyi "
+        {1,
+         {Team(3), Team(5), Of(1, 5), Of(5, 5)},
+         "F1 piireissä on kiertänyt huhu, että Talli3 olisi käyttänyt ylileveitä ilmanohjaimia. Varsinkin "
+         "Talli5 on "
+         "vaatinut FIA:a tutkimaan heidän keräämänsä todistusaineiston. Talli3-tallin tallipäällikkö Pomo3 "
+         "kommentoi "
+         "asiaa seuraavasti:\r-Täysin perättömiä väitöksiä... Ei muuta kommentoitavaa.        \rNämä "
+         "varsin... "
+         "mielenkiintoiset kommentit siis antoi Pomo3. FIA joka tapauksessa tutki Talli5-tallin kuvanauhat. "
+         "Ja päätyi "
          "siihen tulokseen, ettei mitään laitonta ole.\r-No olisivathan he voineet edes avata television... "
          "\rKommentoi Pomo5."},
-        {73, {Team(7), Of(5, 5)},
-         "Pomo7 kertoo, että heidän tallinsa on joutunut maksamaan FIAlle ylimääräisiä euroja. Hän toivookin nyt, että "
-         "asiaan puututtaisiin ja he saisivat rahansa takaisin. Archie Fairbrace kommentoi asiaa seuraavasti:\r-\r"},
-        {74, {Team(3), Team(5), Of(3, 3), Of(3, 3)},
-         "Talli3-tallin tallipäällikkö Pomo3 on kimpaantunut Talli5-tallin toimintaan. Hänen mukaansa Talli5 on usean "
-         "kerran harjoituksissa komentanut autonsa radalle vain häiritäkseen heidän suoritustaan.-Täysin vastenmielistä "
+        {73,
+         {Team(7), Of(5, 5)},
+         "Pomo7 kertoo, että heidän tallinsa on joutunut maksamaan FIAlle ylimääräisiä euroja. Hän toivookin "
+         "nyt, että "
+         "asiaan puututtaisiin ja he saisivat rahansa takaisin. Archie Fairbrace kommentoi asiaa "
+         "seuraavasti:\r-\r"},
+        {74,
+         {Team(3), Team(5), Of(3, 3), Of(3, 3)},
+         "Talli3-tallin tallipäällikkö Pomo3 on kimpaantunut Talli5-tallin toimintaan. Hänen mukaansa Talli5 "
+         "on usean "
+         "kerran harjoituksissa komentanut autonsa radalle vain häiritäkseen heidän suoritustaan.-Täysin "
+         "vastenmielistä "
          "ja oksettavaa toimintaa. Haluan käskyjen antajat edesvastuuseen tästä!\rJotta soppa olisi vieläkin "
-         "sekavampi, kommentoi Pomo5 edellistä seuraavasti:\r-Halveksun väitöksiä, sillä tallimme prioriteetteihin ei "
-         "kuulu tuollainen toiminta. Tekisi mieli haastaa Pomo3 oikeuteen.\rYllättäen FIA päätti puuttua asiaa ja "
-         "mätkäisi molemmille talleille 15 miljoonan euron sakot. Perusteluina olivat: lajin imagon likaaminen ja "
+         "sekavampi, kommentoi Pomo5 edellistä seuraavasti:\r-Halveksun väitöksiä, sillä tallimme "
+         "prioriteetteihin ei "
+         "kuulu tuollainen toiminta. Tekisi mieli haastaa Pomo3 oikeuteen.\rYllättäen FIA päätti puuttua "
+         "asiaa ja "
+         "mätkäisi molemmille talleille 15 miljoonan euron sakot. Perusteluina olivat: lajin imagon "
+         "likaaminen ja "
          "perustelemattomien väitteiden esittäminen."},
-        {44, {Team(7)},
-         " Verottaja ahdistelee Talli7-tallia. Tallin tiedotteessa kuitenkin todetaan, etteivät he ole rahaa auki "
-         "mihinkään suuntaan ja verottajan syytökset ovat täysin perättömiä. Verovirkailijat joutuvat syömään "
+        {44,
+         {Team(7)},
+         " Verottaja ahdistelee Talli7-tallia. Tallin tiedotteessa kuitenkin todetaan, etteivät he ole rahaa "
+         "auki "
+         "mihinkään suuntaan ja verottajan syytökset ovat täysin perättömiä. Verovirkailijat joutuvat "
+         "syömään "
          "laskunsa."},
-        {70, {Team(7)},
-         "Talli7-talli joutuu muuttamaan autojensa ''audio''-järjestelmää, sillä muuten Tähtisade FM puskee päälle "
+        {70,
+         {Team(7)},
+         "Talli7-talli joutuu muuttamaan autojensa ''audio''-järjestelmää, sillä muuten Tähtisade FM puskee "
+         "päälle "
          "liian vahvasti eivät kuljettajat kuule varikkohenkilökunnan viestejä. "},
-        {5, {Of(4, 10), Of(2, 2), Of(6, 6)},
-         "Talli4-talli on pyytänyt yhtä maailman kuuluisimmista bändeistä Sinikettua soittamaan tallin tehtaalla. "
-         "Konsertin jälkeen Sulo Haavisto kommentoi konserttia seuraavasti:\r-Eivät taineen ihmiset oikein tuntea "
+        {5,
+         {Of(4, 10), Of(2, 2), Of(6, 6)},
+         "Talli4-talli on pyytänyt yhtä maailman kuuluisimmista bändeistä Sinikettua soittamaan tallin "
+         "tehtaalla. "
+         "Konsertin jälkeen Sulo Haavisto kommentoi konserttia seuraavasti:\r-Eivät taineen ihmiset oikein "
+         "tuntea "
          "meitä... Sääli.\rSelvä."},
-        {28, {Of(2, 9), Of(6, 9), Of(2, 4), Of(4, 4)},
-         "Talli4 ja Talli8 -tallit päätyvät vaihtamaan kuljettajiaan. Kuski14 ja Kuski32 vaihtavat työnantajiaan.\r"},
-        {56, {Team(5), Of(3, 5), Of(2, 5)},
-         "Talli5-talli jää kiinni muiden tallien vakoilusta. Talli tuomitaan maksamaan 10 miljoonaa euroa sakkoa. "
-         "Seuraavassa tallipäällikkö Pomo5:n palautetta FIAlle:\r-En kommentoi asiaa. Olemme menossa korkeampaan "
+        {28,
+         {Of(2, 9), Of(6, 9), Of(2, 4), Of(4, 4)},
+         "Talli4 ja Talli8 -tallit päätyvät vaihtamaan kuljettajiaan. Kuski14 ja Kuski32 vaihtavat "
+         "työnantajiaan.\r"},
+        {56,
+         {Team(5), Of(3, 5), Of(2, 5)},
+         "Talli5-talli jää kiinni muiden tallien vakoilusta. Talli tuomitaan maksamaan 10 miljoonaa euroa "
+         "sakkoa. "
+         "Seuraavassa tallipäällikkö Pomo5:n palautetta FIAlle:\r-En kommentoi asiaa. Olemme menossa "
+         "korkeampaan "
          "oikeuteen.\rTalli5-talli vaihtaa tallipäällikköään. Pomo5 saa potkut ja tilalle astuu Varapomo2."},
-        {61, {Team(7)},
-         "Talli7-tallin tallipäällikkö Pomo7 antaa kuljettajilleen tehtäväksi kohentaa yleiskuntoa sekä juoksemalla "
-         "että pyöräilemällä. Vähintään toinen pitää toteuttaa. Kuski25 ilmoittaa, että, jos toinen tehdään, niin "
-         "sitten kyllä tehdään molemmat! Kuski26 vastustaa ajatusta kovasti ja toteaa, että Kuski25 voisi hänen "
-         "puolestaan olla hiljaa, sillä hän ei aio tehdä kuin toisen kuntotreeneistä - jos nyt sitäkään. Hän toteaa "
+        {61,
+         {Team(7)},
+         "Talli7-tallin tallipäällikkö Pomo7 antaa kuljettajilleen tehtäväksi kohentaa yleiskuntoa sekä "
+         "juoksemalla "
+         "että pyöräilemällä. Vähintään toinen pitää toteuttaa. Kuski25 ilmoittaa, että, jos toinen tehdään, "
+         "niin "
+         "sitten kyllä tehdään molemmat! Kuski26 vastustaa ajatusta kovasti ja toteaa, että Kuski25 voisi "
+         "hänen "
+         "puolestaan olla hiljaa, sillä hän ei aio tehdä kuin toisen kuntotreeneistä - jos nyt sitäkään. Hän "
+         "toteaa "
          "vielä, että tuollainen toiminta on kuin kerjäisi verta nenästään..."},
         {90, {}, "Viikolla on hiljaista..."},
     };
@@ -584,7 +631,8 @@ TEST(NewsBulletin, GreetsTellsAnnouncesAndCloses) {
     const std::string body =
         "Viikolla on hiljaista...\r\rKuski9 on ikääntynyt ja päättää lopettaa uransa sopimuksen loputtua.\r";
     EXPECT_EQ(ng.w.NewsLines[2].substr(0, body.size()), body);
-    EXPECT_EQ(ng.w.NewsLines[3], "No ne loppuivat siihen, mutta lisää taas ensi viikolla. Hyvää illan jatkoa.");
+    EXPECT_EQ(ng.w.NewsLines[3],
+              "No ne loppuivat siihen, mutta lisää taas ensi viikolla. Hyvää illan jatkoa.");
     EXPECT_EQ(ng.w.LastNewsIndex.floorInt(), 100);
     EXPECT_EQ(ng.g.random.reseedCount(), 2);
     EXPECT_TRUE(ng.w.PersonRetiring[9]);
@@ -626,8 +674,9 @@ TEST(NewsBulletin, OkLeadsToTheSpecialScreensOrTheEvening) {
     NewsGame ng;
     NewsScreen screen(ng.g);
     const std::vector<std::pair<int, ScreenId>> cases = {
-        {51, ScreenId::CalendarBroadcast}, {53, ScreenId::SeasonEnd}, {6, ScreenId::SeasonPreview},
-        {7, ScreenId::Evening},           {52, ScreenId::Evening},   {5, ScreenId::Evening},
+        {51, ScreenId::CalendarBroadcast}, {53, ScreenId::SeasonEnd},
+        {6, ScreenId::SeasonPreview},      {7, ScreenId::Evening},
+        {52, ScreenId::Evening},           {5, ScreenId::Evening},
     };
     for (const auto& [week, next] : cases) {
         ng.w.Week = week;
@@ -663,6 +712,6 @@ TEST(NewsEffects, DriverSwapDrawsBothSlotsAgainUntilBothHoldSomebody) {
     EXPECT_EQ(ng.w.PersonName[13], "Kuski32");
     EXPECT_EQ(ng.w.PersonName[32], "Kuski13");
     EXPECT_TRUE(ng.w.PersonName[14].empty());
-    EXPECT_EQ(ng.w.NewsLines[2],
-              "Talli4 ja Talli8 -tallit päätyvät vaihtamaan kuljettajiaan. Kuski13 ja Kuski32 vaihtavat työnantajiaan.\r");
+    EXPECT_EQ(ng.w.NewsLines[2], "Talli4 ja Talli8 -tallit päätyvät vaihtamaan kuljettajiaan. Kuski13 ja "
+                                 "Kuski32 vaihtavat työnantajiaan.\r");
 }
