@@ -125,10 +125,10 @@ TEST(NewsDraw, NeverRepeatsTheLastNumberAndQuietWeeksMayFollowEachOther) {
 // ---- Subject rules --------------------------------------------------------------------------------
 
 TEST(NewsSubjects, TeamRulesKeepToTheirRanges) {
-    // Team 2 is the current player's; a second player runs team 12 in the two-player case.
-    for (int player2 : {0, 12}) {
+    // Team 5 is the current player's; a second player runs team 7 in the two-player case.
+    for (int player2 : {0, 7}) {
         SCOPED_TRACE("second player's team " + std::to_string(player2));
-        NewsGame ng(12, 2, player2);
+        NewsGame ng(12, 5, player2);
         ng.g.random = Random::seeded(11);
         std::set<int> firstTen, firstEleven, another, swapTeams, lowerHalf, middle, rival;
         for (int i = 0; i < 3000; ++i) {
@@ -150,14 +150,14 @@ TEST(NewsSubjects, TeamRulesKeepToTheirRanges) {
             return s;
         };
         // The second player's team may be named by these three; the first player's never.
-        EXPECT_EQ(firstTen, range(1, 10, {2}));
-        EXPECT_EQ(firstEleven, range(1, 11, {2}));
-        EXPECT_EQ(another, range(1, 12, {2}));
+        EXPECT_EQ(firstTen, range(1, 10, {5}));
+        EXPECT_EQ(firstEleven, range(1, 11, {5}));
+        EXPECT_EQ(another, range(1, 12, {5}));
         // The swap pair never names teams 1 and 2 or the last team; no rule names a player's team.
-        EXPECT_EQ(swapTeams, range(3, 11, {2, player2}));
-        EXPECT_EQ(lowerHalf, range(6, 11, {2, player2}));
-        EXPECT_EQ(middle, range(6, 11, {2, player2}));
-        EXPECT_EQ(rival, range(1, 12, {2, player2}));
+        EXPECT_EQ(swapTeams, range(3, 11, {5, player2}));
+        EXPECT_EQ(lowerHalf, range(6, 11, {5, player2}));
+        EXPECT_EQ(middle, range(6, 11, {5, player2}));
+        EXPECT_EQ(rival, range(1, 12, {5, player2}));
     }
 }
 
