@@ -134,12 +134,6 @@ std::string Greeting(const World& w, int g) {
 
 } // namespace
 
-std::string RenderNewsText(const World& w, const NewsForm& form, const NewsDraw& d) {
-    NewsNames names = NamesOf(w, d);
-    names.n = d.newPrincipal;
-    return Render(names, form, d);
-}
-
 int DrawNewsNumber(Game& g) {
     World& w = g.world();
     const int last = w.LastNewsIndex.floorInt();

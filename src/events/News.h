@@ -22,9 +22,6 @@ int DrawNewsNumber(Game& g);
 // Returns what was drawn. An item whose subject rule finds nobody runs as a quiet week.
 NewsDraw ComposeNewsItem(Game& g, int n);
 
-// Fills a template of the catalogue: names from the draw, list entries from d.pick.
-std::string RenderNewsText(const World& w, const NewsForm& form, const NewsDraw& d);
-
 struct NewsView {
     std::string programme; // Label1
     std::string greeting;  // Label2
