@@ -1420,10 +1420,8 @@ bool DrawNewsSubjects(Game& g, const NewsItem& item, NewsDraw& d) {
         d.teamA = week > 4 ? MiddleRivalWith(g, FirstSeat) : RivalTeamWith(g, FirstSeat, 0);
         d.personA = d.teamA ? FirstDriverSlot(d.teamA) : 0;
         return d.teamA != 0;
-    case NewsSubject::RivalTeamBothDrivers:
+    case NewsSubject::RivalTeamBothDrivers: // the effect finds them in the team's seats
         d.teamA = DrawRivalTeam(g);
-        d.personA = d.teamA ? FirstDriverSlot(d.teamA) : 0;
-        d.personB = d.teamA ? SecondDriverSlot(d.teamA) : 0;
         return d.teamA != 0;
     case NewsSubject::RivalTeamSecondDriver:
         d.teamA = RivalTeamWith(g, SecondSeat, 0);

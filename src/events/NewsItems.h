@@ -30,7 +30,7 @@ enum class NewsSubject {
     LowerHalfRival,        // T: a rival team from the lower half of the numbers
     RivalTeamFromWeek4,    // T with both race drivers (D1, D2) after week 3; nobody before
     MiddleRivalFromWeek5,  // T with a first driver (D1): a middle rival after week 4, else any rival
-    RivalTeamBothDrivers,  // T: a rival team, its first and second drivers as D1 and D2
+    RivalTeamBothDrivers,  // T: a rival team; its race drivers, if any, share the effect
     RivalTeamSecondDriver, // T: a rival team with a second driver (D2)
     SwapPairFromWeek5,     // A and B between 3 and the last team but one, a person of each (D1, D2)
     RivalRaceDriver,       // D: a race driver of a rival team; T his team

@@ -715,3 +715,35 @@ TEST(NewsEffects, DriverSwapDrawsBothSlotsAgainUntilBothHoldSomebody) {
     EXPECT_EQ(ng.w.NewsLines[2], "Talli4 ja Talli8 -tallit päätyvät vaihtamaan kuljettajiaan. Kuski13 ja "
                                  "Kuski32 vaihtavat työnantajiaan.\r");
 }
+
+TEST(NewsSubjects, EveryItemComesToRestInWorldsWithTooFewSubjects) {
+    struct World_ {
+        const char* what;
+        int teams, player1, player2;
+        bool emptyRivalSeats;
+    };
+    for (const World_ c :
+         {World_{"two teams, both players'", 2, 1, 2, false}, World_{"three teams", 3, 1, 3, false},
+          World_{"rivals without anybody", 12, 1, 2, true}}) {
+        SCOPED_TRACE(c.what);
+        for (int n = 1; n <= NewsItemCount; ++n) {
+            SCOPED_TRACE("item " + std::to_string(n));
+            NewsGame ng(c.teams, c.player1, c.player2);
+            if (c.emptyRivalSeats)
+                for (int s = 9; s <= 4 * c.teams; ++s) ng.w.PersonName[s].clear(), ng.w.PersonId[s] = 0;
+            ng.g.random = Random::seeded(static_cast<std::uint64_t>(n));
+            const NewsDraw d = ComposeNewsItem(ng.g, n);
+            const std::string& text = ng.w.NewsLines[2];
+            EXPECT_FALSE(text.empty());
+            // Named subjects exist; an item that found nobody is a quiet week.
+            if (text != QuietWeekText) {
+                for (int s : {d.personA, d.personB}) {
+                    if (s) {
+                        EXPECT_FALSE(ng.w.PersonName[s].empty()) << "slot " << s;
+                    }
+                }
+                for (int t : {d.teamA, d.teamB}) EXPECT_LE(t, c.teams);
+            }
+        }
+    }
+}
