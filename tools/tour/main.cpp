@@ -10,6 +10,7 @@
 #include <iostream>
 #include <set>
 
+#include "events/News.h"
 #include "files/Paths.h"
 #include "shell/Shell.h"
 #include "ui/Application.h"
@@ -146,6 +147,9 @@ int main(int argc, char** argv) {
     // The week's news bulletin, after the second player's accounts.
     while (shell.screen() != ScreenId::News && shell.screen() != ScreenId::Office) shell.ok();
     shot(ScreenId::News, "Form11-uutiset");
+    // A long item with its replies, to see the text box wrap and scroll.
+    ComposeNewsItem(game, 1);
+    shot(ScreenId::News, "Form11-uutiset-pitka");
     while (shell.screen() != ScreenId::Office) shell.ok();
     shot(ScreenId::Office, "Form5-toimisto-kilpailun-jalkeen");
     // The whole window zoomed once, then back to the screen's own size.
