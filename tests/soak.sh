@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A few seasons from every starting year, for one player and for two (one of them founding a
 # team), through the autoplay driver with its invariant and save checks after every season and
-# after every news bulletin. Between them the games must run every item of the news catalogue.
+# after every news bulletin; between them the games must run every item of the news catalogue.
+# Then one season saved and loaded after every single week: each run loads the slot the last
+# one saved, plays a week and saves, so every week's save must load and play on.
 set -euo pipefail
 autoplay=$1
 seasons=${SOAK_SEASONS:-3}
@@ -19,4 +21,8 @@ if [ -n "$missing" ]; then
     echo "soak: news items never run: $missing" >&2
     exit 1
 fi
-echo "soak: 14 games of $seasons seasons played, every news item run"
+"$autoplay" --year 1988 --players 2 --team 5 --found Viikko --seed 7 --save-dir "$dir/weekly" --slot 3 >/dev/null
+for week in $(seq 1 56); do
+    "$autoplay" --load 3 --weeks 1 --seed "$week" --save-dir "$dir/weekly" >/dev/null
+done
+echo "soak: 14 games of $seasons seasons played, every news item run, and one season saved and loaded every week"
