@@ -10,9 +10,13 @@ namespace {
 const char* const LineBreak = "\r";
 const Currency Top = Currency(20);
 
-Currency Tenths(int k) { return Currency::fromRaw(std::int64_t{k} * (Currency::Scale / 10)); }
+Currency Tenths(int k) {
+    return Currency::fromRaw(std::int64_t{k} * (Currency::Scale / 10));
+}
 
-bool Improvable(Currency v) { return v > Currency(0) && v < Top; }
+bool Improvable(Currency v) {
+    return v > Currency(0) && v < Top;
+}
 
 void CapAt20(Currency& v) {
     if (v > Top) v = Top;
@@ -21,10 +25,11 @@ void CapAt20(Currency& v) {
 // Every level and reliability of the team above 20 comes back to 20; nothing lifts a value
 // from below.
 void CapTeam(World& w, int t) {
-    for (Currency* v : {&w.TeamAeroLevel[t], &w.TeamCoolingLevel[t], &w.TeamEngineLevel[t],
-                        &w.TeamEngineReliability[t], &w.TeamGearboxLevel[t], &w.TeamGearboxReliability[t],
-                        &w.TeamTyreLevel(1, t), &w.TeamTyreLevel(2, t), &w.TeamOilLevel[t],
-                        &w.TeamOilReliability[t], &w.TeamElectronicsLevel[t], &w.TeamElectronicsReliability[t]})
+    for (Currency* v :
+         {&w.TeamAeroLevel[t], &w.TeamCoolingLevel[t], &w.TeamEngineLevel[t], &w.TeamEngineReliability[t],
+          &w.TeamGearboxLevel[t], &w.TeamGearboxReliability[t], &w.TeamTyreLevel(1, t),
+          &w.TeamTyreLevel(2, t), &w.TeamOilLevel[t], &w.TeamOilReliability[t], &w.TeamElectronicsLevel[t],
+          &w.TeamElectronicsReliability[t]})
         CapAt20(*v);
 }
 
@@ -59,15 +64,18 @@ constexpr std::array<const char*, 8> PlayerNotes = {
 
 constexpr std::array<std::array<const char*, 2>, 8> RivalNews = {{
     {"", ""},
-    {"{T}-talli kehittää autoihinsa paremman aerodynamiikkaratkaisun.", "{T} onnistuu kehittämään aerodynamiikkaansa."},
+    {"{T}-talli kehittää autoihinsa paremman aerodynamiikkaratkaisun.",
+     "{T} onnistuu kehittämään aerodynamiikkaansa."},
     {"{T}-tallin insinöörit ovat kehittäneet autoihinsa uusia jäähdytyksen kannalta loistavia ideoita.",
      "{T} parantaa autojensa jäähdytysratkaisuja."},
-    {"{T} saa uuden kehitysversion moottoristaan.", "{T}-talli ottaa käyttöönsä uuden version moottoreistaan."},
+    {"{T} saa uuden kehitysversion moottoristaan.",
+     "{T}-talli ottaa käyttöönsä uuden version moottoreistaan."},
     {"{T}-talli saa uuden vaihteiston.", "{T} kehittää aikaisempaa paremman vaihdelaatikon."},
     {"{T}-talli saa uudet ja tehokkaat renkaat.", "{T} saa rengastoimittajaltaan uudenlaiset renkaat."},
     {"{T}-tallin laboratorio kehittää aivan uuden, erittäin laadukkaan, bensiiniseoksen.",
      "{T} saa kehitettyä liukkaamman öljyseoksen."},
-    {"{T} on kehittänyt uuden elektronisen järjestelmän autoihinsa.", "{T}-talli kehittää autojensa elektroniikkaa."},
+    {"{T} on kehittänyt uuden elektronisen järjestelmän autoihinsa.",
+     "{T}-talli kehittää autojensa elektroniikkaa."},
 }};
 
 struct AreaDice {
@@ -94,10 +102,11 @@ void FinishNewCar(Game& g, int t) {
         const int v = w.TeamDesignerSkill(skill, t) + g.random.between(0, 2) - 1;
         return Currency(v > 20 ? 20 : v);
     };
-    const Currency aero = candidate(1), cooling = candidate(2), gearbox = candidate(3), electronics = candidate(4),
-                   gearboxRel = candidate(3), electronicsRel = candidate(4);
+    const Currency aero = candidate(1), cooling = candidate(2), gearbox = candidate(3),
+                   electronics = candidate(4), gearboxRel = candidate(3), electronicsRel = candidate(4);
     const Currency now = w.TeamAeroLevel[t] + w.TeamCoolingLevel[t] + w.TeamGearboxLevel[t] +
-                         w.TeamElectronicsLevel[t] + w.TeamGearboxReliability[t] + w.TeamElectronicsReliability[t];
+                         w.TeamElectronicsLevel[t] + w.TeamGearboxReliability[t] +
+                         w.TeamElectronicsReliability[t];
     if (aero + cooling + gearbox + electronics + gearboxRel + electronicsRel > now) {
         w.TeamAeroLevel[t] = aero;
         w.TeamCoolingLevel[t] = cooling;
@@ -105,10 +114,12 @@ void FinishNewCar(Game& g, int t) {
         w.TeamElectronicsLevel[t] = electronics;
         w.TeamGearboxReliability[t] = gearboxRel;
         w.TeamElectronicsReliability[t] = electronicsRel;
-        Note(w, "Auton uusi kehitysversio on valmis. Kehitystyö on varsin onnistunut. Jo aamulla voinet käydä "
-                "ihailemassa uutta autoasi.");
+        Note(w,
+             "Auton uusi kehitysversio on valmis. Kehitystyö on varsin onnistunut. Jo aamulla voinet käydä "
+             "ihailemassa uutta autoasi.");
     } else {
-        Note(w, "Pääsuunnittelijasi ei tällä kerralla keksinyt oikeastaan mitään uutta. Suunnitteluun kohdistetut "
+        Note(w, "Pääsuunnittelijasi ei tällä kerralla keksinyt oikeastaan mitään uutta. Suunnitteluun "
+                "kohdistetut "
                 "euron valuivat hukkaan...");
     }
 }
@@ -183,7 +194,8 @@ void DevelopPlayerTeam(Game& g) {
     const int s = DevelopmentScore(w, t, p);
     for (int a = 1; a <= DevelopmentAreas; ++a) {
         const AreaDice d = RollArea(g.random, 51);
-        if (Currency(d.x) < Currency(s) + w.TeamDevelopmentBudget(a, t) && ApplyDevelopmentStep(w, t, a, d.g1, d.g2, d.r))
+        if (Currency(d.x) < Currency(s) + w.TeamDevelopmentBudget(a, t) &&
+            ApplyDevelopmentStep(w, t, a, d.g1, d.g2, d.r))
             Note(w, PlayerNotes[a]);
     }
 

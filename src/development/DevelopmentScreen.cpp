@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "management/Accounts.h"
-
 namespace vp {
 
 namespace {
@@ -12,31 +10,28 @@ const std::array<const char*, DevelopmentAreas> AreaCaptions = {
     "Aerodynamiikka:", "Jäähdytys:", "Moottori:", "Vaihdelaatikko:", "Renkaat:", "Öljyt:", "Elektroniikka:",
 };
 
-// Euros with a space between the thousands: 150000 -> "150 000".
-std::string Grouped(long long euros) {
-    const std::string digits = std::to_string(euros);
-    std::string s;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) s += ' ';
-        s += digits[i];
-    }
-    return s;
+int LevelOf(Currency c) {
+    return std::clamp(static_cast<int>(c.raw() / Currency::Scale), 0, 10);
 }
-
-int LevelOf(Currency c) { return std::clamp(static_cast<int>(c.raw() / Currency::Scale), 0, 10); }
 
 } // namespace
 
 std::string DevelopmentCostText(int level) {
-    const std::string amount = Grouped(DevelopmentLevelCost(Currency(level)));
-    const std::string pad(amount.size() < 7 ? 7 - amount.size() : 0, ' ');
-    return pad + amount + " euroa/viikko";
+    // The labels as the screen has always written them; level 0 costs nothing and says so.
+    static const char* const Texts[] = {
+        "      0 euroa/viikko", " 15 000 euroa/viikko", " 30 000 euroa/viikko", " 45 000 euroa/viikko",
+        " 60 000 euroa/viikko", " 75 000 euroa/viikko", "100 000 euroa/viikko", "150 000 euroa/viikko",
+        "200 000 euroa/viikko", "300 000 euroa/viikko", "400 000 euroa/viikko",
+    };
+    return Texts[std::clamp(level, 0, 10)];
 }
 
 DevelopmentView DevelopmentScreen::view() const {
     const World& w = g_.world();
     const int t = w.CurrentTeam.floorInt();
     DevelopmentView v;
+    for (int i = 0; i < DevelopmentAreas; ++i) v.areas[i].caption = AreaCaptions[i];
+    if (t < 1 || t > w.teamCount()) return v;
     for (int i = 0; i < DevelopmentAreas; ++i) {
         const int level = LevelOf(w.TeamDevelopmentBudget(i + 1, t));
         v.areas[i].caption = AreaCaptions[i];

@@ -21,20 +21,22 @@ struct DevelopmentSliderView {
 };
 
 struct DevelopmentView {
-    std::string caption = "F1-tallin perusedelletys on pystyä kehittymään kauden aikana. Rahaa täytyy käyttää myös "
-                          "kesken kauden autojen kehittämiseen. Mutta kuinka paljon? Entä mihin osiin kannattaa "
-                          "panostaa eniten?"; // Label1
+    std::string caption =
+        "F1-tallin perusedelletys on pystyä kehittymään kauden aikana. Rahaa täytyy käyttää myös "
+        "kesken kauden autojen kehittämiseen. Mutta kuinka paljon? Entä mihin osiin kannattaa "
+        "panostaa eniten?"; // Label1
     int sliderMin = 0, sliderMax = 10;
     std::array<DevelopmentSliderView, DevelopmentAreas> areas;
     std::string explanation =
-        "Jokainen alue saa viikoittain yhden mahdollisuuden kehittyä. Mitä enemmän rahaa alueeseen käytetään, sitä "
+        "Jokainen alue saa viikoittain yhden mahdollisuuden kehittyä. Mitä enemmän rahaa alueeseen "
+        "käytetään, sitä "
         "todennäköisemmin se kehittyy. Henkilökunnan moraali, tallin tilat, työntekijät ja kuljettajien "
         "testiosaaminen auttavat nekin."; // Label10
     std::string backCaption = "Takaisin"; // Command1
 };
 
 class DevelopmentScreen : public Screen {
-public:
+  public:
     explicit DevelopmentScreen(Game& g) : g_(g) {}
     DevelopmentView view() const;
     ScreenId ok() override { return ScreenId::Office; }
@@ -42,7 +44,7 @@ public:
     // Slider i (0..6) moved: the area's level is stored at once.
     void setLevel(int slider, int level);
 
-private:
+  private:
     Game& g_;
 };
 

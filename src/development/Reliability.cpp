@@ -14,14 +14,20 @@ constexpr int ReliabilityAreas = 4;
 
 Currency& ReliabilityOf(World& w, int area, int t) {
     switch (area) {
-    case 1: return w.TeamEngineReliability[t];
-    case 2: return w.TeamGearboxReliability[t];
-    case 3: return w.TeamElectronicsReliability[t];
-    default: return w.TeamOilReliability[t];
+    case 1:
+        return w.TeamEngineReliability[t];
+    case 2:
+        return w.TeamGearboxReliability[t];
+    case 3:
+        return w.TeamElectronicsReliability[t];
+    default:
+        return w.TeamOilReliability[t];
     }
 }
 
-int FacilitiesInUse(const World& w, int t) { return (w.TeamWindTunnel(2, t) ? 1 : 0) + (w.TeamTestTrack(2, t) ? 1 : 0); }
+int FacilitiesInUse(const World& w, int t) {
+    return (w.TeamWindTunnel(2, t) ? 1 : 0) + (w.TeamTestTrack(2, t) ? 1 : 0);
+}
 
 // Adds the finding when the value has room to grow (strictly between 0 and 20), then keeps
 // all four values at most 20.
@@ -45,7 +51,8 @@ constexpr std::array<const char*, 5> PlayerNotes = {
 constexpr std::array<std::array<const char*, 2>, 5> RivalNews = {{
     {"", ""},
     {"{T} saa moottoristaan luotettavamman version.", "{T}-talli saa käyttöönsä luotettavammat moottorit."},
-    {"{T} kehittää luotettavamman vaihteiston.", "{T}-tallin insinöörit rakentavat luotettavamman vaihteiston."},
+    {"{T} kehittää luotettavamman vaihteiston.",
+     "{T}-tallin insinöörit rakentavat luotettavamman vaihteiston."},
     {"{T} parantaa elektroniikan luotettavuutta.", "{T}-tallin elektroniikkapuolen luotettavuus paranee."},
     {"{T} saa luotettavammat öljyt ja bensat.", "{T}-talli kehittää luotettavammat öljyt."},
 }};
@@ -57,7 +64,9 @@ std::string WithTeam(const char* text, const std::string& team) {
     return s;
 }
 
-Currency Tenths(int k) { return Currency::fromRaw(std::int64_t{k} * (Currency::Scale / 10)); }
+Currency Tenths(int k) {
+    return Currency::fromRaw(std::int64_t{k} * (Currency::Scale / 10));
+}
 
 } // namespace
 

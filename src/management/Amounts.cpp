@@ -13,7 +13,9 @@ TypedMillions Refuse(const char* why) {
     return r;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 } // namespace
 
@@ -43,8 +45,10 @@ TypedMillions ParseMillions(const std::string& typed) {
         if (!separator) {
             ++wholeDigits;
             // Stop counting once past the cap: the digits that follow cannot bring it back.
-            if (whole > LargestTypedMillions) tooLarge = true;
-            else whole = whole * 10 + digit;
+            if (whole > LargestTypedMillions)
+                tooLarge = true;
+            else
+                whole = whole * 10 + digit;
         } else if (++fractionDigits <= 4) {
             fraction = fraction * 10 + digit;
         }

@@ -11,8 +11,12 @@ namespace {
 
 constexpr std::int64_t RawPerMillion = 1'000'000 * Currency::Scale;
 
-Number& LoanOf(World& w, Lender l, int t) { return l == Lender::Bank ? w.TeamBankLoan[t] : w.TeamMafiaLoan[t]; }
-int LimitOf(Lender l) { return l == Lender::Bank ? BankLoanLimit : MafiaLoanLimit; }
+Number& LoanOf(World& w, Lender l, int t) {
+    return l == Lender::Bank ? w.TeamBankLoan[t] : w.TeamMafiaLoan[t];
+}
+int LimitOf(Lender l) {
+    return l == Lender::Bank ? BankLoanLimit : MafiaLoanLimit;
+}
 
 // Whole millions of a currency amount in M€, towards minus infinity.
 long long WholeMillions(Currency millions) {
@@ -22,7 +26,9 @@ long long WholeMillions(Currency millions) {
 }
 
 // Positive cash in M€, to four decimals of a million (100 €), the rest dropped.
-Currency CashInMillions(Currency euros) { return Currency::fromRaw(euros.raw() / 1'000'000); }
+Currency CashInMillions(Currency euros) {
+    return Currency::fromRaw(euros.raw() / 1'000'000);
+}
 
 } // namespace
 
@@ -38,6 +44,7 @@ BankView BankScreen::view() const {
     const World& w = g_.world();
     const int t = w.CurrentTeam.floorInt();
     BankView v;
+    if (t < 1 || t > w.teamCount()) return v;
     auto lender = [&](LenderView& lv, Lender l, const char* frame, const char* limit, const char* note,
                       const std::string& box) {
         const int loan = (l == Lender::Bank ? w.TeamBankLoan[t] : w.TeamMafiaLoan[t]).floorInt();
@@ -50,15 +57,18 @@ BankView BankScreen::view() const {
         lv.note = note;
     };
     lender(v.bank, Lender::Bank, "Sveitsiläinen megakonservatiivinen pankki", "/50 miljoonaa euroa",
-           "Sveitsiläiset pankit ovat, kuten tiedetään, luotettavia. Ne ei anna lainaa kovinkaan paljoa, mutta kiskovat "
+           "Sveitsiläiset pankit ovat, kuten tiedetään, luotettavia. Ne ei anna lainaa kovinkaan paljoa, "
+           "mutta kiskovat "
            "peräti 33 % vuotuista korkoa. Pankit keräävät korkonsa säännöllisesti, eivätkä hukkaa rahaa.",
            bankBox_);
-    lender(v.mafia, Lender::Mafia, "Idän mafia", "/200 miljoonaa euroa",
-           "Idän mafian pimeä raha ei sinäänsä ole houkutteleva vaihtoehto, mutta kun mafia ei pyydä kuin  8 % "
-           "vuotuista korkoa on moni päätynyt ottamaan lainaa mafialta. Valitettavasti mafia ei muista oliko se "
-           "saanut jo viikon korot vai ei. Näin ollen rahaa voi mennä enemmänkin. Kun kerran lainaat ''pimeätä'' "
-           "rahaa, niin olet aina palveluksen velkaa tovereille. Lopulta tämä voi koitua kohtaloksesi.",
-           mafiaBox_);
+    lender(
+        v.mafia, Lender::Mafia, "Idän mafia", "/200 miljoonaa euroa",
+        "Idän mafian pimeä raha ei sinäänsä ole houkutteleva vaihtoehto, mutta kun mafia ei pyydä kuin  8 % "
+        "vuotuista korkoa on moni päätynyt ottamaan lainaa mafialta. Valitettavasti mafia ei muista oliko se "
+        "saanut jo viikon korot vai ei. Näin ollen rahaa voi mennä enemmänkin. Kun kerran lainaat "
+        "''pimeätä'' "
+        "rahaa, niin olet aina palveluksen velkaa tovereille. Lopulta tämä voi koitua kohtaloksesi.",
+        mafiaBox_);
     for (int k = 1; k <= w.teamCount(); ++k) v.teams.push_back(w.TeamName[k]);
     v.target = target_;
     v.sum = sumBox_;
@@ -68,8 +78,12 @@ BankView BankScreen::view() const {
     return v;
 }
 
-void BankScreen::setAmount(Lender l, const std::string& typed) { (l == Lender::Bank ? bankBox_ : mafiaBox_) = typed; }
-void BankScreen::setTransferSum(const std::string& typed) { sumBox_ = typed; }
+void BankScreen::setAmount(Lender l, const std::string& typed) {
+    (l == Lender::Bank ? bankBox_ : mafiaBox_) = typed;
+}
+void BankScreen::setTransferSum(const std::string& typed) {
+    sumBox_ = typed;
+}
 void BankScreen::setTransferTarget(int position) {
     target_ = std::clamp(position, 0, std::max(0, g_.world().teamCount() - 1));
 }
@@ -108,8 +122,8 @@ void BankScreen::repay(Lender l) {
     if (!read(l == Lender::Bank ? bankBox_ : mafiaBox_, a, exact)) return;
     if (w.TeamMoney[t] <= Currency(0)) return;
     Number& loan = LoanOf(w, l, t);
-    const long long paid =
-        std::max(0LL, WholeMillions(std::min({exact, CashInMillions(w.TeamMoney[t]), Currency(loan.floorInt())})));
+    const long long paid = std::max(
+        0LL, WholeMillions(std::min({exact, CashInMillions(w.TeamMoney[t]), Currency(loan.floorInt())})));
     w.TeamMoney[t] -= Currency(paid * 1'000'000);
     loan = loan.floorInt() - static_cast<int>(paid);
 }

@@ -34,7 +34,8 @@ struct LenderView {
 struct BankView {
     std::string intro =
         "Ei kukaan pysty koko aikaa pitämään kilpatallia pystyssä ilman lainarahaa. Sitä varten on olemassa "
-        "pankkeja. Koska rahaa on saatava nopeasti eivät monet tarjoa rahaa lainaksi. Itse asiassa vain kaksi "
+        "pankkeja. Koska rahaa on saatava nopeasti eivät monet tarjoa rahaa lainaksi. Itse asiassa vain "
+        "kaksi "
         "\"pankkia\" on ruvennut välittämään rahaa formula maailmaan. Jotta rahaa tulee oikein, on valitava "
         "viisaasti kahden \"pankin\" välillä.";
     LenderView bank, mafia;
@@ -56,7 +57,7 @@ struct BankView {
 
 // Form23 for the current player and team.
 class BankScreen : public Screen {
-public:
+  public:
     explicit BankScreen(Game& g) : g_(g) {}
 
     // Opening: empty boxes and the first team chosen as the transfer's target.
@@ -75,7 +76,7 @@ public:
     void repay(Lender l);
     void transfer();
 
-private:
+  private:
     bool read(std::string& box, long long& millions, Currency& exact);
 
     Game& g_;

@@ -13,7 +13,9 @@ const std::array<PartMaterials, MaterialParts> MaterialTable = {{
 
 namespace {
 
-int Chosen(const World& w, int part, int p) { return std::clamp<int>(w.PartMaterial(1, part, p), 0, 2); }
+int Chosen(const World& w, int part, int p) {
+    return std::clamp<int>(w.PartMaterial(1, part, p), 0, 2);
+}
 
 } // namespace
 
@@ -29,6 +31,12 @@ FactoryView FactoryScreen::view() const {
     const World& w = g_.world();
     const int t = w.CurrentTeam.floorInt(), p = w.CurrentPlayer;
     FactoryView v;
+    for (int part = 1; part <= MaterialParts; ++part) {
+        MaterialListView& l = v.materials[part - 1];
+        l.caption = MaterialTable[part - 1].part;
+        for (int k = 0; k < 3; ++k) l.choices[k] = MaterialTable[part - 1].choices[k].name;
+    }
+    if (t < 1 || t > w.teamCount() || p < 1 || p > MaxPlayers) return v;
     const int trucks = w.TeamTrucks[t].floorInt();
     v.trucks = std::to_string(trucks) + "/15 kpl";
     v.buyTruckEnabled = trucks < MaxTrucks;
@@ -41,12 +49,7 @@ FactoryView FactoryScreen::view() const {
         v.designEnabled = false;
         v.designProgress = "Suunnittelu kestää vielä " + std::to_string(weeks - 1) + " viikkoa.";
     }
-    for (int part = 1; part <= MaterialParts; ++part) {
-        MaterialListView& l = v.materials[part - 1];
-        l.caption = MaterialTable[part - 1].part;
-        for (int k = 0; k < 3; ++k) l.choices[k] = MaterialTable[part - 1].choices[k].name;
-        l.selected = Chosen(w, part, p);
-    }
+    for (int part = 1; part <= MaterialParts; ++part) v.materials[part - 1].selected = Chosen(w, part, p);
     return v;
 }
 

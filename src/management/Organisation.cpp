@@ -33,8 +33,12 @@ const char* const NotEnoughMoney = "Sinulla ei ole tarpeeksi rahaa!";
 
 } // namespace
 
-int OrganisationScreen::team() const { return g_.world().CurrentTeam.floorInt(); }
-int OrganisationScreen::player() const { return g_.world().CurrentPlayer; }
+int OrganisationScreen::team() const {
+    return g_.world().CurrentTeam.floorInt();
+}
+int OrganisationScreen::player() const {
+    return g_.world().CurrentPlayer;
+}
 
 ScreenId OrganisationScreen::enter() {
     tab_ = 0;
@@ -47,23 +51,27 @@ OrganisationView OrganisationScreen::view() const {
     const int t = team(), p = player();
     OrganisationView v;
     v.tab = tab_;
+    for (int n = 1; n <= GadgetCount; ++n) v.gadgets[n - 1].caption = GadgetCaptions[n];
+    v.windTunnel.buildCaption = "Rakenna tuulitunneli";
+    v.windTunnel.inUseCaption = "Tuulitunneli käytössä";
+    v.windTunnel.figure = "0,2";
+    v.testTrack.buildCaption = "Rakenna oma testirata";
+    v.testTrack.inUseCaption = "Testirata käytössä";
+    v.testTrack.figure = "0,5";
+    // Before a game there is nothing but the captions to show.
+    if (t < 1 || t > w.teamCount() || p < 1 || p > MaxPlayers) return v;
     v.budget = BuildYearlyBudget(w);
     v.testing = std::clamp(static_cast<int>(w.TeamTestingBudget[t].raw() / Currency::Scale), 1, 30);
     v.testingMillions = TenthsText(v.testing);
 
-    auto facility = [](FacilityView& f, bool built, bool inUse, int buildWeeks, const char* figure) {
+    auto facility = [](FacilityView& f, bool built, bool inUse, int buildWeeks) {
         f.buildEnabled = !built && buildWeeks <= 0;
         f.inUseEnabled = built;
         f.inUse = inUse;
-        f.figure = figure;
         f.figureVisible = inUse;
     };
-    v.windTunnel.buildCaption = "Rakenna tuulitunneli";
-    v.windTunnel.inUseCaption = "Tuulitunneli käytössä";
-    facility(v.windTunnel, w.TeamWindTunnel(1, t), w.TeamWindTunnel(2, t), w.WindTunnelBuildWeeks[p], "0,2");
-    v.testTrack.buildCaption = "Rakenna oma testirata";
-    v.testTrack.inUseCaption = "Testirata käytössä";
-    facility(v.testTrack, w.TeamTestTrack(1, t), w.TeamTestTrack(2, t), w.TestTrackBuildWeeks[p], "0,5");
+    facility(v.windTunnel, w.TeamWindTunnel(1, t), w.TeamWindTunnel(2, t), w.WindTunnelBuildWeeks[p]);
+    facility(v.testTrack, w.TeamTestTrack(1, t), w.TeamTestTrack(2, t), w.TestTrackBuildWeeks[p]);
 
     const long long workers = w.StaffWorkforce(1, p).floorInt();
     const long long wage = w.StaffWorkforce(2, p).floorInt();
@@ -78,14 +86,15 @@ OrganisationView OrganisationScreen::view() const {
 
     for (int n = 1; n <= GadgetCount; ++n) {
         GadgetView& gv = v.gadgets[n - 1];
-        gv.caption = GadgetCaptions[n];
         gv.fitted = w.TeamGadget(n, t);
         if (n <= RuleGadgetCount) gv.ruling = w.GadgetAllowed[n] ? "Sallittu" : "Kielletty";
     }
     return v;
 }
 
-void OrganisationScreen::selectTab(int tab) { tab_ = std::clamp(tab, 0, 2); }
+void OrganisationScreen::selectTab(int tab) {
+    tab_ = std::clamp(tab, 0, 2);
+}
 
 void OrganisationScreen::setTestingBudget(int value) {
     g_.world().TeamTestingBudget[team()] = Currency(std::clamp(value, 1, 30));
@@ -134,9 +143,13 @@ void OrganisationScreen::setTestTrackInUse(bool on) {
     w.TeamTestTrack(2, team()) = on;
 }
 
-void OrganisationScreen::setWage(int euros) { g_.world().StaffWorkforce(2, player()) = std::clamp(euros, 500, 2000); }
+void OrganisationScreen::setWage(int euros) {
+    g_.world().StaffWorkforce(2, player()) = std::clamp(euros, 500, 2000);
+}
 
-void OrganisationScreen::setCount(int workers) { count_ = std::clamp(workers, 1, 50); }
+void OrganisationScreen::setCount(int workers) {
+    count_ = std::clamp(workers, 1, 50);
+}
 
 void OrganisationScreen::hire() {
     World& w = g_.world();
@@ -172,7 +185,9 @@ void OrganisationScreen::dismiss() {
     w.TeamMoney[team()] -= Currency(charge);
 }
 
-void OrganisationScreen::setEqualEquipment(bool on) { g_.world().EqualEquipment[player()] = on; }
+void OrganisationScreen::setEqualEquipment(bool on) {
+    g_.world().EqualEquipment[player()] = on;
+}
 
 void OrganisationScreen::setGadget(int n, bool fitted) {
     if (n < 1 || n > GadgetCount) return;

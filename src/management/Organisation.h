@@ -50,13 +50,14 @@ struct OrganisationView {
     YearlyBudget budget;
     std::string testingCaption = "Testaamiseen käytetetään";
     int testingMin = 1, testingMax = 30, testing = 1; // Slider1
-    std::string testingMillions;                       // Label15: value / 10
+    std::string testingMillions;                      // Label15: value / 10
     std::string testingUnit = "miljoonaa euroa / testiviikko.";
     FacilityView windTunnel, testTrack;
-    std::string facilitiesNote =
-        "Mitä enemmän testaamiseen käytetään rahaa sitä tehokkaammin löydetään luotettavuusongelmat. Tulitunnelin "
-        "rakentaminen maksaa 150 M€ ja testirata on hinnaltaan 250 M€. Molemmat nopeuttavat osien kehitystä - eli "
-        "siis teho ja luetettavuus kehittyvät nopeammin.";
+    std::string facilitiesNote = "Mitä enemmän testaamiseen käytetään rahaa sitä tehokkaammin löydetään "
+                                 "luotettavuusongelmat. Tulitunnelin "
+                                 "rakentaminen maksaa 150 M€ ja testirata on hinnaltaan 250 M€. Molemmat "
+                                 "nopeuttavat osien kehitystä - eli "
+                                 "siis teho ja luetettavuus kehittyvät nopeammin.";
 
     // "Työntekijät/Kuljettajat"
     std::string workersCaption = "Suunnittelijoita, insinöörejä ja teknikkoja on palkkalistoilla";
@@ -77,40 +78,49 @@ struct OrganisationView {
     std::string countUnit = "duunaria.";
     std::string hireCaption = "Palkkaa";     // Command4
     std::string dismissCaption = "Irtisano"; // Command5
-    std::string staffNote =
-        "Mitä enemmän tallissa on henkilökuntaa, työntekijöitä ja muita duunareita, niin sitä tehokkaampaa on tallin "
-        "työskentely. Suunnittelupuolella on enemmän ihmisiä, ongelmia ratkotaan suuremmalla aivokapasiteetilla... "
-        "Työntekijät kuitenkin tarvitsevat motivaatiota työlleen. Ketäpä ei raha motivoisi, joten mitä enemmän "
-        "palkkaa maksetaan, sitä tehokkaanpaa on työskentely. Liian pienet palkat aiheuttavat eripuraa ja kähinää, "
-        "josta seuraa motivaatio-ongelmia.";
+    std::string staffNote = "Mitä enemmän tallissa on henkilökuntaa, työntekijöitä ja muita duunareita, niin "
+                            "sitä tehokkaampaa on tallin "
+                            "työskentely. Suunnittelupuolella on enemmän ihmisiä, ongelmia ratkotaan "
+                            "suuremmalla aivokapasiteetilla... "
+                            "Työntekijät kuitenkin tarvitsevat motivaatiota työlleen. Ketäpä ei raha "
+                            "motivoisi, joten mitä enemmän "
+                            "palkkaa maksetaan, sitä tehokkaanpaa on työskentely. Liian pienet palkat "
+                            "aiheuttavat eripuraa ja kähinää, "
+                            "josta seuraa motivaatio-ongelmia.";
     std::string fairPlayFrame = "Reilupeli";
     std::string equalCaption = "Tarjoa molemmille kuljettajille yhtenevä kalusto"; // Check5
     bool equalEquipment = false;
-    std::string fairPlayNote =
-        "Tallisi ajattaa kahta autoa joka kilpailussa. Yhtä hyvän kaluston tarjoaminen molemmille kuljettajille on "
-        "todella kallista. Oletusarvona kakkoskuskin auto on hivenen heikompi kuin ykköskuljettajan. Halutessasi "
-        "voit kuitenkin tarjota molemmille kuljettajille samanlaisen kaluston. Tämä maksaa miljoona euroa ekstraa "
-        "jokaisena kilpailuviikonloppuna.";
+    std::string fairPlayNote = "Tallisi ajattaa kahta autoa joka kilpailussa. Yhtä hyvän kaluston "
+                               "tarjoaminen molemmille kuljettajille on "
+                               "todella kallista. Oletusarvona kakkoskuskin auto on hivenen heikompi kuin "
+                               "ykköskuljettajan. Halutessasi "
+                               "voit kuitenkin tarjota molemmille kuljettajille samanlaisen kaluston. Tämä "
+                               "maksaa miljoona euroa ekstraa "
+                               "jokaisena kilpailuviikonloppuna.";
 
     // "Sääntöjen kiertäminen"
     std::string allowedFrame = "Mahdollisesti sallitut härvelit";
     std::string bannedFrame = "Kielletyt härvelit";
     std::array<GadgetView, GadgetCount> gadgets; // 1..12 at 0..11
     std::string gadgetNote =
-        "Härvelit, jotka ovat sallittuja kannattaa luonnollisesti pitää käytössä. Mutta jos jää kiinni kiellettyjen "
-        "ajamista auttavien laitteiden käytöstä seurauksena on tallin kuluvan kauden pisteiden nollaantuminen ja 50 "
+        "Härvelit, jotka ovat sallittuja kannattaa luonnollisesti pitää käytössä. Mutta jos jää kiinni "
+        "kiellettyjen "
+        "ajamista auttavien laitteiden käytöstä seurauksena on tallin kuluvan kauden pisteiden "
+        "nollaantuminen ja 50 "
         "miljoonan euron sakot. Kuljettajien pisteet kuitenkin säilyvät entisellään. Sääntöjen rikkominen on "
-        "todella helppo tapa saada hyviä kierrosaikoja, mutta siitä kiinnijääminen on myös todella helppoa ja häpeä "
+        "todella helppo tapa saada hyviä kierrosaikoja, mutta siitä kiinnijääminen on myös todella helppoa "
+        "ja häpeä "
         "on suuri.";
-    std::string qualifyingNote = "Aika-ajomoottorit ovat käytössä vain aika-ajoissa, muita käytetään myös testeissä "
-                                 "ja kilpailuissa. FIA testaa autoja ainostaan kisaviikonloppuisin.";
+    std::string qualifyingNote =
+        "Aika-ajomoottorit ovat käytössä vain aika-ajoissa, muita käytetään myös testeissä "
+        "ja kilpailuissa. FIA testaa autoja ainostaan kisaviikonloppuisin.";
 
     std::string backCaption = "Takaisin"; // Command1
 };
 
 // Form7 for the current player and team.
 class OrganisationScreen : public Screen {
-public:
+  public:
     explicit OrganisationScreen(Game& g) : g_(g) {}
 
     // Opening: the budget tab, a reseed; everything else is read from the world by view().
@@ -128,15 +138,15 @@ public:
     void setWindTunnelInUse(bool on);
     void setTestTrackInUse(bool on);
 
-    void setWage(int euros);     // Slider3, 500..2000
-    void setCount(int workers);  // Slider2, 1..50
-    void hire();                 // "Palkkaa"
-    void dismiss();              // "Irtisano"
+    void setWage(int euros);    // Slider3, 500..2000
+    void setCount(int workers); // Slider2, 1..50
+    void hire();                // "Palkkaa"
+    void dismiss();             // "Irtisano"
     void setEqualEquipment(bool on);
 
     void setGadget(int n, bool fitted); // n = 1..12
 
-private:
+  private:
     void build(const char* text, long long price, std::int16_t& buildWeeks, int weeks);
     int team() const;
     int player() const;

@@ -35,31 +35,8 @@ bool IsRaceWeek(const World& w) {
     return r >= 1 && r <= RaceCount && w.RaceWeek[r].value() == w.Week.value();
 }
 
-namespace {
-// The last player's evening is over: the turn is player 1's again.
-ScreenId afterEvening(Game& g) {
-    World& w = g.world();
-    w.MessageLines[1].clear();
-    w.MessageLines[2].clear();
-    w.CurrentPlayer = 1;
-    w.CurrentTeam = w.PlayerTeam[1];
-    return ScreenId::Office;
-}
-
-struct PassOver {
-    ScreenId id;
-    ScreenId (*next)(Game&);
-};
-// Screens of the week this version of the game does not have yet, and where the chain goes on
-// in their place.
-const PassOver PassOvers[] = {
-    {ScreenId::Evening, afterEvening},
-};
-} // namespace
-
-ScreenId PassOverMissingScreen(Game& g, ScreenId id) {
-    for (const auto& p : PassOvers)
-        if (p.id == id) return p.next(g);
+ScreenId PassOverMissingScreen(Game&, ScreenId) {
+    // Every screen of the week has its row now; a screen without one leads back to the office.
     return ScreenId::Office;
 }
 

@@ -9,10 +9,14 @@ using namespace vp;
 
 namespace {
 
-Currency M(double v) { return Currency::fromDouble(v); }
+Currency M(double v) {
+    return Currency::fromDouble(v);
+}
 
 // The uniform draw that makes a whole number k out of lo..hi.
-double Die(int k, int lo, int hi) { return (k - lo + 0.5) / (hi - lo + 1); }
+double Die(int k, int lo, int hi) {
+    return (k - lo + 0.5) / (hi - lo + 1);
+}
 
 // One area's dice: threshold, gains in tenths (1..3) and the reliability change -1..1.
 struct Dice {
@@ -58,11 +62,11 @@ struct DevGame {
         for (int t = 1; t <= 3; ++t) {
             w.TeamName[t] = "Talli" + std::to_string(t);
             w.TeamStaffMorale[t] = 0;
-            for (Currency* v : {&w.TeamAeroLevel[t], &w.TeamCoolingLevel[t], &w.TeamEngineLevel[t],
-                                &w.TeamEngineReliability[t], &w.TeamGearboxLevel[t], &w.TeamGearboxReliability[t],
-                                &w.TeamTyreLevel(1, t), &w.TeamTyreLevel(2, t), &w.TeamOilLevel[t],
-                                &w.TeamOilReliability[t], &w.TeamElectronicsLevel[t],
-                                &w.TeamElectronicsReliability[t]})
+            for (Currency* v :
+                 {&w.TeamAeroLevel[t], &w.TeamCoolingLevel[t], &w.TeamEngineLevel[t],
+                  &w.TeamEngineReliability[t], &w.TeamGearboxLevel[t], &w.TeamGearboxReliability[t],
+                  &w.TeamTyreLevel(1, t), &w.TeamTyreLevel(2, t), &w.TeamOilLevel[t],
+                  &w.TeamOilReliability[t], &w.TeamElectronicsLevel[t], &w.TeamElectronicsReliability[t]})
                 *v = Currency(10);
         }
     }
@@ -70,10 +74,12 @@ struct DevGame {
 };
 
 const char* const AeroNote = "Pääsuunnittelijamme kehittää uuden aerodynaamisen ratkaisun.";
-const char* const NewCarNote = "Auton uusi kehitysversio on valmis. Kehitystyö on varsin onnistunut. Jo aamulla voinet "
-                               "käydä ihailemassa uutta autoasi.";
-const char* const NoNewCarNote = "Pääsuunnittelijasi ei tällä kerralla keksinyt oikeastaan mitään uutta. Suunnitteluun "
-                                 "kohdistetut euron valuivat hukkaan...";
+const char* const NewCarNote =
+    "Auton uusi kehitysversio on valmis. Kehitystyö on varsin onnistunut. Jo aamulla voinet "
+    "käydä ihailemassa uutta autoasi.";
+const char* const NoNewCarNote =
+    "Pääsuunnittelijasi ei tällä kerralla keksinyt oikeastaan mitään uutta. Suunnitteluun "
+    "kohdistetut euron valuivat hukkaan...";
 
 TEST(DevelopmentScore, AddsMoraleFacilitiesWorkforceAndDriversThirdSkills) {
     struct Case {
@@ -82,13 +88,13 @@ TEST(DevelopmentScore, AddsMoraleFacilitiesWorkforceAndDriversThirdSkills) {
         int workers, skill1, skill2, player, expected;
     };
     const Case cases[] = {
-        {0, false, false, 10, 0, 0, 1, 0},    // 10 workers are a fifth of a point
-        {0, false, false, 10, 0, 0, 0, 0},    // a computer team's workforce never counts
-        {5, true, true, 100, 10, 10, 1, 11},  // 5 + 2 + 2 + 2
-        {5, true, true, 100, 10, 10, 0, 9},   // the same team run by the computer
-        {2.9, false, false, 5, 0, 0, 1, 3},   // 2.9 + 0.1 is a whole 3
-        {0, false, false, 120, 7, 8, 1, 3},   // 2.4 + 1.5
-        {-4, false, true, 0, 5, 0, 1, -3},    // -4 + 1 + 0.5 rounds down
+        {0, false, false, 10, 0, 0, 1, 0},   // 10 workers are a fifth of a point
+        {0, false, false, 10, 0, 0, 0, 0},   // a computer team's workforce never counts
+        {5, true, true, 100, 10, 10, 1, 11}, // 5 + 2 + 2 + 2
+        {5, true, true, 100, 10, 10, 0, 9},  // the same team run by the computer
+        {2.9, false, false, 5, 0, 0, 1, 3},  // 2.9 + 0.1 is a whole 3
+        {0, false, false, 120, 7, 8, 1, 3},  // 2.4 + 1.5
+        {-4, false, true, 0, 5, 0, 1, -3},   // -4 + 1 + 0.5 rounds down
     };
     for (const auto& c : cases) {
         DevGame d;
@@ -112,10 +118,10 @@ TEST(DevelopmentChance, CountsTheSucceedingThresholds) {
         int successes;
     };
     const Case cases[] = {
-        {0, 10, true, 8},  {0, 10, false, 8}, // score 0, level 10
-        {3, 0, true, 1},   {3, 0, false, 1},  // level 0 still has a chance above score 2
-        {2, 0, true, 0},   {0, 0, true, 0},   // ...and none at score 2
-        {-15, 10, true, 0},                   // low morale shuts every level out
+        {0, 10, true, 8},   {0, 10, false, 8}, // score 0, level 10
+        {3, 0, true, 1},    {3, 0, false, 1},  // level 0 still has a chance above score 2
+        {2, 0, true, 0},    {0, 0, true, 0},   // ...and none at score 2
+        {-15, 10, true, 0},                    // low morale shuts every level out
         {45, 10, true, 50}, {35, 10, false, 40},
     };
     for (const auto& c : cases) {
@@ -172,8 +178,9 @@ TEST(DevelopmentStep, GainsAndReliabilityNudgePerArea) {
     const std::string notes = w.MessageLines[3];
     EXPECT_EQ(notes.substr(0, 1), "\r");
     EXPECT_NE(notes.find(std::string("\r") + AeroNote + "\rInsinöörit kehittivät uuden"), std::string::npos);
-    EXPECT_NE(notes.find("\rInsinöörit ovat pistäneet parastaan ja ovatkin saaneet aikaan paljon uusia elektronisia "
-                         "härveleitä."),
+    EXPECT_NE(notes.find(
+                  "\rInsinöörit ovat pistäneet parastaan ja ovatkin saaneet aikaan paljon uusia elektronisia "
+                  "härveleitä."),
               std::string::npos);
     // Another team is left alone.
     EXPECT_EQ(w.TeamAeroLevel[2], M(10));
@@ -185,7 +192,8 @@ TEST(DevelopmentStep, AnAreaAtTwentyOrZeroNeverChanges) {
         bool changes;
         double after;
     };
-    const Case cases[] = {{0, false, 0}, {20, false, 20}, {19.9, true, 20}, {0.1, true, 0.4}, {19.95, true, 20}};
+    const Case cases[] = {
+        {0, false, 0}, {20, false, 20}, {19.9, true, 20}, {0.1, true, 0.4}, {19.95, true, 20}};
     for (const auto& c : cases) {
         DevGame d;
         d.w.TeamStaffMorale[1] = 60;
@@ -247,8 +255,8 @@ TEST(NewCar, IsTakenOnlyWhenTheSixValueSumStrictlyRises) {
         EXPECT_EQ(d.w.TeamGearboxReliability[1], expected);
         EXPECT_EQ(d.w.TeamElectronicsReliability[1], expected);
         EXPECT_EQ(d.w.TeamEngineLevel[1], Currency(10)); // outside parts never move
-        EXPECT_EQ(d.w.MessageLines[3],
-                  std::string("\rSuunnittelupuolelta tulee viesti:\r") + (c.taken ? NewCarNote : NoNewCarNote));
+        EXPECT_EQ(d.w.MessageLines[3], std::string("\rSuunnittelupuolelta tulee viesti:\r") +
+                                           (c.taken ? NewCarNote : NoNewCarNote));
     }
 }
 
@@ -260,7 +268,8 @@ TEST(NewCar, SetsEachValueFromItsOwnSkillAndMayLowerOne) {
     d.w.TeamDesignerSkill(4, 1) = 16; // electronics, electronics reliability
     d.w.CarDesignWeeks[1] = 1;
     d.w.TeamMoney[1] = 5; // untouched: the design was paid when ordered
-    d.script(PlayerWeek({}, {Die(0, 0, 2), Die(1, 0, 2), Die(2, 0, 2), Die(0, 0, 2), Die(1, 0, 2), Die(2, 0, 2)}));
+    d.script(
+        PlayerWeek({}, {Die(0, 0, 2), Die(1, 0, 2), Die(2, 0, 2), Die(0, 0, 2), Die(1, 0, 2), Die(2, 0, 2)}));
     DevelopPlayerTeam(d.g);
     EXPECT_EQ(d.w.TeamAeroLevel[1], Currency(2));
     EXPECT_EQ(d.w.TeamCoolingLevel[1], Currency(14));
@@ -273,9 +282,9 @@ TEST(NewCar, SetsEachValueFromItsOwnSkillAndMayLowerOne) {
 
 TEST(NewCar, AFoundedTeamsFirstCarIsAlwaysTaken) {
     DevGame d;
-    for (Currency* v : {&d.w.TeamAeroLevel[1], &d.w.TeamCoolingLevel[1], &d.w.TeamGearboxLevel[1],
-                        &d.w.TeamElectronicsLevel[1], &d.w.TeamGearboxReliability[1],
-                        &d.w.TeamElectronicsReliability[1]})
+    for (Currency* v :
+         {&d.w.TeamAeroLevel[1], &d.w.TeamCoolingLevel[1], &d.w.TeamGearboxLevel[1],
+          &d.w.TeamElectronicsLevel[1], &d.w.TeamGearboxReliability[1], &d.w.TeamElectronicsReliability[1]})
         *v = Currency(0);
     for (int k = 1; k <= 4; ++k) d.w.TeamDesignerSkill(k, 1) = 5;
     d.w.CarDesignWeeks[1] = 1;
@@ -307,10 +316,11 @@ TEST(Facilities, AreAnnouncedAndBuiltOnTheEveningTheirCountReadsOne) {
     EXPECT_TRUE(d.w.TeamWindTunnel(1, 1));
     EXPECT_TRUE(d.w.TeamTestTrack(1, 1));
     EXPECT_FALSE(d.w.TeamWindTunnel(2, 1)); // built, but the player switches it on
-    EXPECT_EQ(d.w.MessageLines[3], std::string("\r") + AeroNote +
-                                       "\r...\rTuulitunneli on valmis ja voit ottaa sen käyttöösi vaikka tänä "
-                                       "iltana!\r...\rTestirtata on valmis ja voit ottaa sen käyttöösi vaikka tänä "
-                                       "iltana!");
+    EXPECT_EQ(d.w.MessageLines[3],
+              std::string("\r") + AeroNote +
+                  "\r...\rTuulitunneli on valmis ja voit ottaa sen käyttöösi vaikka tänä "
+                  "iltana!\r...\rTestirtata on valmis ja voit ottaa sen käyttöösi vaikka tänä "
+                  "iltana!");
 
     DevGame e;
     e.w.WindTunnelBuildWeeks[1] = 2;
@@ -338,8 +348,9 @@ TEST(RivalDevelopment, WritesNewsForComputerTeamsOnlyAndLeavesPlayersAlone) {
     d.script(s);
     DevelopRivalTeams(d.g);
     EXPECT_EQ(d.g.random.remaining(), 0u);
-    EXPECT_EQ(d.w.NewsLines[2], "Uutinen.\r...\rTalli2-talli kehittää autoihinsa paremman aerodynamiikkaratkaisun.\r"
-                                "Talli2-talli kehittää autojensa elektroniikkaa.\r");
+    EXPECT_EQ(d.w.NewsLines[2],
+              "Uutinen.\r...\rTalli2-talli kehittää autoihinsa paremman aerodynamiikkaratkaisun.\r"
+              "Talli2-talli kehittää autojensa elektroniikkaa.\r");
     EXPECT_EQ(d.w.TeamAeroLevel[2], M(10.1));
     EXPECT_EQ(d.w.TeamAeroLevel[1], Currency(10));
     EXPECT_EQ(d.w.TeamAeroLevel[3], Currency(10));

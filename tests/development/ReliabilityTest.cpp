@@ -9,9 +9,13 @@ using namespace vp;
 
 namespace {
 
-Currency M(double v) { return Currency::fromDouble(v); }
+Currency M(double v) {
+    return Currency::fromDouble(v);
+}
 
-double Die(int k, int lo, int hi) { return (k - lo + 0.5) / (hi - lo + 1); }
+double Die(int k, int lo, int hi) {
+    return (k - lo + 0.5) / (hi - lo + 1);
+}
 
 // Three teams, player 1 runs team 1. Week 10 after a race in week 5 (next race 3): a findings
 // week. Every reliability 10, testing budget 1, no facilities, no workers.
@@ -150,10 +154,10 @@ TEST(ReliabilityRivals, FacilitiesCountThreeTimesAndNewsNameTheTeam) {
     r.w.PlayerCount = 2;
     r.w.PlayerTeam[2] = 3; // the second player's team waits for its own evening
     r.w.TeamWindTunnel(2, 2) = true;
-    r.w.TeamTestingBudget[2] = 2; // X < 5
-    r.g.random = Random::scripted({Die(4, 1, 60), Die(3, 1, 3), 0.7,  // engine, text 2
-                                   Die(5, 1, 60), Die(1, 1, 3),       // gearbox: no
-                                   Die(1, 1, 60), Die(1, 1, 3), 0.1,  // electronics, text 1
+    r.w.TeamTestingBudget[2] = 2;                                      // X < 5
+    r.g.random = Random::scripted({Die(4, 1, 60), Die(3, 1, 3), 0.7,   // engine, text 2
+                                   Die(5, 1, 60), Die(1, 1, 3),        // gearbox: no
+                                   Die(1, 1, 60), Die(1, 1, 3), 0.1,   // electronics, text 1
                                    Die(2, 1, 60), Die(2, 1, 3), 0.4}); // oils, text 1
     FindReliabilityRivals(r.g);
     EXPECT_EQ(r.g.random.remaining(), 0u);
