@@ -1,5 +1,6 @@
 #include "shell/Invariants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -101,8 +102,13 @@ std::vector<std::string> CheckWorkshopInvariants(const World& w) {
             {"dry tyres", w.TeamTyreLevel(1, t)}, {"wet tyres", w.TeamTyreLevel(2, t)},
             {"oils", w.TeamOilLevel[t]},          {"electronics", w.TeamElectronicsLevel[t]},
         };
-        for (const auto& [name, v] : levels)
-            if (v < Currency(0) || v > top) fail(team + name + " level " + std::to_string(v.toDouble()));
+        // The evenings may lift aerodynamics a little past 20 (their test for "below 20" comes
+        // before the gain) and electronics past it with no test at all.
+        for (const auto& [name, v] : levels) {
+            const std::string part = name;
+            const Currency most = part == "aerodynamics" ? Currency(21) : part == "electronics" ? Currency(40) : top;
+            if (v < Currency(0) || v > most) fail(team + name + " level " + std::to_string(v.toDouble()));
+        }
         const std::pair<const char*, Currency> reliabilities[] = {
             {"engine", w.TeamEngineReliability[t]},
             {"gearbox", w.TeamGearboxReliability[t]},
@@ -133,6 +139,31 @@ std::vector<std::string> CheckWorkshopInvariants(const World& w) {
         for (int part = 1; part <= 4; ++part)
             if (w.PartMaterial(1, part, n) < 0 || w.PartMaterial(1, part, n) > 2) fail(player + "material choice");
     }
+    return broken;
+}
+
+std::vector<std::string> CheckNewsInvariants(const World& w) {
+    std::vector<std::string> broken;
+    const int teams = w.teamCount();
+    auto isPlayers = [&](int t) { return t == w.PlayerTeam[1].floorInt() || t == w.PlayerTeam[2].floorInt(); };
+    std::set<std::string> principals, designers;
+    for (int t = 1; t <= teams; ++t) {
+        const std::string team = "team " + std::to_string(t);
+        const std::pair<const char*, Currency> levels[] = {
+            {"engine", w.TeamEngineLevel[t]}, {"aerodynamics", w.TeamAeroLevel[t]}, {"gearbox", w.TeamGearboxLevel[t]}};
+        for (const auto& [part, level] : levels)
+            if (level < Currency(0) || level > (std::string(part) == "aerodynamics" ? Currency(21) : Currency(20)))
+                broken.push_back(team + ": " + part + " level " + std::to_string(level.toDouble()));
+        if (!w.TeamDesignerName[t].empty() && !designers.insert(w.TeamDesignerName[t]).second)
+            broken.push_back(team + ": chief designer " + w.TeamDesignerName[t] + " works for another team too");
+        // A player names himself; only the computer teams' principals come from the pool.
+        if (!isPlayers(t) && !principals.insert(w.TeamPrincipal[t]).second)
+            broken.push_back(team + ": principal " + w.TeamPrincipal[t] + " leads another team too");
+    }
+    for (int k = 1; k <= std::min<int>(w.ManagerNameCount, ManagerPoolSize); ++k)
+        if (principals.count(w.ManagerNamePool[k]))
+            broken.push_back("principal pool place " + std::to_string(k) + ": " + w.ManagerNamePool[k] +
+                             " leads a team");
     return broken;
 }
 

@@ -16,6 +16,10 @@ std::vector<std::string> CheckWorldInvariants(const World& w);
 // with a name, the free pool packed from slot 53, no free driver under contract, and no driver
 // in a seat of a team that does not exist.
 std::vector<std::string> CheckDriverInvariants(const World& w);
+// What the news may change and must leave sound: the car levels it raises and lowers stay
+// within 0..20, no chief designer works for two teams, and no principal leads two computer
+// teams or stands in the principal pool while leading one.
+std::vector<std::string> CheckNewsInvariants(const World& w);
 // The contracts: lengths within what each kind can be signed for, no negative price, bid or
 // demand, and no running contract without a name. Part of CheckWorldInvariants.
 std::vector<std::string> CheckContractInvariants(const World& w);

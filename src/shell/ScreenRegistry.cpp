@@ -2,6 +2,7 @@
 
 #include "development/DevelopmentScreen.h"
 #include "events/Evening.h"
+#include "events/News.h"
 #include "management/Accounts.h"
 #include "management/Designer.h"
 #include "management/DriverLineup.h"
@@ -76,6 +77,7 @@ const std::vector<ScreenRow>& ScreenRows() {
         {ScreenId::TestWeek, "Form9", K::Screen, make<TestWeekScreen>},
         {ScreenId::Tuning, "Form24", K::Screen, make<TuningScreen>},
         {ScreenId::Accounts, "Form10", K::Screen, make<AccountsScreen>},
+        {ScreenId::News, "Form11", K::Screen, make<NewsScreen>},
         {ScreenId::CalendarBroadcast, "Form27", K::Screen, make<CalendarBroadcastScreen>},
         {ScreenId::SeasonPreview, "Form37", K::Screen, make<SeasonPreviewScreen>},
         {ScreenId::SeasonEnd, "Form28", K::Screen, make<SeasonEndScreen>},

@@ -14,27 +14,10 @@
 
 #include "shell/WeekChain.h"
 
-#include "development/Development.h"
-#include "development/Reliability.h"
 #include "shell/Shell.h"
 #include "stats/Records.h"
 
 namespace vp {
-
-namespace {
-// Until the bulletin has a screen of its own, the rival cars' weekly development and
-// reliability steps run where it stands in the week, and leave their lines for it. (The players'
-// steps run on their evenings.) A screen with a row of its own is never passed over, so then
-// this stays out of the way.
-void WorkshopStepsInPlaceOf(Game& g, ScreenId id) {
-    World& w = g.world();
-    if (id == ScreenId::News) {
-        w.NewsLines[2].clear(); // the week's item would start the body afresh
-        DevelopRivalTeams(g);
-        FindReliabilityRivals(g);
-    }
-}
-} // namespace
 
 bool NextPlayerOrContinue(World& w) {
     if (w.PlayerCount == 2 && w.CurrentPlayer == 1) {
@@ -52,31 +35,8 @@ bool IsRaceWeek(const World& w) {
     return r >= 1 && r <= RaceCount && w.RaceWeek[r].value() == w.Week.value();
 }
 
-ScreenId ScreenAfterNews(const World& w) {
-    // The bulletin hands over to the special screens of weeks 51, 53 and 6.
-    const int week = w.Week.floorInt();
-    if (week == 51) return ScreenId::CalendarBroadcast;
-    if (week == 53) return ScreenId::SeasonEnd;
-    if (week == 6) return ScreenId::SeasonPreview;
-    return ScreenId::Evening;
-}
-
-namespace {
-struct PassOver {
-    ScreenId id;
-    ScreenId (*next)(Game&);
-};
-// Screens of the week this version of the game does not have yet, and where the chain goes on
-// in their place.
-const PassOver PassOvers[] = {
-    {ScreenId::News, [](Game& g) { return ScreenAfterNews(g.world()); }},
-};
-} // namespace
-
-ScreenId PassOverMissingScreen(Game& g, ScreenId id) {
-    WorkshopStepsInPlaceOf(g, id);
-    for (const auto& p : PassOvers)
-        if (p.id == id) return p.next(g);
+ScreenId PassOverMissingScreen(Game&, ScreenId) {
+    // Every screen of the week has its row now; a screen without one leads back to the office.
     return ScreenId::Office;
 }
 

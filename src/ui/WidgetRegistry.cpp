@@ -3,6 +3,7 @@
 #include "ui/ContractWidgets.h"
 #include "ui/DriverWidgets.h"
 #include "ui/EveningWidget.h"
+#include "ui/NewsWidget.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
@@ -51,6 +52,7 @@ const std::vector<WidgetRow>& WidgetRows() {
         {ScreenId::TestWeek, screen<TestWeekWidget>},
         {ScreenId::Tuning, screen<TuningWidget>},
         {ScreenId::Accounts, screen<AccountsWidget>},
+        {ScreenId::News, screen<NewsWidget>},
         {ScreenId::CalendarBroadcast, screen<CalendarWidget>},
         {ScreenId::SeasonPreview, screen<PreviewWidget>},
         {ScreenId::SeasonEnd, screen<SeasonEndWidget>},

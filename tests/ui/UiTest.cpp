@@ -12,6 +12,7 @@
 #include "ui/DriverWidgets.h"
 #include "ui/EveningWidget.h"
 #include "ui/MainWindow.h"
+#include "ui/NewsWidget.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
@@ -73,6 +74,13 @@ void throughEvenings(Fixture& f) {
         if (evening->yes->isVisible()) QTest::mouseClick(evening->yes, Qt::LeftButton);
         QTest::mouseClick(evening->ok, Qt::LeftButton);
     }
+}
+
+// The week's bulletin is on: it is read and closed with its OK.
+void passTheNews(Fixture& f) {
+    auto* news = static_cast<NewsWidget*>(f.window.widgetFor(ScreenId::News));
+    QVERIFY(news->isVisible());
+    QTest::mouseClick(news->ok, Qt::LeftButton);
 }
 
 // Options, one manager per entry (0 founds a team), "Aloita peli".
@@ -373,6 +381,7 @@ private slots:
         QVERIFY(accounts->isVisible());
         QCOMPARE(accounts->table->rowCount(), 14);
         QTest::mouseClick(accounts->ok, Qt::LeftButton);
+        passTheNews(f);
         throughEvenings(f);
         QCOMPARE(f.shell.screen(), ScreenId::Office);
     }
@@ -404,8 +413,11 @@ private slots:
         }
         QCOMPARE(w.TeamMoney[3], booked);
         QTest::mouseClick(accounts->ok, Qt::LeftButton);
+        // Only the news levy on every team may touch the money now.
+        const Currency levy = w.LastNewsIndex.floorInt() == 39 ? Currency(3000000) : Currency(0);
+        passTheNews(f);
         QCOMPARE(f.shell.screen(), ScreenId::Evening);
-        QCOMPARE(w.TeamMoney[3], booked);
+        QCOMPARE(w.TeamMoney[3], booked - levy);
     }
 
     void enterPressesTheFocusedButton() {
@@ -464,6 +476,52 @@ private slots:
         auto* text = viewer->findChild<QPlainTextEdit*>();
         QVERIFY(text && text->isReadOnly());
         QVERIFY(text->toPlainText().contains("Vauhtipomo"));
+    }
+
+    // The bulletin closes each week once, in a two-player game too, and reads as the rules say.
+    void theNewsBulletinClosesTheWeek() {
+        Fixture f;
+        playNewGame(f, 2000, {3, 5});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.Week = w.RaceWeek[1].floorInt() + 1; // a test week
+        f.shell.enter(ScreenId::Office);
+        f.window.sync();
+        auto* news = static_cast<NewsWidget*>(f.window.widgetFor(ScreenId::News));
+        int bulletins = 0;
+        for (int guard = 0; guard < 30; ++guard) {
+            if (f.shell.screen() == ScreenId::Office && guard > 0 && w.CurrentPlayer == 1) break;
+            if (f.shell.screen() == ScreenId::News) {
+                ++bulletins;
+                QVERIFY(news->isVisible());
+                QCOMPARE(int(w.CurrentPlayer), 1);
+                QCOMPARE(news->programme->text(), QString("Formulauutiset teille tarjoaa Maalisuora."));
+                QVERIFY(news->greeting->text().startsWith("Hyvää iltaa. Olen Veikko Hanhela") ||
+                        news->greeting->text().startsWith("Iltaa. Minä olen Raimo Kolu") ||
+                        news->greeting->text().startsWith("Ehtoota. Olen Veikko Hanhela"));
+                QVERIFY(!news->body->toPlainText().isEmpty());
+                QVERIFY(!news->body->toPlainText().contains('\r'));
+                QVERIFY(news->body->isReadOnly());
+                QVERIFY(news->body->font().bold());
+                QCOMPARE(news->body->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+                QVERIFY(!news->closing->text().isEmpty());
+                QCOMPARE(news->ok->text(), QString("OK"));
+                // Looking at the intro over the bulletin composes nothing anew.
+                const std::string body = w.NewsLines[2];
+                f.window.intro->trigger();
+                QTest::keyClick(f.window.widgetFor(ScreenId::Intro), Qt::Key_Escape);
+                QVERIFY(news->isVisible());
+                QCOMPARE(w.NewsLines[2], body);
+            }
+            if (f.shell.screen() == ScreenId::Office)
+                QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
+            else if (f.shell.screen() == ScreenId::Evening)
+                throughEvenings(f);
+            else
+                QTest::keyClick(f.window.widgetFor(f.shell.screen()), Qt::Key_Return);
+        }
+        QCOMPARE(f.shell.screen(), ScreenId::Office);
+        QCOMPARE(bulletins, 1);
     }
 
     // An evening that asks: no OK and no loading until the answer; the answer shows its outcome

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <iomanip>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include "development/DevelopmentScreen.h"
 #include "events/Evening.h"
+#include "events/News.h"
 #include "files/DataLoader.h"
 #include "management/Bank.h"
 #include "management/Factory.h"
@@ -354,11 +356,34 @@ void StartNewGame(Shell& shell, const Options& o, DriverDialogs& dialogs) {
         throw std::runtime_error(dialogs.told.empty() ? "tallennus epäonnistui" : dialogs.told.back());
 }
 
-// One week from the office back to the office for player 1.
-void PlayWeekTallied(Shell& shell, Random& policy, EventTally& tally) {
+// The bulletins the driver has seen: one every week, and after each the world must still hold
+// together whatever the item changed.
+struct NewsWatch {
+    int thisWeek = 0;
+    std::set<int> itemsRun; // catalogue items that ran with their subjects (not as a quiet week)
+};
+
+void WatchNews(Shell& shell, NewsWatch& watch) {
+    if (shell.screen() != ScreenId::News) return;
+    const World& w = shell.game().world();
+    ++watch.thisWeek;
+    const int n = w.LastNewsIndex.floorInt();
+    if (n >= 1 && n <= NewsItemCount && w.NewsLines[2].rfind(QuietWeekText, 0) != 0) watch.itemsRun.insert(n);
+    const std::string when = "uutinen " + std::to_string(n) + " viikolla " + std::to_string(w.Week.floorInt()) +
+                             "/" + std::to_string(w.SeasonYear.floorInt());
+    auto broken = CheckWorldInvariants(w);
+    const auto news = CheckNewsInvariants(w);
+    broken.insert(broken.end(), news.begin(), news.end());
+    if (!broken.empty()) Broken(when, broken);
+}
+
+// One week from the office back to the office for player 1, watching the bulletin.
+void PlayWeekTallied(Shell& shell, Random& policy, EventTally& tally, NewsWatch& news) {
     World& w = shell.game().world();
+    news.thisWeek = 0;
     for (int guard = 0; guard < 200; ++guard) {
         PlayerPolicy(shell, policy);
+        WatchNews(shell, news);
         MafiaPolicy(shell, policy);
         EveningPolicy(shell, policy, tally);
         if (shell.screen() == ScreenId::SeasonEnd) {
@@ -371,6 +396,8 @@ void PlayWeekTallied(Shell& shell, Random& policy, EventTally& tally) {
             shell.ok();
         }
         if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) {
+            if (news.thisWeek != 1)
+                throw std::runtime_error("viikolla oli " + std::to_string(news.thisWeek) + " uutislähetystä");
             const auto broken = CheckWeekEndInvariants(w);
             if (!broken.empty())
                 Broken(std::to_string(w.SeasonYear.floorInt()) + " viikko " + std::to_string(w.Week.floorInt()), broken);
@@ -380,11 +407,19 @@ void PlayWeekTallied(Shell& shell, Random& policy, EventTally& tally) {
     throw std::runtime_error("viikko ei palannut toimistoon");
 }
 
+// The catalogue items seen, for the soak that wants every one of them run somewhere.
+void ReportNews(const NewsWatch& news, std::ostream& out) {
+    out << "Uutiset: " << news.itemsRun.size() << "/" << NewsItemCount << ":";
+    for (const int n : news.itemsRun) out << " " << n;
+    out << "\n";
+}
+
 } // namespace
 
 void PlayWeek(Shell& shell, Random& policy) {
     EventTally tally;
-    PlayWeekTallied(shell, policy, tally);
+    NewsWatch news;
+    PlayWeekTallied(shell, policy, tally, news);
 }
 
 int Run(const Options& o, const std::filesystem::path& programPath, std::ostream& out, std::ostream& err) {
@@ -427,10 +462,11 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
         };
         int reported = 1;
         EventTally tally;
+        NewsWatch news;
         while (played < o.weeks || w.SeasonYear.floorInt() < startYear + o.seasons) {
             const int year = w.SeasonYear.floorInt();
             const int before = w.NextRaceIndex.floorInt();
-            PlayWeekTallied(shell, policy, tally);
+            PlayWeekTallied(shell, policy, tally, news);
             ++played;
             if (w.SeasonYear.floorInt() != year) {
                 reported = 1;
@@ -453,6 +489,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
             if (played > 60 * (o.seasons + 1) + o.weeks) throw std::runtime_error("peli ei etene");
         }
         if (played > 0) SaveGame(g, CheckSavedWorld);
+        ReportNews(news, out);
         if (o.eventCounts) tally.print(out);
     } catch (const std::exception& e) {
         err << "vauhtipomo-autoplay: " << e.what() << "\n";

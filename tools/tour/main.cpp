@@ -11,6 +11,7 @@
 #include <set>
 
 #include "events/Evening.h"
+#include "events/News.h"
 #include "files/Paths.h"
 #include "management/DriverLineup.h"
 #include "management/DriverMarket.h"
@@ -205,6 +206,12 @@ int main(int argc, char** argv) {
         shot(shell.screen(), name);
         shell.ok();
     }
+    // The week's news bulletin, after the second player's accounts.
+    while (shell.screen() != ScreenId::News && shell.screen() != ScreenId::Office) shell.ok();
+    shot(ScreenId::News, "Form11-uutiset");
+    // A long item with its replies, to see the text box wrap and scroll.
+    ComposeNewsItem(game, 1);
+    shot(ScreenId::News, "Form11-uutiset-pitka");
     tourEvenings(shell, shot);
     shot(ScreenId::Office, "Form5-toimisto-kilpailun-jalkeen");
     // The whole window zoomed once, then back to the screen's own size.

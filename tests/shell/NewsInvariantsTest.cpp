@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/Invariants.h"
+
+using namespace vp;
+
+namespace {
+
+// Four teams, the player running team 2, a pool of two spare principals. The world is large:
+// kept on the heap.
+std::unique_ptr<World> SoundWorld() {
+    auto world = std::make_unique<World>();
+    World& w = *world;
+    w.TeamCount = 4;
+    w.PlayerCount = 1;
+    w.PlayerTeam[1] = 2;
+    for (int t = 1; t <= 4; ++t) {
+        w.TeamPrincipal[t] = "Pomo" + std::to_string(t);
+        w.TeamDesignerName[t] = "Suunnittelija" + std::to_string(t);
+        w.TeamEngineLevel[t] = Currency(20);
+        w.TeamAeroLevel[t] = Currency(0);
+        w.TeamGearboxLevel[t] = Currency(12);
+    }
+    w.ManagerNameCount = 2;
+    w.ManagerNamePool[1] = "Vara1";
+    w.ManagerNamePool[2] = "Vara2";
+    return world;
+}
+
+} // namespace
+
+TEST(NewsInvariants, EachBrokenRuleIsReported) {
+    struct Case {
+        const char* what;
+        std::function<void(World&)> breakIt;
+        std::size_t broken;
+    };
+    const std::vector<Case> cases = {
+        {"a sound world", [](World&) {}, 0},
+        {"engine above 20", [](World& w) { w.TeamEngineLevel[3] = Currency::fromRaw(200001); }, 1},
+        {"aerodynamics below 0", [](World& w) { w.TeamAeroLevel[1] = Currency::fromRaw(-1); }, 1},
+        {"gearbox above 20", [](World& w) { w.TeamGearboxLevel[4] = Currency(21); }, 1},
+        {"a designer in two teams", [](World& w) { w.TeamDesignerName[4] = "Suunnittelija1"; }, 1},
+        {"two teams without a designer",
+         [](World& w) { w.TeamDesignerName[3].clear(), w.TeamDesignerName[4].clear(); }, 0},
+        {"a principal of two computer teams", [](World& w) { w.TeamPrincipal[4] = "Pomo1"; }, 1},
+        {"a player may share his name", [](World& w) { w.TeamPrincipal[2] = "Pomo1"; }, 0},
+        {"a leading principal still in the pool", [](World& w) { w.ManagerNamePool[2] = "Pomo3"; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto w = SoundWorld();
+        c.breakIt(*w);
+        EXPECT_EQ(CheckNewsInvariants(*w).size(), c.broken);
+    }
+}
