@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 #include <set>
+#include <utility>
 
 #include "files/Paths.h"
 #include "shell/Shell.h"
@@ -150,6 +151,17 @@ int main(int argc, char** argv) {
     shot(ScreenId::Statistics, "Form16-tilastot");
     shell.statistics.selectTab(2);
     shot(ScreenId::Statistics, "Form16-tilastot-top20");
+    {
+        // The other tabs, to see that no total, winner or record is cut.
+        const std::pair<int, const char*> tabs[] = {{1, "Form16-tilastot-tallit"},
+                                                    {3, "Form16-tilastot-rataennatykset"},
+                                                    {4, "Form16-tilastot-edelliset"},
+                                                    {5, "Form16-tilastot-kalenteri"}};
+        for (const auto& [tab, name] : tabs) {
+            shell.statistics.selectTab(tab);
+            shot(ScreenId::Statistics, name);
+        }
+    }
     shell.ok();
     shell.show(ScreenId::OtherTeams);
     shot(ScreenId::OtherTeams, "Form6-muut-tallit");
