@@ -31,7 +31,7 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     layout->setSpacing(4);
 
     // Top row: who and when, the money and the staff's mood; the next race beside them.
-    const OfficeView empty = shell_.office.view(); // the fixed captions and scales
+    const OfficeView empty = shell_.model<OfficeScreen>(ScreenId::Office).view(); // the fixed captions and scales
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
     auto* head = new QGridLayout;
@@ -104,7 +104,13 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     pf->addWidget(pointsValues);
     right->addWidget(pointsFrame);
     warnings = new QLabel(this);
-    warnings->setStyleSheet("QLabel { color: #c00000; font-weight: bold; }");
+    // Red and bold through the palette and the font, so the warnings follow the window's zoom.
+    QPalette red = warnings->palette();
+    red.setColor(QPalette::WindowText, QColor(0xc0, 0, 0));
+    warnings->setPalette(red);
+    QFont warningFont; // only the weight is its own; the size is inherited
+    warningFont.setBold(true);
+    warnings->setFont(warningFont);
     warnings->setWordWrap(true);
     warnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     right->addWidget(warnings, 1);
@@ -119,7 +125,7 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
         grid->addWidget(button, i / 4, i % 4);
         const ScreenId target = b.target;
         connect(button, &QPushButton::clicked, this, [this, target] {
-            shell_.show(target);
+            shell_.enter(target);
             notifyChanged();
         });
         if (target == ScreenId::PoolCoupon) pool = button;
@@ -139,7 +145,7 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
 }
 
 void OfficeWidget::render() {
-    const OfficeView v = shell_.office.view();
+    const OfficeView v = shell_.model<OfficeScreen>(ScreenId::Office).view();
     heading->setText(q(v.heading));
     cash->setText(q(v.cash));
     morale->setText(q(v.morale));
