@@ -12,6 +12,9 @@ SlotDialog::SlotDialog(bool saving, Shell& shell, std::function<void()> changed,
     : DialogWidget(shell, std::move(changed), parent), saving_(saving) {
     setWindowTitle(saving ? "Tallenna peli" : "Lataa peli");
     auto* layout = new QGridLayout(this);
+    // The dialog follows its contents: a slot's description may run from "TYHJÄ" to a damaged
+    // save's complaint of many lines, and none of it may be cut.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* head = new QHBoxLayout;
     head->addWidget(new QLabel("Valitse tallennuspaikka:", this));
     head->addStretch();

@@ -595,6 +595,26 @@ private slots:
         QCOMPARE(load->slider->value(), 2);
         QCOMPARE(load->slotCaption->text(), QString("Tallennuspaikka 2"));
     }
+
+    void aLongSlotDescriptionIsShownWhole() {
+        Fixture f;
+        playNewGame(f, 2000, {1});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton); // slot 1
+        SaveGameAs(f.game, 3);
+        // A damaged slot: its description carries the reader's complaint, path and all.
+        const auto data = SlotFolder(f.game.saveDir, 3) / "savedata.444";
+        std::filesystem::resize_file(data, 4000);
+        f.window.load->trigger();
+        SlotDialog* load = f.loadDialog();
+        load->slider->setValue(2); // TYHJÄ: one short line first
+        QCoreApplication::processEvents();
+        load->slider->setValue(3);
+        QCoreApplication::processEvents();
+        QVERIFY(load->description->text().startsWith("VIOITTUNUT TALLENNUS"));
+        QLabel* d = load->description;
+        QVERIFY2(d->height() >= d->heightForWidth(d->width()), "the description is cut at the bottom");
+        QVERIFY(d->mapTo(load, QPoint(0, d->height())).y() <= load->height());
+    }
 };
 
 int main(int argc, char** argv) {
