@@ -98,6 +98,7 @@ constexpr std::int32_t RetiredTime = 9'999'999;
 } // namespace
 
 Currency BetWinnings(const Number& stake, int hits) {
+    if (hits < 5) return Currency();
     const double s = stake.value();
     const double w = std::nearbyint(hits * s / 5.0); // halves to even under the default rounding
     if (w < s) return Currency();
@@ -180,31 +181,37 @@ void PoolCouponScreen::setStanding(bool on) {
     v_.standing = on;
 }
 
-bool PoolCouponScreen::bet() {
+ScreenId PoolCouponScreen::bet() {
     World& w = g_.world();
     // The box holds a number or nothing; "5abc" is not read as 5.
     const TypedAmount typed = ParseTypedAmount(v_.stakeText);
     if (!typed.ok()) {
         g_.dialogs->tell("Info", *typed.problem);
-        return false;
+        return ScreenId::None;
     }
     const double stake = typed.value;
     if (stake < 0) {
         g_.dialogs->tell("Info", "Panos ei voi olla negatiivinen!");
-        return false;
+        return ScreenId::None;
     }
     if (!(stake <= MaxStake)) {
         g_.dialogs->tell("Info", "Panos on liian suuri!");
-        return false;
+        return ScreenId::None;
     }
     const int t = w.CurrentTeam.floorInt();
+    // The stake is charged with the results whatever the cash; a slip of the finger should
+    // not take the team into debt unasked.
+    if (stake > 0 && Currency::fromDouble(stake) > w.TeamMoney[t] &&
+        !g_.dialogs->ask("Vahvistus", "Panos on suurempi kuin tallin rahat. Veikataanko silti?"))
+        return ScreenId::None;
     for (int j = 1; j <= w.teamCount(); ++j) {
         const BetMark m = v_.rows[j - 1].selected;
         if (m != BetMark::None) w.BetCoupon(j, t) = BetMarkText(m);
     }
     w.BetStake[t] = stake + 0.0; // no negative zero
     w.BetStanding[w.CurrentPlayer] = v_.standing;
-    return true;
+    v_.placed = "Veikkaus on jätetty: panos " + StakeText(w.BetStake[t]) + " euroa.";
+    return ScreenId::None;
 }
 
 void PoolCouponScreen::help() {
@@ -257,6 +264,8 @@ void PoolResultsScreen::activate() {
         }
         won[t] = BetWinnings(w.BetStake[t], hits);
         row.bettor = w.TeamPrincipal[t];
+        row.stake = StakeText(w.BetStake[t]);
+        if (row.stake.empty()) row.stake = "0";
         row.hits = std::to_string(hits);
         row.winnings = WholeEuros(won[t]);
     }

@@ -15,8 +15,9 @@ namespace vp {
 inline constexpr int PoolPairings = MaxTeams;
 
 // What a coupon with this many hits pays, in whole euros: hits x stake / 5 rounded half to
-// even, and nothing at all when that is less than the stake (so five hits are the least that
-// wins back the stake, thirteen pay 2.6 times it).
+// even, and nothing at all with fewer than five hits or when that is less than the stake (five
+// hits win back the stake, thirteen pay 2.6 times it). The bare formula would hand a stake of
+// a euro or two back for three or four hits, where its rounding reaches the stake.
 Currency BetWinnings(const Number& stake, int hits);
 
 // The mark of each option button of a coupon row: Option1 "1", Option2 "X", Option3 "2".
@@ -42,6 +43,7 @@ struct PoolCouponView {
     std::string stakeUnit = "euroa";                 // Label6
     std::string standingCaption = "Veikkaa kestona"; // Check1
     bool standing = false;
+    std::string placed; // after "Veikkaa": what was placed, so the player sees it took
     std::string betCaption = "Veikkaa";   // Command2
     std::string helpCaption = "?";        // Command3
     std::string backCaption = "Takaisin"; // Command1
@@ -66,10 +68,11 @@ class PoolCouponScreen : public Screen {
     void setStakeText(const std::string& text); // Text1
     void setStanding(bool on);                  // Check1
 
-    // "Veikkaa": stores the selected marks, the stake and the standing-bet choice. A negative
-    // stake (it would pay the player for betting) or one too large to book is refused with a
-    // message and nothing is stored; false then.
-    bool bet();
+    // "Veikkaa": stores the selected marks, the stake and the standing-bet choice, and the
+    // coupon stays open (ScreenId::None). A negative stake (it would pay the player for
+    // betting) or one too large to book is refused with a message; a stake above the team's
+    // cash is placed only after a yes. A refused bet stores nothing.
+    ScreenId bet();
     void help();     // "?"
     ScreenId back(); // "Takaisin"
 
@@ -84,6 +87,7 @@ struct PoolResultsRow {
     bool visible = false;
     std::string bettor;     // Label2(t - 1)
     std::string coupon;     // Label3(t - 1): each mark followed by a blank
+    std::string stake;      // the stake played, euros
     std::string hits;       // Label13(t - 1)
     std::string winnings;   // Label11(t - 1)
     std::string unit = "€"; // Label9(t - 1)
@@ -93,6 +97,7 @@ struct PoolResultsView {
     std::string title = "Tällä kertaa veikkaukset menivät seuraavasti...";
     std::string bettorHead = "Veikkaaja:";
     std::string couponHead = "Rivi:";
+    std::string stakeHead = "Panos:";
     std::string hitsHead = "Oikein (kpl):";
     std::string winningsHead = "Voittosumma:";
     std::array<PoolResultsRow, MaxTeams> rows;

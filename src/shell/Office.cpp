@@ -56,6 +56,7 @@ OfficeView OfficeScreen::view() const {
     v.pointsVisible = !w.PersonName[first].empty() || !w.PersonName[second].empty();
     v.pointsNames = w.PersonName[first] + "\n" + w.PersonName[second] + "\n\n" + w.TeamName[t];
     auto driverPoints = [&](int s) {
+        if (w.PersonName[s].empty()) return std::string("-");
         return std::to_string(w.PersonSeasonPoints[s]) + "(" + std::to_string(DriverStandingPosition(w, s)) + ")";
     };
     v.pointsValues = driverPoints(first) + "\n" + driverPoints(second) + "\n\n" +
@@ -67,19 +68,38 @@ OfficeView OfficeScreen::view() const {
                      "Kierrosten lukumäärä: " + w.TrackLaps[race] + "\n" + "Viikolla: " +
                      std::to_string(w.RaceWeek[race].floorInt()) + "\n";
     }
-    auto skillSum = [&](int s) {
+    // A part the team lacks and an empty seat show "-" without a scale. Engines, tyres and oils
+    // come with a supplier contract: without one the car runs without them, whatever level the
+    // last supplier's parts had.
+    constexpr const char* Missing = "-";
+    const bool engine = w.TeamEngineContract[t] > 0, tyres = w.TeamTyreContract[t] > 0,
+               oils = w.TeamOilContract[t] > 0;
+    auto part = [&](int row, Currency level, bool supplied = true) {
+        if (supplied && level > Currency(0)) return DecimalText(level);
+        v.qualityScales[static_cast<std::size_t>(row)].clear();
+        return std::string(Missing);
+    };
+    auto seat = [&](int row, int s) {
+        if (w.PersonName[s].empty()) {
+            v.qualityScales[static_cast<std::size_t>(row)].clear();
+            return std::string(Missing);
+        }
         int sum = 0;
         for (int k = 1; k <= 5; ++k) sum += w.PersonSkill(k, s);
         return std::to_string(sum);
     };
-    v.levels = DecimalText(w.TeamAeroLevel[t]) + "\n" + DecimalText(w.TeamCoolingLevel[t]) + "\n" +
-               DecimalText(w.TeamEngineLevel[t]) + "\n" + DecimalText(w.TeamGearboxLevel[t]) + "\n" +
-               DecimalText(w.TeamTyreLevel(1, t) + w.TeamTyreLevel(2, t)) + "\n" + DecimalText(w.TeamOilLevel[t]) +
-               "\n" + DecimalText(w.TeamElectronicsLevel[t]) + "\n" + skillSum(first) + "\n" + skillSum(second) +
-               "\n" + skillSum(first + 2) + "\n" + skillSum(first + 3);
-    v.reliabilities = "\n\n" + DecimalText(w.TeamEngineReliability[t]) + "\n" +
-                      DecimalText(w.TeamGearboxReliability[t]) + "\n\n" + DecimalText(w.TeamOilReliability[t]) +
-                      "\n" + DecimalText(w.TeamElectronicsReliability[t]);
+    auto reliability = [&](Currency level, Currency value, bool supplied = true) {
+        return supplied && level > Currency(0) ? DecimalText(value) : std::string(Missing);
+    };
+    v.levels = part(0, w.TeamAeroLevel[t]) + "\n" + part(1, w.TeamCoolingLevel[t]) + "\n" +
+               part(2, w.TeamEngineLevel[t], engine) + "\n" + part(3, w.TeamGearboxLevel[t]) + "\n" +
+               part(4, w.TeamTyreLevel(1, t) + w.TeamTyreLevel(2, t), tyres) + "\n" +
+               part(5, w.TeamOilLevel[t], oils) + "\n" + part(6, w.TeamElectronicsLevel[t]) + "\n" +
+               seat(7, first) + "\n" + seat(8, second) + "\n" + seat(9, first + 2) + "\n" + seat(10, first + 3);
+    v.reliabilities = "\n\n" + reliability(w.TeamEngineLevel[t], w.TeamEngineReliability[t], engine) + "\n" +
+                      reliability(w.TeamGearboxLevel[t], w.TeamGearboxReliability[t]) + "\n\n" +
+                      reliability(w.TeamOilLevel[t], w.TeamOilReliability[t], oils) + "\n" +
+                      reliability(w.TeamElectronicsLevel[t], w.TeamElectronicsReliability[t]);
     v.warnings = OfficeWarnings(w, t);
     return v;
 }

@@ -26,9 +26,11 @@ struct OfficeView {
     std::string pointsNames;  // Label20
     std::string pointsValues; // Label21
     std::vector<std::string> qualityRows; // captions of the quality table
-    std::vector<std::string> qualityScales; // "/20", "/40", "/100"
+    // "/20", "/40", "/100"; empty on the row of a part the team lacks or an empty seat, whose
+    // level shows "-" rather than a 0 out of the scale.
+    std::vector<std::string> qualityScales;
     std::string levels;        // Label9, one value per line
-    std::string reliabilities; // Label14
+    std::string reliabilities; // Label14: the same "-" for a part the team lacks
     std::vector<std::string> warnings; // Label5, red
     bool poolEnabled = false;  // "Formulavakio": only in a race week
     bool saveAllowed = false;  // "&Tallenna peli" and "Tila&stot" during player 1's turn

@@ -22,8 +22,13 @@ void SaveScreen::describe() {
     v_.description = SlotDescription(status_);
 }
 
+namespace {
+std::string SlotCaption(int k) { return "Tallennuspaikka " + std::to_string(k); }
+} // namespace
+
 void SaveScreen::selectSlot(int k) {
     v_.slot = std::clamp(k, 1, SaveSlots);
+    v_.slotCaption = SlotCaption(v_.slot);
     describe();
 }
 
@@ -73,6 +78,7 @@ void LoadScreen::describe() {
 
 void LoadScreen::selectSlot(int k) {
     v_.slot = std::clamp(k, 1, SaveSlots);
+    v_.slotCaption = SlotCaption(v_.slot);
     describe();
 }
 

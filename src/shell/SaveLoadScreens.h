@@ -16,6 +16,7 @@ struct SlotDialogView {
     std::string prompt = "Valitse tallennuspaikka:";
     std::string descriptionCaption = "Tallennuksen kuvaus:";
     int slot = 1;                                      // the slider, 1..8
+    std::string slotCaption;                           // "Tallennuspaikka 3": where the slider points
     std::string description;                           // "TYHJÄ" or the slot's lines
     std::string folder;                                // where the slots live
     bool actionEnabled = true;                         // "Tallenna" / "Lataa"

@@ -120,62 +120,72 @@ std::vector<Candidate> TeamCandidates(const World& w, int table) {
     return out;
 }
 
-// A row of the rebuilt table and where it stands among rows of equal value: rows that were
-// already in the table with this very value keep their old order (tier 0, old rank); a holder
-// who has just reached his value goes after them, holders in slot or team order (tier 1).
+// One row of a table while it is rebuilt.
 struct Entry {
     std::string name;
     i16 id = 0;
     double value = 0;
-    int tier = 0;
-    int order = 0;
+    bool current = false; // a holder in the game today, put back with today's value
+    int order = 0;        // old rank (rows of others) or processing order (holders)
 };
 
+// The tables are rebuilt holder by holder, as the game always has: each holder (slots or teams
+// in order) is taken out and put back after every row whose value is not smaller than his, the
+// 20th row dropping out. So a row of equal value stays ahead of a holder put back, and a
+// newcomer equal to a full table's 20th row stays out.
+//
+// Two things of that pass are mended here. Taking a holder out removes every row of his, not
+// only every other one of two rows in a row, so nobody stands on two rows. And a row that
+// dropped out, or a holder who found no place, comes back once the pass is over if a place has
+// been freed meanwhile (an average that fell, a stale row taken out): the pass alone could
+// leave a place empty, or give it to a smaller value, while a bigger one stayed out.
 void RebuildTable(const TopTableRef& t, std::vector<Candidate> candidates) {
     const bool drivers = t.id != nullptr;
-    auto sameHolder = [&](const Candidate& c, int j) {
-        return drivers ? (*t.id)[j] == c.id : (*t.name)[j] == c.name;
+    auto holds = [&](const Entry& e, const Candidate& c) { return drivers ? e.id == c.id : e.name == c.name; };
+
+    std::vector<Entry> rows; // the filled rows, best first
+    for (int j = 1; j <= TopRanks; ++j)
+        if (!(*t.name)[j].empty() || (drivers && (*t.id)[j] != 0) || RowValue(t, j) != 0)
+            rows.push_back({(*t.name)[j], drivers ? (*t.id)[j] : i16{0}, RowValue(t, j), false, j});
+    std::vector<Entry> outside; // rows that dropped out and holders who found no place
+
+    // Puts an entry after every row whose value is not smaller than its own; false when that
+    // is below row 20.
+    auto insert = [&](const Entry& e) {
+        const auto at = static_cast<std::size_t>(
+            std::count_if(rows.begin(), rows.end(), [&](const Entry& r) { return !(r.value < e.value); }));
+        if (at >= static_cast<std::size_t>(TopRanks)) return false;
+        rows.insert(rows.begin() + static_cast<long>(at), e);
+        if (rows.size() > static_cast<std::size_t>(TopRanks)) {
+            outside.push_back(rows.back());
+            rows.pop_back();
+        }
+        return true;
     };
 
-    // Driver tables know a holder by his id, team tables by the name. When two candidates
-    // share one, the later is the one the table keeps.
-    std::vector<bool> keeps(candidates.size(), true);
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        for (std::size_t k = i + 1; k < candidates.size(); ++k)
-            if (!candidates[k].skip &&
-                (drivers ? candidates[i].id == candidates[k].id : candidates[i].name == candidates[k].name))
-                keeps[i] = false;
-
-    std::vector<Entry> entries;
-    std::vector<int> oldRank(candidates.size(), 0);
-    for (int j = 1; j <= TopRanks; ++j) {
-        bool current = false;
-        for (std::size_t i = 0; i < candidates.size(); ++i) {
-            if (candidates[i].skip || !sameHolder(candidates[i], j)) continue;
-            current = true;
-            if (keeps[i] && oldRank[i] == 0) oldRank[i] = j;
-        }
-        // Rows of holders no longer in the game stay as they are; an empty row is nobody's.
-        if (!current && !(*t.name)[j].empty())
-            entries.push_back({(*t.name)[j], drivers ? (*t.id)[j] : i16{0}, RowValue(t, j), 0, j});
-    }
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
-        if (c.skip || !keeps[i]) continue;
-        const double v = AsStored(t, c.value);
-        if (v <= 0) continue; // nothing to show: the holder leaves the table
-        const bool unchanged = oldRank[i] != 0 && RowValue(t, oldRank[i]) == v;
-        entries.push_back({c.name, c.id, v, unchanged ? 0 : 1, unchanged ? oldRank[i] : static_cast<int>(i)});
+        if (c.skip) continue;
+        Entry e{c.name, c.id, AsStored(t, c.value), true, static_cast<int>(i)};
+        std::erase_if(rows, [&](const Entry& r) { return holds(r, c); });
+        std::erase_if(outside, [&](const Entry& r) { return holds(r, c); });
+        if (e.value <= 0) continue; // nothing to show: the holder leaves the table
+        if (!insert(e)) outside.push_back(e);
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+
+    // The second chance, best value first; among equals, rows of others before holders.
+    std::stable_sort(outside.begin(), outside.end(), [](const Entry& a, const Entry& b) {
         if (a.value != b.value) return a.value > b.value;
-        if (a.tier != b.tier) return a.tier < b.tier;
+        if (a.current != b.current) return !a.current;
         return a.order < b.order;
     });
+    for (const Entry& e : std::vector<Entry>(outside)) {
+        // Only a place below the last filled row, or above a smaller value, takes him back.
+        if (rows.size() < static_cast<std::size_t>(TopRanks) || rows.back().value < e.value) insert(e);
+    }
 
     for (int j = 1; j <= TopRanks; ++j) {
-        const bool filled = j <= static_cast<int>(entries.size());
-        const Entry e = filled ? entries[j - 1] : Entry{};
+        const Entry e = j <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(j - 1)] : Entry{};
         (*t.name)[j] = e.name;
         if (drivers) (*t.id)[j] = e.id;
         if (t.wholeValue)

@@ -12,9 +12,10 @@
 namespace vp {
 
 // Rebuilds the fifteen TOP-20 tables, 1 to 15, from today's career counters. Every driver
-// (person slots 1..136) and every team is taken out of each table and put back with its
-// current value, so a holder who fell behind row 20 leaves and an equal value never passes a
-// row already in the table. Rows of holders no longer in the game stay where they are.
+// (person slots 1..136, in order) and every team is taken out of each table and put back with
+// its current value behind every row of the same value, so a holder who fell behind row 20
+// leaves, and among equal values the rows of holders no longer in the game (which stay as they
+// are) come first, then today's holders in slot or team order. No holder stands on two rows.
 void UpdateRecordTables(World& w);
 
 // Indices 1..n in championship order: more points first, equal points the lower index first

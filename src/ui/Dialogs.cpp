@@ -12,7 +12,19 @@ SlotDialog::SlotDialog(bool saving, Shell& shell, std::function<void()> changed,
     : DialogWidget(shell, std::move(changed), parent), saving_(saving) {
     setWindowTitle(saving ? "Tallenna peli" : "Lataa peli");
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel("Valitse tallennuspaikka:", this), 0, 0, 1, 2);
+    // The dialog follows its contents: a slot's description may run from "TYHJÄ" to a damaged
+    // save's complaint of many lines, and none of it may be cut.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel("Valitse tallennuspaikka:", this));
+    head->addStretch();
+    // The slider has no numbers of its own: the slot it points at is named here.
+    slotCaption = new QLabel(this);
+    QFont bold = slotCaption->font();
+    bold.setBold(true);
+    slotCaption->setFont(bold);
+    head->addWidget(slotCaption);
+    layout->addLayout(head, 0, 0, 1, 2);
     slider = new QSlider(Qt::Vertical, this);
     slider->setRange(1, 8);
     slider->setInvertedAppearance(true); // slot 1 at the top
@@ -75,6 +87,7 @@ void SlotDialog::render() {
     rendering_ = true;
     const SlotDialogView v = saving_ ? shell_.model<SaveScreen>(ScreenId::Save).view() : shell_.model<LoadScreen>(ScreenId::Load).view();
     slider->setValue(v.slot);
+    slotCaption->setText(q(v.slotCaption));
     description->setText(q(v.description));
     folder->setText("Tallennuskansio: " + q(v.folder));
     action->setEnabled(v.actionEnabled);

@@ -72,7 +72,9 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
         level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         level->setObjectName(QString("level%1").arg(r));
         qg->addWidget(level, r + 1, 1);
-        qg->addWidget(new QLabel(q(empty.qualityScales[r]), quality), r + 1, 2);
+        auto* scale = new QLabel(q(empty.qualityScales[r]), quality);
+        scale->setObjectName(QString("scale%1").arg(r));
+        qg->addWidget(scale, r + 1, 2);
         auto* rel = new QLabel(quality);
         rel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rel->setObjectName(QString("reliability%1").arg(r));
@@ -155,6 +157,7 @@ void OfficeWidget::render() {
     const QStringList lv = lines(v.levels), rl = lines(v.reliabilities);
     for (int r = 0; r < static_cast<int>(v.qualityRows.size()); ++r) {
         if (auto* l = findChild<QLabel*>(QString("level%1").arg(r))) l->setText(r < lv.size() ? lv[r] : "");
+        if (auto* l = findChild<QLabel*>(QString("scale%1").arg(r))) l->setText(q(v.qualityScales[r]));
         if (auto* l = findChild<QLabel*>(QString("reliability%1").arg(r))) l->setText(r < rl.size() ? rl[r] : "");
     }
     QString warn;

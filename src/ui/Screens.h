@@ -101,7 +101,7 @@ public:
     void render() override;
 
     QSlider* slider;
-    QLabel *description, *folder;
+    QLabel *slotCaption, *description, *folder;
     QPushButton *action, *cancel, *help;
 
 protected:

@@ -69,12 +69,25 @@ QPushButton* okButton(const QString& caption, ScreenWidget* w, Shell& shell, std
 }
 } // namespace
 
-StatsTableWidget::StatsTableWidget(QWidget* parent) : QTableWidget(parent) { plainTable(this); }
+StatsTableWidget::StatsTableWidget(QWidget* parent) : QTableWidget(parent) {
+    plainTable(this);
+    // A stretched last column shrinks below its text once the table is wider than the screen.
+    horizontalHeader()->setStretchLastSection(false);
+}
 
 void StatsTableWidget::fill(const StatsTable& t) {
-    setColumnCount(static_cast<int>(t.columns.size()));
+    const int columns = static_cast<int>(t.columns.size());
+    if (columns != columnCount()) {
+        setColumnCount(columns);
+        if (lastColumnAt_ >= 0 && lastColumnAt_ < columns - 1) horizontalHeader()->moveSection(columns - 1, lastColumnAt_);
+    }
+    // A heading of two words goes on two lines, so a column of short figures stays narrow.
     QStringList headers;
-    for (const auto& c : t.columns) headers << q(c).trimmed();
+    for (const auto& c : t.columns) {
+        QString h = q(c).trimmed();
+        if (const int blank = h.indexOf(' '); blank > 0) h[blank] = '\n';
+        headers << h;
+    }
     setHorizontalHeaderLabels(headers);
     setRowCount(static_cast<int>(t.rows.size()));
     for (int r = 0; r < static_cast<int>(t.rows.size()); ++r)
@@ -195,8 +208,10 @@ StatisticsWidget::StatisticsWidget(Shell& shell, std::function<void()> changed, 
         return l;
     };
     drivers = new StatsTableWidget(this);
+    drivers->showLastColumnAt(2);
     page(v.tabs[0])->addWidget(drivers);
     teams = new StatsTableWidget(this);
+    teams->showLastColumnAt(2);
     page(v.tabs[1])->addWidget(teams);
     auto* topPage = page(v.tabs[2]);
     topTitle = titleLabel("", this, 1.0);
@@ -225,11 +240,14 @@ StatisticsWidget::StatisticsWidget(Shell& shell, std::function<void()> changed, 
     previous->addWidget(problems);
     auto* both = new QHBoxLayout;
     previousDrivers = new StatsTableWidget(this);
+    previousDrivers->showLastColumnAt(2);
     previousTeams = new StatsTableWidget(this);
-    both->addWidget(previousDrivers, 3);
-    both->addWidget(previousTeams, 2);
+    previousTeams->showLastColumnAt(2);
+    both->addWidget(previousDrivers, 1);
+    both->addWidget(previousTeams, 1);
     previous->addLayout(both, 1);
     calendar = new StatsTableWidget(this);
+    calendar->showLastColumnAt(3); // the winner beside the venue
     page(v.tabs[5])->addWidget(calendar);
     back = new QPushButton(q(v.backCaption), this);
     layout->addWidget(back, 0, Qt::AlignRight);

@@ -16,12 +16,20 @@
 
 namespace vp::ui {
 
-// A read-only table from the core's rows and columns.
+// A read-only table from the core's rows and columns. Every column is as wide as its widest
+// cell, so nothing is cut; what does not fit scrolls sideways.
 class StatsTableWidget : public QTableWidget {
     Q_OBJECT
 public:
     explicit StatsTableWidget(QWidget* parent);
     void fill(const StatsTable& t);
+    // Draws the table's last column at `position` (0 = first), where it is seen without
+    // scrolling: a championship's total before the seventeen races, the calendar's winner
+    // before the tracks' figures.
+    void showLastColumnAt(int position) { lastColumnAt_ = position; }
+
+private:
+    int lastColumnAt_ = -1;
 };
 
 class SeasonEndWidget : public ScreenWidget {

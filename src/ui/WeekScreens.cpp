@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vp::ui {
 
@@ -77,6 +78,11 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
 }
 
 void ResultsTable::fill(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines) {
+    // The window draws the screen again after every dialog and menu command; only a new
+    // session's results move the view back to the top.
+    const bool fresh = positions != shownPositions_ || lines != shownLines_;
+    shownPositions_ = positions;
+    shownLines_ = lines;
     setRowCount(static_cast<int>(lines.size()));
     for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
         const ResultLine& l = lines[r];
@@ -94,6 +100,28 @@ void ResultsTable::fill(const std::vector<std::string>& positions, const std::ve
                 item(r, c)->setFont(f);
             }
     }
+    if (fresh) scrollToTop();
+    fitColumns();
+}
+
+void ResultsTable::resizeEvent(QResizeEvent* e) {
+    QTableWidget::resizeEvent(e);
+    fitColumns();
+}
+
+void ResultsTable::fitColumns() {
+    constexpr int Nationality = 3;
+    QHeaderView* h = horizontalHeader();
+    int wanted = 0;
+    for (int c = 0; c < columnCount(); ++c) wanted += std::max(sizeHintForColumn(c), h->sectionSizeHint(c));
+    const int natural = std::max(sizeHintForColumn(Nationality), h->sectionSizeHint(Nationality));
+    const int over = wanted - viewport()->width();
+    if (over <= 0) {
+        h->setSectionResizeMode(Nationality, QHeaderView::ResizeToContents);
+        return;
+    }
+    h->setSectionResizeMode(Nationality, QHeaderView::Interactive);
+    h->resizeSection(Nationality, std::max(h->minimumSectionSize(), natural - over));
 }
 
 // ---- Form8 ------------------------------------------------------------------------------------
@@ -262,11 +290,15 @@ TuningWidget::TuningWidget(Shell& shell, std::function<void()> changed, QWidget*
     auto* explanation = new QLabel(q(v.explanation), this);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
+    // Each part's caption on its own line above its slider: the captions are whole sentences
+    // and would squeeze the sliders (or be cut) beside them.
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(q(v.scaleLeft), this), 0, 1, Qt::AlignLeft);
-    grid->addWidget(new QLabel(q(v.scaleRight), this), 0, 1, Qt::AlignRight);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(new QLabel(q(v.scaleLeft), this), 0, 0, Qt::AlignLeft);
+    grid->addWidget(new QLabel(q(v.scaleRight), this), 0, 0, Qt::AlignRight);
     for (int i = 0; i < 4; ++i) {
         captions[i] = new QLabel(this);
+        captions[i]->setWordWrap(true);
         sliders[i] = new QSlider(Qt::Horizontal, this);
         sliders[i]->setRange(v.sliderMin, v.sliderMax);
         sliders[i]->setSingleStep(v.smallStep);
@@ -274,13 +306,15 @@ TuningWidget::TuningWidget(Shell& shell, std::function<void()> changed, QWidget*
         bars[i] = new QProgressBar(this);
         bars[i]->setRange(v.barMin, v.barMax);
         bars[i]->setTextVisible(false);
-        bars[i]->setMaximumHeight(10);
+        bars[i]->setMaximumHeight(8);
         numbers[i] = new QLabel(this);
         numbers[i]->setMinimumWidth(fontMetrics().horizontalAdvance("120 %"));
-        grid->addWidget(captions[i], 1 + 2 * i, 0);
-        grid->addWidget(sliders[i], 1 + 2 * i, 1);
-        grid->addWidget(numbers[i], 1 + 2 * i, 2);
-        grid->addWidget(bars[i], 2 + 2 * i, 1);
+        numbers[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(captions[i], 1 + 3 * i, 0, 1, 2);
+        grid->addWidget(sliders[i], 2 + 3 * i, 0);
+        grid->addWidget(numbers[i], 2 + 3 * i, 1);
+        grid->addWidget(bars[i], 3 + 3 * i, 0);
+        if (i < 3) grid->setRowMinimumHeight(3 + 3 * i, 14); // room between the parts
         connect(sliders[i], &QSlider::valueChanged, this, [this, i](int value) {
             if (rendering_) return;
             shell_.model<TuningScreen>(ScreenId::Tuning).moveSlider(i, value);
@@ -424,6 +458,9 @@ PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, 
     right->addLayout(stakeRow);
     standing = new QCheckBox(q(v.standingCaption), this);
     right->addWidget(standing);
+    placed = new QLabel(this);
+    placed->setWordWrap(true);
+    right->addWidget(placed);
     right->addStretch();
     bet = new QPushButton(q(v.betCaption), this);
     help = new QPushButton(q(v.helpCaption), this);
@@ -438,10 +475,9 @@ PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, 
         if (!rendering_) shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).setStanding(on);
     });
     connect(bet, &QPushButton::clicked, this, [this] {
-        if (shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).bet()) {
-            shell_.ok();
-            notifyChanged();
-        }
+        // The coupon stays open, showing what was placed.
+        shell_.follow(shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).bet());
+        notifyChanged();
     });
     connect(help, &QPushButton::clicked, this, [this] { shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).help(); });
     makeBack(back);
@@ -467,6 +503,8 @@ void PoolCouponWidget::render() {
     tipTitle->setText(q(v.tipsterTitle));
     tip->setText(q(v.tip));
     money->setText(q(v.money));
+    placed->setText(q(v.placed));
+    placed->setVisible(!v.placed.empty());
     if (stake->text().toStdString() != v.stakeText) stake->setText(q(v.stakeText));
     standing->setChecked(v.standing);
     rendering_ = false;
@@ -484,7 +522,7 @@ PoolResultsWidget::PoolResultsWidget(Shell& shell, std::function<void()> changed
     title->setWordWrap(true);
     layout->addWidget(title);
     table = new QTableWidget(this);
-    setupTable(table, {q(v.bettorHead), q(v.couponHead), q(v.hitsHead), q(v.winningsHead)});
+    setupTable(table, {q(v.bettorHead), q(v.couponHead), q(v.stakeHead), q(v.hitsHead), q(v.winningsHead)});
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table, 1);
@@ -508,8 +546,9 @@ void PoolResultsWidget::render() {
         if (!r.visible) continue;
         table->setItem(row, 0, cell(r.bettor));
         table->setItem(row, 1, cell(r.coupon));
-        table->setItem(row, 2, cell(r.hits, Qt::AlignRight | Qt::AlignVCenter));
-        table->setItem(row, 3, cell(r.winnings + " " + r.unit, Qt::AlignRight | Qt::AlignVCenter));
+        table->setItem(row, 2, cell(r.stake + " " + r.unit, Qt::AlignRight | Qt::AlignVCenter));
+        table->setItem(row, 3, cell(r.hits, Qt::AlignRight | Qt::AlignVCenter));
+        table->setItem(row, 4, cell(r.winnings + " " + r.unit, Qt::AlignRight | Qt::AlignVCenter));
         ++row;
     }
     correct->setText(q(v.correctCaption + " " + v.correctRow));

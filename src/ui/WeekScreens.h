@@ -24,12 +24,23 @@
 
 namespace vp::ui {
 
-// A results list: position, "*", driver, nationality, team, time, gap.
+// A results list: position, "*", driver, nationality, team, time, gap. New results open at
+// the top, where the winner is; the same results drawn again keep the player's scroll.
 class ResultsTable : public QTableWidget {
     Q_OBJECT
 public:
     explicit ResultsTable(QWidget* parent);
     void fill(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // When the columns do not fit side by side, the nationality gives way (shown shortened),
+    // so the retirement reason in the last column is never cut.
+    void fitColumns();
+    std::vector<std::string> shownPositions_;
+    std::vector<ResultLine> shownLines_;
 };
 
 // A main button that Enter presses.
@@ -108,7 +119,7 @@ public:
         std::array<QRadioButton*, 3> marks;
     };
     std::vector<Row> rows;
-    QLabel *tipTitle, *tip, *money;
+    QLabel *tipTitle, *tip, *money, *placed;
     QLineEdit* stake;
     QCheckBox* standing;
     QPushButton *bet, *help, *back;

@@ -36,6 +36,7 @@ struct PoolGame {
         for (int t = 1; t <= teams; ++t) {
             w.TeamName[t] = "Talli " + std::to_string(t);
             w.TeamPrincipal[t] = "Pomo " + std::to_string(t);
+            w.TeamMoney[t] = Currency(1'000'000); // more than any stake below, unless a test says so
             w.PersonName[FirstDriverSlot(t)] = "Eka " + std::to_string(t);
             w.PersonName[SecondDriverSlot(t)] = "Toka " + std::to_string(t);
         }
@@ -84,6 +85,12 @@ TEST(BetWinnings, PaysAFifthOfTheStakePerHitFromFiveHitsOn) {
         {17.5, 7, 24},                     // 24.5: the half goes to the even 24
         {2.5, 5, 0},                       // 2.5 rounds to 2, below the stake
         {100'000, 0, 0},
+        // Fewer than five hits never win, not even where a fifth per hit rounds back up to a
+        // small stake.
+        {1, 3, 0},                         // 0.6 would round to the stake of 1
+        {1, 4, 0},                         // 0.8 likewise
+        {2, 4, 0},                         // 1.6 would round to 2
+        {4, 4, 0},                         // 3.2: below the stake anyway
     };
     for (const auto& c : cases)
         EXPECT_EQ(BetWinnings(c.stake, c.hits), Currency(c.euros))
@@ -158,23 +165,26 @@ TEST(PoolResults, ShowsEveryRowAndBooksOnlyThePlayersMoney) {
     const PoolResultsView v = screen.view();
     EXPECT_EQ(v.title, "Tällä kertaa veikkaukset menivät seuraavasti...");
     EXPECT_EQ(v.correctRow, "1 1 X 2 1 1 1 1 1 1 1 ");
+    EXPECT_EQ(v.stakeHead, "Panos:");
     struct Row {
         int team;
         std::string coupon;
+        const char* stake;
         const char* hits;
         const char* winnings;
     };
     const Row rows[] = {
-        {1, "1 1 1 1 1 1 1 1 1 1 1 ", "9", "1800"},
-        {2, "1 1 1 1 1 1 1 1 1 1 1 ", "9", "90002"}, // 9 x 50 001 / 5 = 90 001.8
-        {3, "2 2 2 2 2 2 2 2 2 2 2 ", "1", "0"},
-        {5, "1 X  2 " + std::string(7, ' '), "2", "0"}, // unmarked pairings show as blanks
+        {1, "1 1 1 1 1 1 1 1 1 1 1 ", "1000", "9", "1800"},
+        {2, "1 1 1 1 1 1 1 1 1 1 1 ", "50001", "9", "90002"}, // 9 x 50 001 / 5 = 90 001.8
+        {3, "2 2 2 2 2 2 2 2 2 2 2 ", "1", "1", "0"},
+        {5, "1 X  2 " + std::string(7, ' '), "500", "2", "0"}, // unmarked pairings show as blanks
     };
     for (const auto& r : rows) {
         const PoolResultsRow& row = v.rows[r.team - 1];
         EXPECT_TRUE(row.visible) << r.team;
         EXPECT_EQ(row.bettor, "Pomo " + std::to_string(r.team));
         EXPECT_EQ(row.coupon, r.coupon) << r.team;
+        EXPECT_EQ(row.stake, r.stake) << r.team << ": the stake played, though a one-off one is spent now";
         EXPECT_EQ(row.hits, r.hits) << r.team;
         EXPECT_EQ(row.winnings, r.winnings) << r.team;
         EXPECT_EQ(row.unit, "€");
@@ -300,7 +310,8 @@ TEST(PoolCoupon, BetStoresMarksStakeAndStanding) {
     screen.selectMark(2, BetMark::Two);
     screen.setStakeText("2500");
     screen.setStanding(true);
-    EXPECT_TRUE(screen.bet());
+    EXPECT_EQ(screen.bet(), ScreenId::None) << "the coupon stays open";
+    EXPECT_EQ(screen.view().placed, "Veikkaus on jätetty: panos 2500 euroa.");
     EXPECT_EQ(p.w.BetCoupon(1, 1), "1");
     EXPECT_EQ(p.w.BetCoupon(2, 1), "2");
     EXPECT_EQ(p.w.BetCoupon(3, 1), "X") << "a row left unmarked keeps its stored mark";
@@ -319,9 +330,11 @@ TEST(PoolCoupon, BetStoresMarksStakeAndStanding) {
     EXPECT_EQ(v.rows[2].selected, BetMark::Draw);
     EXPECT_EQ(p.w.BetStake[1].value(), 2500);
 
+    EXPECT_EQ(v.placed, "") << "a fresh screen has placed nothing yet";
+
     // Unticking it takes effect with the next "Veikkaa".
     screen.setStanding(false);
-    EXPECT_TRUE(screen.bet());
+    EXPECT_EQ(screen.bet(), ScreenId::None);
     EXPECT_FALSE(p.w.BetStanding[1]);
 }
 
@@ -340,7 +353,8 @@ TEST(PoolCoupon, StakeBoxReadsAsANumber) {
         PoolCouponScreen screen(p.g);
         screen.activate();
         screen.setStakeText(c.text);
-        EXPECT_TRUE(screen.bet()) << c.text;
+        screen.bet();
+        EXPECT_TRUE(p.dialogs.shown.empty()) << c.text;
         EXPECT_DOUBLE_EQ(p.w.BetStake[1].value(), c.stake) << c.text;
     }
 }
@@ -367,13 +381,61 @@ TEST(PoolCoupon, RefusesStakesThatCannotBeBooked) {
         screen.selectMark(1, BetMark::Two);
         screen.setStanding(false);
         screen.setStakeText(c.text);
-        EXPECT_FALSE(screen.bet());
+        EXPECT_EQ(screen.bet(), ScreenId::None);
+        EXPECT_EQ(screen.view().placed, "");
         ASSERT_EQ(p.dialogs.shown.size(), 1u);
         EXPECT_EQ(p.dialogs.shown[0].text, c.message);
         // Nothing of the refused bet is stored.
         EXPECT_EQ(p.w.BetStake[1].value(), 300);
         EXPECT_EQ(p.w.BetCoupon(1, 1), "1");
         EXPECT_TRUE(p.w.BetStanding[1]);
+    }
+}
+
+TEST(PoolCoupon, AStakeAboveTheCashIsPlacedOnlyAfterAYes) {
+    struct Case {
+        const char* what;
+        Currency money;
+        const char* stake;
+        double euros;
+        std::vector<bool> answers; // empty: no question may be asked
+        bool stored;
+    };
+    const Case cases[] = {
+        {"within the cash", Currency(1'000), "999", 999, {}, true},
+        {"all of the cash", Currency(1'000), "1000", 1000, {}, true},
+        {"above the cash, confirmed", Currency(1'000), "1000,5", 1000.5, {true}, true},
+        {"above the cash, cancelled", Currency(1'000), "5000", 5000, {false}, false},
+        {"a team in debt stakes nothing", Currency(-50'000), "", 0, {}, true},
+        {"a team in debt stakes something", Currency(-50'000), "10", 10, {false}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PoolGame p(2);
+        for (bool a : c.answers) p.dialogs.answer(a);
+        p.w.TeamMoney[1] = c.money;
+        p.w.BetStake[1] = 300;
+        p.w.BetStanding[1] = true;
+        p.coupon(1, "1");
+        p.g.random = Random::scripted({TipDie(9)});
+        PoolCouponScreen screen(p.g);
+        screen.activate();
+        screen.selectMark(1, BetMark::Two);
+        screen.setStanding(false);
+        screen.setStakeText(c.stake);
+
+        EXPECT_EQ(screen.bet(), ScreenId::None) << "either way the coupon stays open";
+
+        EXPECT_EQ(p.dialogs.answersLeft(), 0u);
+        if (!c.answers.empty()) {
+            ASSERT_EQ(p.dialogs.shown.size(), 1u);
+            EXPECT_EQ(p.dialogs.shown[0].title, "Vahvistus");
+            EXPECT_EQ(p.dialogs.shown[0].text, "Panos on suurempi kuin tallin rahat. Veikataanko silti?");
+        }
+        EXPECT_EQ(p.w.BetCoupon(1, 1), c.stored ? "2" : "1");
+        EXPECT_EQ(p.w.BetStanding[1], !c.stored);
+        EXPECT_EQ(p.w.BetStake[1].value(), c.stored ? c.euros : 300);
+        EXPECT_EQ(p.w.TeamMoney[1], c.money) << "the stake is charged with the results, not here";
     }
 }
 
@@ -387,7 +449,8 @@ TEST(PoolCoupon, RefusesStakesThatAreNotWhollyANumber) {
         PoolCouponScreen screen(p.g);
         screen.activate();
         screen.setStakeText(text);
-        EXPECT_FALSE(screen.bet()) << text;
+        EXPECT_EQ(screen.bet(), ScreenId::None) << text;
+        EXPECT_EQ(screen.view().placed, "") << text;
         ASSERT_EQ(p.dialogs.shown.size(), 1u) << text;
         EXPECT_NE(p.dialogs.shown[0].text.find("ei ole luku"), std::string::npos) << text;
         EXPECT_EQ(p.w.BetStake[1].value(), 300) << text;

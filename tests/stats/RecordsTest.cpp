@@ -78,34 +78,76 @@ TEST(UpdateRecordTables, DriverPassedByAnotherFallsOutBelowRowTwenty) {
     EXPECT_EQ(AllRows(points), expected);
 }
 
-TEST(UpdateRecordTables, EqualValueKeepsTheHolderAheadOfANewcomer) {
+TEST(UpdateRecordTables, EqualRowsStayAheadOfEveryHolderPutBack) {
+    // Holders are taken out and put back one after another, in slot order, each after every
+    // row that equals his value. Rows of drivers no longer in the game are never taken out,
+    // so they end up ahead of every holder of the same value; among holders the later slot
+    // goes last, whatever rank he held before.
     auto w = MakeWorld(2);
     const TopTableRef wins = Table(*w, 3);
     PutRow(wins, 1, "Hist", 900, 9);
-    PutRow(wins, 2, "E. Edellä", 50, 5); // holder in slot 5
+    PutRow(wins, 2, "E. Edellä", 50, 5); // holder in slot 5, unchanged since the last rebuild
     PutRow(wins, 3, "Hist 5", 901, 5);
+    PutRow(wins, 4, "C. Kolmas", 30, 5); // holder in slot 3, unchanged too
     PutDriver(*w, 5, 50, "E. Edellä");
     w->PersonWinsTotal[5] = 5;
-    // A newcomer in a lower slot reaches the same five wins: processed first, he must still
-    // go after every row that already held five.
+    PutDriver(*w, 3, 30, "C. Kolmas");
+    w->PersonWinsTotal[3] = 5;
+    // A newcomer in a lower slot reaches the same five wins.
     PutDriver(*w, 1, 10, "A. Tulokas");
     w->PersonWinsTotal[1] = 5;
 
     UpdateRecordTables(*w);
     const std::vector<Row> expected = {
-        {"Hist", 900, 9}, {"E. Edellä", 50, 5}, {"Hist 5", 901, 5}, {"A. Tulokas", 10, 5}};
+        {"Hist", 900, 9}, {"Hist 5", 901, 5}, {"A. Tulokas", 10, 5}, {"C. Kolmas", 30, 5}, {"E. Edellä", 50, 5}};
     EXPECT_EQ(FilledRows(wins), expected);
 
     // Nothing changes: the next rebuild keeps the order.
     UpdateRecordTables(*w);
     EXPECT_EQ(FilledRows(wins), expected);
 
-    // A holder whose value rises to meet a row goes behind it, he reached it later.
-    w->PersonWinsTotal[1] = 9;
+    // A holder whose value rises to meet a row goes behind it.
+    w->PersonWinsTotal[5] = 9;
     UpdateRecordTables(*w);
     const std::vector<Row> later = {
-        {"Hist", 900, 9}, {"A. Tulokas", 10, 9}, {"E. Edellä", 50, 5}, {"Hist 5", 901, 5}};
+        {"Hist", 900, 9}, {"E. Edellä", 50, 9}, {"Hist 5", 901, 5}, {"A. Tulokas", 10, 5}, {"C. Kolmas", 30, 5}};
     EXPECT_EQ(FilledRows(wins), later);
+}
+
+TEST(UpdateRecordTables, TeamsOfEqualValueGoInTeamOrderBehindOldRows) {
+    auto w = MakeWorld(3);
+    const TopTableRef races = Table(*w, 8);
+    PutRow(races, 1, "Talli 3", 0, 40);
+    PutRow(races, 2, "Talli 1", 0, 40);
+    PutRow(races, 3, "Vanha talli", 0, 40);
+    for (int t = 1; t <= 3; ++t) w->TeamRacesTotal[t] = 40;
+
+    UpdateRecordTables(*w);
+
+    EXPECT_EQ(FilledRows(races), (std::vector<Row>{{"Vanha talli", 0, 40}, {"Talli 1", 0, 40},
+                                                   {"Talli 2", 0, 40}, {"Talli 3", 0, 40}}));
+}
+
+TEST(UpdateRecordTables, AHolderPushedOutComesBackWhenAPlaceIsFreedLater) {
+    auto w = MakeWorld(1);
+    const TopTableRef points = Table(*w, 2);
+    for (int j = 1; j <= 18; ++j) PutRow(points, j, "Hist " + std::to_string(j), 1000 + j, 118 - j);
+    PutRow(points, 19, "C. Vanha", 30, 50); // a stale row: C's career points stand at 10 today
+    PutRow(points, 20, "A. Alho", 10, 40);
+    PutDriver(*w, 1, 10, "A. Alho");
+    w->PersonPointsTotal[1] = 40;
+    PutDriver(*w, 2, 20, "B. Uusi");
+    w->PersonPointsTotal[2] = 60;
+    PutDriver(*w, 5, 30, "C. Vanha");
+    w->PersonPointsTotal[5] = 10;
+
+    UpdateRecordTables(*w);
+
+    // Put back in slot order, B's 60 pushes A's 40 out before C's row frees a place; C's 10
+    // must not have that place while A's 40 stays out.
+    const auto rows = AllRows(points);
+    EXPECT_EQ(rows[18], (Row{"B. Uusi", 20, 60}));
+    EXPECT_EQ(rows[19], (Row{"A. Alho", 10, 40}));
 }
 
 TEST(UpdateRecordTables, NewcomerBelowAFullTableOfBetterValuesStaysOut) {
@@ -286,6 +328,69 @@ TEST(UpdateRecordTables, ShippedHistoryStaysSortedAndASecondRebuildChangesNothin
         }
         for (std::size_t j = 1; j < rows.size(); ++j)
             EXPECT_GE(std::get<2>(rows[j - 1]), std::get<2>(rows[j]));
+    }
+}
+
+// The rebuild of one table done the long way, row by row as the rule reads: each holder in
+// turn has his rows taken out (the scan going on at the next row), then goes in after every
+// row whose value is not smaller than his, pushing the 20th row out.
+void RebuildRowByRow(const TopTableRef& t, const std::vector<std::tuple<std::string, int, double>>& holders) {
+    std::vector<Row> rows = AllRows(t);
+    const bool drivers = t.id != nullptr;
+    for (const auto& [name, id, value] : holders) {
+        for (std::size_t j = 0; j < rows.size(); ++j)
+            if (drivers ? std::get<1>(rows[j]) == id : std::get<0>(rows[j]) == name) {
+                rows.erase(rows.begin() + static_cast<long>(j));
+                rows.emplace_back("", 0, 0.0);
+            }
+        int position = 21;
+        for (const Row& r : rows)
+            if (std::get<2>(r) < value) --position;
+        if (position == 21) continue;
+        rows.insert(rows.begin() + (position - 1), Row{name, drivers ? id : 0, value});
+        rows.pop_back();
+    }
+    for (int j = 1; j <= TopRanks; ++j) {
+        const auto& [name, id, value] = rows[static_cast<std::size_t>(j - 1)];
+        PutRow(t, j, name, id, value);
+    }
+}
+
+TEST(UpdateRecordTables, ShippedHistoryFirstRebuildMatchesTheRowByRowPass) {
+    // Tables 1-6 and 8-14 start from each year's history with today's drivers and teams in
+    // them, ties included.
+    for (int year : {1982, 1988, 1992, 2000, 2001, 2002, 2003}) {
+        SCOPED_TRACE(year);
+        test::TestGame tg;
+        test::StartNewGame(tg.game, year, {1});
+        World& w = tg.w();
+        World byRows = w;
+        UpdateRecordTables(w);
+        for (int k = 1; k <= 14; ++k) {
+            if (k == 7) continue;
+            const TopTableRef t = Table(byRows, k);
+            std::vector<std::tuple<std::string, int, double>> holders;
+            if (t.id) {
+                for (int p = 1; p <= MaxPersons; ++p) {
+                    const double values[] = {double(byRows.PersonRacesTotal[p]), double(byRows.PersonPointsTotal[p]),
+                                             double(byRows.PersonWinsTotal[p]),  double(byRows.PersonPolesTotal[p]),
+                                             double(byRows.PersonFastestLapsTotal[p]), double(byRows.PersonTitles[p])};
+                    holders.emplace_back(byRows.PersonName[p], byRows.PersonId[p], values[k - 1]);
+                }
+            } else {
+                for (int team = 1; team <= byRows.teamCount(); ++team) {
+                    const double values[] = {double(byRows.TeamRacesTotal[team]),  double(byRows.TeamPointsTotal[team]),
+                                             double(byRows.TeamWinsTotal[team]),   double(byRows.TeamPolesTotal[team]),
+                                             double(byRows.TeamFastestLapsTotal[team]),
+                                             double(byRows.TeamDriverTitles[team]),
+                                             double(byRows.TeamConstructorTitles[team])};
+                    holders.emplace_back(byRows.TeamName[team], 0, values[k - 8]);
+                }
+            }
+            RebuildRowByRow(t, holders);
+            SCOPED_TRACE(t.heading);
+            EXPECT_EQ(AllRows(Table(w, k)), AllRows(t));
+        }
     }
 }
 

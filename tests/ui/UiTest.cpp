@@ -1,6 +1,8 @@
 // The window driven as a player drives it: clicks and keys on the real widgets, with the
 // message boxes answered from a script.
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <QPlainTextEdit>
@@ -106,6 +108,16 @@ void playNewGame(Fixture& f, int year, const std::vector<int>& teams, const QStr
     }
     QVERIFY(ng->start->isVisible());
     QTest::mouseClick(ng->start, Qt::LeftButton);
+}
+
+// Whether every cell of a column shows its whole text (an item view keeps a few pixels of
+// margin on either side of a cell's text before it elides).
+bool columnFits(QTableWidget* t, int column) {
+    for (int r = 0; r < t->rowCount(); ++r) {
+        const QTableWidgetItem* item = t->item(r, column);
+        if (item && QFontMetrics(item->font()).horizontalAdvance(item->text()) + 6 > t->columnWidth(column)) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -698,6 +710,165 @@ private slots:
         QCOMPARE(QString::fromStdString(w.PersonName[FirstPoolSlot]), name);
         QTest::keyClick(market, Qt::Key_Escape);
         QVERIFY(lineup->isVisible());
+    }
+
+    // ---- Readable at a glance: the pool coupon, result tables, statistics, slots ----------
+
+    void poolCouponStaysOpenAfterVeikkaa() {
+        Fixture f;
+        playNewGame(f, 2001, {2});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.Week = w.RaceWeek[1];
+        w.TeamMoney[2] = Currency(5'000);
+        f.shell.enter(ScreenId::Office);
+        f.window.sync();
+        QTest::mouseClick(f.office()->pool, Qt::LeftButton);
+        auto* coupon = static_cast<PoolCouponWidget*>(f.window.widgetFor(ScreenId::PoolCoupon));
+        QVERIFY(coupon->isVisible());
+        QTest::mouseClick(coupon->rows[0].marks[2], Qt::LeftButton);
+        clearAndType(coupon->stake, "1500");
+        QTest::mouseClick(coupon->bet, Qt::LeftButton);
+        QCOMPARE(f.shell.screen(), ScreenId::PoolCoupon);
+        QVERIFY(coupon->isVisible());
+        QCOMPARE(coupon->stake->text(), QString("1500"));
+        QVERIFY(coupon->rows[0].marks[2]->isChecked());
+        QCOMPARE(coupon->placed->text(), QString("Veikkaus on jätetty: panos 1500 euroa."));
+        QCOMPARE(w.BetStake[2].value(), 1500.0);
+        QCOMPARE(QString::fromStdString(w.BetCoupon(1, 2)), QString("2"));
+
+        // More than the cash asks first; "no" leaves the placed bet as it was.
+        f.dialogs.answer(false);
+        clearAndType(coupon->stake, "9000");
+        QTest::mouseClick(coupon->bet, Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(f.dialogs.shown.back().title), QString("Vahvistus"));
+        QVERIFY(coupon->isVisible());
+        QCOMPARE(w.BetStake[2].value(), 1500.0);
+
+        QTest::mouseClick(coupon->back, Qt::LeftButton);
+        QVERIFY(f.office()->isVisible());
+    }
+
+    void resultTablesOpenAtTheTop() {
+        Fixture f;
+        playNewGame(f, 2001, {2});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.Week = w.RaceWeek[1];
+        f.shell.enter(ScreenId::Office);
+        f.window.sync();
+        QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
+        auto* results = static_cast<RaceResultsWidget*>(f.window.widgetFor(ScreenId::RaceResults));
+        QScrollBar* scroll = results->table->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0); // more cars than the screen holds
+        int sessions = 0;
+        for (int guard = 0; guard < 20 && f.shell.screen() != ScreenId::PoolResults; ++guard) {
+            if (f.shell.screen() == ScreenId::RaceResults) {
+                QCOMPARE(scroll->value(), 0); // every session opens at the top, where the winner is
+                ++sessions;
+                scroll->setValue(scroll->maximum());
+                // Drawn again with the same results (after the about box), the scroll stays.
+                f.window.about->trigger();
+                QTest::keyClick(f.window.widgetFor(ScreenId::About), Qt::Key_Escape);
+                QVERIFY(results->isVisible());
+                QCOMPARE(scroll->value(), scroll->maximum());
+            }
+            QTest::keyClick(f.window.widgetFor(f.shell.screen()), Qt::Key_Return);
+        }
+        QCOMPARE(sessions, 3);
+    }
+
+    void longestRetirementReasonIsNotCut() {
+        Fixture f;
+        playNewGame(f, 2001, {2});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.Week = w.RaceWeek[1];
+        f.shell.enter(ScreenId::Office);
+        f.window.sync();
+        QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
+        auto* results = static_cast<RaceResultsWidget*>(f.window.widgetFor(ScreenId::RaceResults));
+        QVERIFY(results->isVisible());
+        // The widest names the game has, on one line with its longest reason.
+        const ResultLine widest{"*", "W. Wolkenhauer", "Iso-Britannia", "Äijäsavotta", "D  N  F", "ÖLJYNPAINEET HÄVISIVÄT"};
+        results->table->fill({"1", "22"}, {ResultLine{"", "A. Alho", "Suomi", "Talli", "1:32:05.071", ""}, widest});
+        QCoreApplication::processEvents();
+        ResultsTable* t = results->table;
+        for (int c : {0, 1, 2, 4, 5, 6}) QVERIFY2(columnFits(t, c), qPrintable(QString("column %1 is cut").arg(c)));
+        QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
+    }
+
+    void statisticsTotalsAreSeenWithoutScrolling() {
+        Fixture f;
+        playNewGame(f, 2001, {2});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.TeamSeasonPoints[3] = 108;
+        w.TeamRacePoints(1, 3) = 10;
+        w.TeamRacePoints(2, 3) = 98;
+        w.PersonSeasonPoints[1] = 16;
+        w.PersonRaceResult(1, 1) = 6;
+        w.PersonRaceResult(2, 1) = 10;
+        w.RaceWinner[1] = "W. Wolkenhauer";
+        f.window.statistics->trigger();
+        auto* stats = static_cast<StatisticsWidget*>(f.window.widgetFor(ScreenId::Statistics));
+        QVERIFY(stats->isVisible());
+        for (int tab : {0, 1}) {
+            stats->tabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            StatsTableWidget* t = tab == 0 ? stats->drivers : stats->teams;
+            const int total = t->columnCount() - 1;
+            QCOMPARE(t->horizontalHeaderItem(total)->text(), QString("Yhteispisteet"));
+            QCOMPARE(t->item(0, total)->text(), QString(tab == 0 ? "16" : "108"));
+            QCOMPARE(t->horizontalScrollBar()->value(), 0);
+            QVERIFY(t->columnViewportPosition(total) + t->columnWidth(total) <= t->viewport()->width());
+            for (int c = 0; c < t->columnCount(); ++c)
+                QVERIFY2(columnFits(t, c), qPrintable(QString("column %1 is cut").arg(c)));
+        }
+        stats->tabs->setCurrentIndex(5);
+        QCoreApplication::processEvents();
+        StatsTableWidget* calendar = stats->calendar;
+        const int winner = calendar->columnCount() - 1;
+        QCOMPARE(calendar->horizontalHeaderItem(winner)->text(), QString("Voittaja"));
+        QVERIFY(calendar->columnViewportPosition(winner) + calendar->columnWidth(winner) <=
+                calendar->viewport()->width());
+        QVERIFY(columnFits(calendar, winner));
+    }
+
+    void slotDialogsNameTheSlotTheSliderPointsAt() {
+        Fixture f;
+        playNewGame(f, 2000, {1});
+        SlotDialog* save = f.saveDialog();
+        QCOMPARE(save->slotCaption->text(), QString("Tallennuspaikka 1"));
+        save->slider->setValue(5);
+        QCOMPARE(save->slotCaption->text(), QString("Tallennuspaikka 5"));
+        QTest::mouseClick(save->action, Qt::LeftButton);
+        f.window.load->trigger();
+        SlotDialog* load = f.loadDialog();
+        QCOMPARE(load->slotCaption->text(), QString("Tallennuspaikka 1"));
+        QTest::keyClick(load->slider, Qt::Key_Down);
+        QCOMPARE(load->slider->value(), 2);
+        QCOMPARE(load->slotCaption->text(), QString("Tallennuspaikka 2"));
+    }
+
+    void aLongSlotDescriptionIsShownWhole() {
+        Fixture f;
+        playNewGame(f, 2000, {1});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton); // slot 1
+        SaveGameAs(f.game, 3);
+        // A damaged slot: its description carries the reader's complaint, path and all.
+        const auto data = SlotFolder(f.game.saveDir, 3) / "savedata.444";
+        std::filesystem::resize_file(data, 4000);
+        f.window.load->trigger();
+        SlotDialog* load = f.loadDialog();
+        load->slider->setValue(2); // TYHJÄ: one short line first
+        QCoreApplication::processEvents();
+        load->slider->setValue(3);
+        QCoreApplication::processEvents();
+        QVERIFY(load->description->text().startsWith("VIOITTUNUT TALLENNUS"));
+        QLabel* d = load->description;
+        QVERIFY2(d->height() >= d->heightForWidth(d->width()), "the description is cut at the bottom");
+        QVERIFY(d->mapTo(load, QPoint(0, d->height())).y() <= load->height());
     }
 
     // The workshop through the window: borrowing (and a garbage amount refused), a new car

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 #include <set>
+#include <utility>
 
 #include "events/Evening.h"
 #include "events/News.h"
@@ -195,7 +196,8 @@ int main(int argc, char** argv) {
     shot(ScreenId::PoolCoupon, "Form34-formulavakio");
     shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).selectMark(1, BetMark::One);
     shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).setStakeText("1000");
-    shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).bet();
+    shell.follow(shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).bet());
+    shot(ScreenId::PoolCoupon, "Form34-formulavakio-veikattu");
     shell.ok();
     shell.endTurn(); // player 1 hands over to player 2
     shell.endTurn();
@@ -291,6 +293,17 @@ int main(int argc, char** argv) {
     shot(ScreenId::Statistics, "Form16-tilastot");
     shell.model<StatisticsScreen>(ScreenId::Statistics).selectTab(2);
     shot(ScreenId::Statistics, "Form16-tilastot-top20");
+    {
+        // The other tabs, to see that no total, winner or record is cut.
+        const std::pair<int, const char*> tabs[] = {{1, "Form16-tilastot-tallit"},
+                                                    {3, "Form16-tilastot-rataennatykset"},
+                                                    {4, "Form16-tilastot-edelliset"},
+                                                    {5, "Form16-tilastot-kalenteri"}};
+        for (const auto& [tab, name] : tabs) {
+            shell.model<StatisticsScreen>(ScreenId::Statistics).selectTab(tab);
+            shot(ScreenId::Statistics, name);
+        }
+    }
     shell.ok();
     shell.enter(ScreenId::OtherTeams);
     shot(ScreenId::OtherTeams, "Form6-muut-tallit");
