@@ -13,6 +13,8 @@
 
 namespace vp::ui {
 
+class SeasonChartsWidget;
+
 // A read-only table from the core's rows and columns.
 class StatsTableWidget : public QTableWidget {
     Q_OBJECT
@@ -49,6 +51,7 @@ public:
     StatsTableWidget *drivers, *teams, *top, *records, *previousDrivers, *previousTeams, *calendar;
     QLabel *topTitle, *topNote, *seasonYear, *problems;
     QSlider *topSlider, *seasonSlider;
+    SeasonChartsWidget* charts;
     QPushButton* back;
 
 private:

@@ -63,6 +63,7 @@ std::string Usage() {
            "  --weeks W         pelaa W viikkoa\n"
            "  --seasons S       pelaa S kokonaista kautta\n"
            "  --data-dir DIR    pelin datakansio (oletus: ohjelman vieressä tai asennettu)\n"
+           "  --version         ohjelman versio\n"
            "  --help            tämä ohje\n";
 }
 
@@ -76,6 +77,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--year") {
             o.year = static_cast<int>(parseWhole(a, value(i), 1, 9999));
             if (!IsStartingYear(o.year))

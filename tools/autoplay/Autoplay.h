@@ -28,6 +28,7 @@ struct Options {
     int weeks = 0;   // weeks to play after the set-up
     int seasons = 0; // whole seasons to play (to the start of a season that many years on)
     bool help = false;
+    bool version = false;
 };
 
 // Parses the command line; throws std::invalid_argument with a message for the user.

@@ -145,11 +145,20 @@ int main(int argc, char** argv) {
     shell.tuning.moveSlider(0, 112);
     shot(ScreenId::Tuning, "Form24-saato");
     while (shell.screen() != ScreenId::Office) shell.ok();
+    // Four more race weekends, so the statistics' charts show a race going on.
+    for (int more = 0; more < 4; ++more) {
+        w.Week = w.RaceWeek[w.NextRaceIndex.floorInt()];
+        shell.endTurn();
+        shell.endTurn();
+        while (shell.screen() != ScreenId::Office) shell.ok();
+    }
     // The views of the team and the season, and the season's special screens.
     shell.menuStatistics();
     shot(ScreenId::Statistics, "Form16-tilastot");
     shell.statistics.selectTab(2);
     shot(ScreenId::Statistics, "Form16-tilastot-top20");
+    shell.statistics.selectTab(6);
+    shot(ScreenId::Statistics, "Form16-tilastot-kaaviot");
     shell.ok();
     shell.show(ScreenId::OtherTeams);
     shot(ScreenId::OtherTeams, "Form6-muut-tallit");
