@@ -12,6 +12,12 @@ namespace vp::ui {
 
 namespace {
 
+// Qt's default theme repeats its colours after five lines; two players' own drivers
+// and teams beside five leaders make up to nine.
+const QColor LineColours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
+                              QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+                              QColor(0xe3, 0x77, 0xc2), QColor(0x17, 0xbe, 0xcf), QColor(0xbc, 0xbd, 0x22)};
+
 QChartView* makeView(QWidget* parent) {
     auto* view = new QChartView(parent);
     view->setRenderHint(QPainter::Antialiasing);
@@ -26,6 +32,7 @@ void draw(QChartView* view, const ChampionshipChart& c, const SeasonChart& seaso
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setShowToolTips(true);
     int top = 0;
+    int colour = 0;
     for (const ChartLine& line : c.lines) {
         auto* series = new QLineSeries(chart);
         series->setName(q(line.name));
@@ -35,7 +42,7 @@ void draw(QChartView* view, const ChampionshipChart& c, const SeasonChart& seaso
         if (!line.points.empty()) top = std::max(top, line.points.back());
         chart->addSeries(series);
         // The player's own lines stand out.
-        QPen pen = series->pen();
+        QPen pen(LineColours[colour++ % std::size(LineColours)]);
         pen.setWidthF(line.own ? 3.5 : 2.0);
         series->setPen(pen);
         series->setPointsVisible(season.racesHeld <= 1);
