@@ -23,8 +23,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
 # Worked out from the linked libraries, plus the run-time platform plugins.
+names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 qt6-qpa-plugins; do
-    grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
+    grep -Fqx -- "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')

@@ -23,9 +23,9 @@ done
 for size in 16 24 32 48 64 128 256; do
     png=$usr/share/icons/hicolor/${size}x${size}/apps/vauhtipomo.png
     [ -f "$png" ] || fail "the ${size}px icon is not installed"
-    # A PNG's width and height stand in its header, bytes 16..23.
-    dims=$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ' | sed 's/^ //')
-    [ "$dims" = "0 0 0 $size 0 0 0 $size" ] || fail "the ${size}px icon is $dims"
+    # A PNG's width and height stand in its header, bytes 16..23, big-endian.
+    dims=$(od -An -tu4 --endian=big -j16 -N8 "$png" | xargs)
+    [ "$dims" = "$size $size" ] || fail "the ${size}px icon is $dims"
 done
 [ "$(ls "$usr/share/vauhtipomo/data" | wc -l)" = "$(ls "$(dirname "$0")/../../data" | wc -l)" ] ||
     fail "not every data file is installed"
