@@ -4,7 +4,6 @@
 // application exists, so they work on a machine without a display (an installation check,
 // a package build).
 
-#include <QApplication>
 #include <QIcon>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "files/DataCheck.h"
 #include "files/Paths.h"
 #include "shell/Shell.h"
+#include "ui/Application.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
 #include "world/Version.h"
@@ -69,9 +69,11 @@ int main(int argc, char** argv) {
         if (a == "--check-data") return CheckData(vp::FindDataDir(program));
     }
 
-    QApplication app(argc, argv);
+    vp::ui::Application app(argc, argv);
+    QApplication::setOrganizationName("Vauhtipomo");
     QApplication::setApplicationName("Vauhtipomo");
     QApplication::setApplicationVersion(vp::GameVersion());
+    QApplication::setStyle("Fusion"); // draws the keyboard focus plainly on every control
     // The desktop entry's name, so the window is matched with its menu entry and icon.
     QGuiApplication::setDesktopFileName(VAUHTIPOMO_APP_ID);
     QApplication::setWindowIcon(QIcon(":/vauhtipomo-64.png"));

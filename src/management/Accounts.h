@@ -9,6 +9,7 @@
 
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -82,8 +83,12 @@ struct AccountsView {
 
 // Form10. Building the screen books the week: each activation applies the current player's
 // net to his team's cash exactly once, so the chain activates it once per player per week.
-class AccountsScreen {
+class AccountsScreen : public Screen {
   public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit AccountsScreen(Game& g) : g_(g) {}
 
     void activate();
@@ -93,7 +98,7 @@ class AccountsScreen {
     // ScreenId::Accounts: showing the screen again books player 2's week. After the last
     // player the turn goes back to player 1, the rival teams have their weekly turn and the
     // news follow.
-    ScreenId ok();
+    ScreenId ok() override;
 
     // The rival teams' weekly management runs here, after the last player's accounts and
     // before the news. The week's chain plugs it in; left empty, nothing runs.

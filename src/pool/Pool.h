@@ -8,6 +8,7 @@
 
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -47,8 +48,13 @@ struct PoolCouponView {
 };
 
 // Form34, opened from the office in a race week, for the current player's team.
-class PoolCouponScreen {
+class PoolCouponScreen : public Screen {
   public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
+    ScreenId ok() override { return back(); }
     explicit PoolCouponScreen(Game& g) : g_(g) {}
 
     // Without a standing bet the coupon starts afresh: the stake is 0 and no mark is selected.
@@ -98,14 +104,18 @@ struct PoolResultsView {
 // Form35, shown by the race weekend after the race. Building it settles the pool: the rival
 // principals fill random coupons, the correct row is read from the race results, and the
 // players' stakes and winnings are booked.
-class PoolResultsScreen {
+class PoolResultsScreen : public Screen {
   public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit PoolResultsScreen(Game& g) : g_(g) {}
 
     void activate();
     PoolResultsView view() const { return v_; }
     // "OK": one-off coupons are cleared, standing bets carry on; the weekly accounts follow.
-    ScreenId ok();
+    ScreenId ok() override;
 
   private:
     Game& g_;

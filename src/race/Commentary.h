@@ -7,6 +7,7 @@
 
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -16,15 +17,19 @@ struct CommentaryView {
     std::string okCaption = "OK";   // Command1
 };
 
-class CommentaryScreen {
+class CommentaryScreen : public Screen {
   public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit CommentaryScreen(Game& g) : g_(g) {}
 
     // Writes the commentary and draws the race weather (SessionWeather) anew.
     void activate();
     CommentaryView view() const { return v_; }
     // "OK": on to the race.
-    ScreenId ok() { return ScreenId::RaceResults; }
+    ScreenId ok() override { return ScreenId::RaceResults; }
 
   private:
     Game& g_;

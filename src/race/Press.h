@@ -8,6 +8,7 @@
 
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -34,8 +35,9 @@ struct PressConferenceView {
     std::string okCaption = "OK";        // Command1
 };
 
-class PressConferenceScreen {
+class PressConferenceScreen : public Screen {
   public:
+    ScreenId enter() override { return activate(); }
     explicit PressConferenceScreen(Game& g) : g_(g) {}
 
     // Returns ScreenId::None when the conference is shown, or the screen to show instead:
@@ -44,7 +46,7 @@ class PressConferenceScreen {
     ScreenId activate();
     PressConferenceView view() const { return v_; }
     // "OK": the weekend moves on and the results screen opens in the new stage.
-    ScreenId ok();
+    ScreenId ok() override;
 
   private:
     void interviews(bool race);

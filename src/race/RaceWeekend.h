@@ -9,6 +9,7 @@
 
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -79,8 +80,9 @@ struct RaceResultsView {
 using SessionRunner = std::function<void(Game&, int kind, int weather)>;
 
 // Form8. Every opening runs the session of RaceWeekendStage.
-class RaceResultsScreen {
+class RaceResultsScreen : public Screen {
   public:
+    ScreenId enter() override { return activate(); }
     explicit RaceResultsScreen(Game& g);
     RaceResultsScreen(Game& g, SessionRunner runSession);
 
@@ -89,7 +91,7 @@ class RaceResultsScreen {
     ScreenId activate();
     RaceResultsView view() const { return v_; }
     // "OK": on to the press conference.
-    ScreenId ok();
+    ScreenId ok() override;
 
   private:
     void qualifying();

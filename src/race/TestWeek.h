@@ -11,6 +11,7 @@
 #include "race/Session.h"
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -55,8 +56,13 @@ struct TestWeekView {
 
 // Form9. The window activates the screen each time it is shown: after the chain opens it,
 // when the player comes back from tuning, and when endTests hands it to the second player.
-class TestWeekScreen {
+class TestWeekScreen : public Screen {
 public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
+    ScreenId ok() override { return endTests(); }
     explicit TestWeekScreen(Game& g) : TestWeekScreen(g, SimulateSession) {}
     // Tests put a scripted field in place of the simulation.
     TestWeekScreen(Game& g, SessionRunner runSession) : g_(g), run_(std::move(runSession)) {}

@@ -8,6 +8,7 @@
 
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -42,8 +43,13 @@ struct TuningView {
     std::string backCaption = "Takaisin";                          // Command1
 };
 
-class TuningScreen {
+class TuningScreen : public Screen {
 public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
+    ScreenId ok() override { return back(); }
     explicit TuningScreen(Game& g) : g_(g) {}
 
     // Shows the current team's four percentages.

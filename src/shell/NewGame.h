@@ -8,6 +8,7 @@
 
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -78,8 +79,12 @@ struct NewGameView {
 
 // Form4. Each step's handler confirms it and reveals the next; refusals go through the
 // dialog port and leave the step open.
-class NewGameScreen {
+class NewGameScreen : public Screen {
 public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit NewGameScreen(Game& g) : g_(g) {}
 
     void activate();

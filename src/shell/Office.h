@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -40,8 +41,12 @@ struct OfficeView {
     bool saveAllowed = false;  // "&Tallenna peli" and "Tila&stot" during player 1's turn
 };
 
-class OfficeScreen {
+class OfficeScreen : public Screen {
 public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit OfficeScreen(Game& g) : g_(g) {}
     void activate() {}
     OfficeView view() const;

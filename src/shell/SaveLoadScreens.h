@@ -7,6 +7,7 @@
 #include "files/SavedGame.h"
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -24,8 +25,12 @@ struct SlotDialogView {
 // What a dialog's button did.
 enum class DialogResult { Stay, Closed };
 
-class SaveScreen {
+class SaveScreen : public Screen {
 public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit SaveScreen(Game& g) : g_(g) {}
     void activate();
     SlotDialogView view() const { return v_; }
@@ -43,8 +48,12 @@ private:
     SlotStatus status_;
 };
 
-class LoadScreen {
+class LoadScreen : public Screen {
 public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit LoadScreen(Game& g) : g_(g) {}
     void activate();
     SlotDialogView view() const { return v_; }

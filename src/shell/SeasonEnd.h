@@ -8,6 +8,7 @@
 
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -49,15 +50,19 @@ struct SeasonEndView {
 
 // Form28. Showing the screen settles the season: titles and prize money are handed out, so
 // the chain activates it exactly once, when week 53's news have been read.
-class SeasonEndScreen {
+class SeasonEndScreen : public Screen {
   public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit SeasonEndScreen(Game& g) : g_(g) {}
 
     void activate();
     SeasonEndView view() const { return v_; }
 
     // "OK": the new year follows.
-    ScreenId ok() { return ScreenId::NewYear; }
+    ScreenId ok() override { return ScreenId::NewYear; }
 
   private:
     Game& g_;
@@ -89,8 +94,12 @@ struct NewYearView {
 // Form32, shown once per player. Showing it does that player's new year: his sponsor's
 // verdict, the skill development of the whole world and, on the first player's screen only,
 // the rule changes; so the chain activates it once per player.
-class NewYearScreen {
+class NewYearScreen : public Screen {
   public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit NewYearScreen(Game& g) : g_(g) {}
 
     // The second player's screen still shows the rule changes announced on the first one's.
@@ -100,7 +109,7 @@ class NewYearScreen {
     // "OK". Two players, player 1: the turn passes to player 2 and this screen is shown again
     // for him (NewYear). After the last player the turn is player 1's again, the new season
     // starts (StartNewSeason, which saves the game) and the evening follows (Evening).
-    ScreenId ok();
+    ScreenId ok() override;
 
   private:
     Game& g_;

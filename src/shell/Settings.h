@@ -6,6 +6,7 @@
 #include <string>
 
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -36,8 +37,12 @@ struct SettingsView {
     std::string note = "Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen jälkeen.";
 };
 
-class SettingsScreen {
+class SettingsScreen : public Screen {
 public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit SettingsScreen(Game& g) : g_(g) {}
     void activate();
     SettingsView view() const { return v_; }

@@ -2,17 +2,27 @@
 
 #include "files/DataLoader.h"
 #include "rivals/Rivals.h"
+#include "management/Accounts.h"
+#include "shell/NewGame.h"
+#include "shell/Office.h"
+#include "shell/SaveLoadScreens.h"
+#include "shell/Settings.h"
+#include "shell/WeekChain.h"
 
-#include <stdexcept>
+#include <exception>
 
 namespace vp {
 
-Shell::Shell(Game& g)
-    : newGame(g), office(g), saveScreen(g), loadScreen(g), settings(g), raceResults(g), press(g), commentary(g),
-      poolCoupon(g), poolResults(g), testWeek(g), tuning(g), accounts(g), seasonEnd(g), newYear(g), statistics(g),
-      otherTeams(g), calendar(g), preview(g), debugLists(g), g_(g) {
+Shell::Shell(Game& g) : g_(g) {
+    for (const auto& row : ScreenRows())
+        if (row.make) models_[row.id] = row.make(g);
     // The computer's teams have their week after the last player's accounts.
-    accounts.rivalTeamsTurn = RunRivalTeams;
+    model<AccountsScreen>(ScreenId::Accounts).rivalTeamsTurn = RunRivalTeams;
+}
+
+Screen* Shell::modelFor(ScreenId id) const {
+    const auto it = models_.find(id);
+    return it == models_.end() ? nullptr : it->second.get();
 }
 
 bool Shell::startUp() {
@@ -24,58 +34,44 @@ bool Shell::startUp() {
         return false;
     }
     g_.random.reseedFromClock();
-    show(ScreenId::Title);
+    enter(ScreenId::Title);
     return true;
 }
 
-void Shell::show(ScreenId id) {
+void Shell::enter(ScreenId id) {
     // Bounded: every hand-over moves the week on, so a long run of them is a fault.
     for (int hops = 0; hops < 64; ++hops) {
         if (id == ScreenId::None) return;
-        if (!built(id) && id != ScreenId::NewGame && id != ScreenId::Title && id != ScreenId::Intro) {
-            id = passOver(id);
+        const ScreenRow* row = FindScreenRow(id);
+        if (!row) {
+            id = PassOverMissingScreen(g_, id);
             continue;
+        }
+        if (row->kind == ScreenKind::Dialog) {
+            openDialog(id);
+            return;
         }
         screen_ = id;
         ScreenId instead = ScreenId::None;
-        switch (id) {
-        case ScreenId::NewGame: newGame.activate(); break;
-        case ScreenId::Office: officeShown(); break;
-        case ScreenId::RaceResults: instead = raceResults.activate(); break;
-        case ScreenId::PressConference: instead = press.activate(); break;
-        case ScreenId::Commentary: commentary.activate(); break;
-        case ScreenId::PoolResults: poolResults.activate(); break;
-        case ScreenId::PoolCoupon: poolCoupon.activate(); break;
-        case ScreenId::TestWeek: testWeek.activate(); break;
-        case ScreenId::Tuning: tuning.activate(); break;
-        case ScreenId::Accounts: accounts.activate(); break;
-        case ScreenId::SeasonEnd: seasonEnd.activate(); break;
-        case ScreenId::NewYear: newYear.activate(); break;
-        case ScreenId::Statistics: statistics.activate(); break;
-        case ScreenId::OtherTeams: otherTeams.activate(); break;
-        case ScreenId::CalendarBroadcast: calendar.activate(); break;
-        case ScreenId::SeasonPreview: preview.activate(); break;
-        case ScreenId::DebugLists: debugLists.activate(); break;
-        default: break;
-        }
+        if (Screen* m = modelFor(id)) instead = m->enter();
+        if (id == ScreenId::Office) officeEntered();
         if (instead == ScreenId::None) return;
         id = instead;
     }
     throw std::logic_error("the week's chain of screens does not come to rest");
 }
 
-bool Shell::available(ScreenId id) const {
-    return id == ScreenId::PoolCoupon || id == ScreenId::OtherTeams;
+void Shell::follow(ScreenId next) {
+    if (next != ScreenId::None) enter(next);
 }
 
 bool Shell::officeButtonEnabled(ScreenId id) const {
-    const OfficeView v = office.view();
-    if (!v.hasGame || !available(id)) return false;
-    return id != ScreenId::PoolCoupon || v.poolEnabled;
+    const ScreenRow* row = FindScreenRow(id);
+    if (!row || !model<OfficeScreen>(ScreenId::Office).view().hasGame) return false;
+    return !row->officeEnabled || row->officeEnabled(g_.world());
 }
 
-void Shell::officeShown() {
-    office.activate();
+void Shell::officeEntered() {
     // Saving and the statistics belong to player 1's turn.
     if (g_.world().CurrentPlayer == 1) {
         menus_.save = true;
@@ -85,14 +81,7 @@ void Shell::officeShown() {
 
 void Shell::openDialog(ScreenId id) {
     dialog_ = id;
-    switch (id) {
-    case ScreenId::Save: saveScreen.activate(); break;
-    case ScreenId::Load: loadScreen.activate(); break;
-    case ScreenId::Settings:
-        settings.activate();
-        break;
-    default: break;
-    }
+    if (Screen* m = modelFor(id)) m->enter();
 }
 
 void Shell::menuNewGame() {
@@ -101,20 +90,21 @@ void Shell::menuNewGame() {
     menus_.statistics = false;
     menus_.save = false;
     menus_.settings = false;
-    show(ScreenId::NewGame);
+    enter(ScreenId::NewGame);
 }
 
 void Shell::menuIntro() {
+    // The intro lies over the screen shown: coming back only draws that screen again.
     if (screen_ != ScreenId::Intro) beforeIntro_ = screen_;
-    show(ScreenId::Intro);
+    screen_ = ScreenId::Intro;
 }
 
-void Shell::introOk() { show(beforeIntro_ == ScreenId::None ? ScreenId::Title : beforeIntro_); }
+void Shell::introOk() { screen_ = beforeIntro_ == ScreenId::None ? ScreenId::Title : beforeIntro_; }
 
 void Shell::menuAbout() { dialog_ = ScreenId::About; }
 
 void Shell::menuStatistics() {
-    if (menus_.statistics) show(ScreenId::Statistics);
+    if (menus_.statistics) enter(ScreenId::Statistics);
 }
 void Shell::aboutOk() { dialog_ = ScreenId::None; }
 
@@ -134,35 +124,59 @@ void Shell::menuSettings() {
 }
 
 void Shell::startGame() {
-    if (newGame.startGame() != ScreenId::Office) return;
+    if (model<NewGameScreen>(ScreenId::NewGame).startGame() != ScreenId::Office) return;
     menus_.settings = true;
-    show(ScreenId::Office);
+    enter(ScreenId::Office);
     // The new game chooses its slot before anything else.
     openDialog(ScreenId::Save);
 }
 
 void Shell::saveDialogSave() {
-    if (saveScreen.save() == DialogResult::Closed) dialog_ = ScreenId::None;
+    if (model<SaveScreen>(ScreenId::Save).save() == DialogResult::Closed) dialog_ = ScreenId::None;
 }
 
 void Shell::saveDialogCancel() {
-    if (saveScreen.cancel() == DialogResult::Closed) dialog_ = ScreenId::None;
+    if (model<SaveScreen>(ScreenId::Save).cancel() == DialogResult::Closed) dialog_ = ScreenId::None;
 }
 
 void Shell::loadDialogLoad() {
-    if (loadScreen.load() != ScreenId::Office) return;
+    if (model<LoadScreen>(ScreenId::Load).load() != ScreenId::Office) return;
     dialog_ = ScreenId::None;
     menus_ = MenuState{true, true, true};
-    show(ScreenId::Office);
+    enter(ScreenId::Office);
 }
 
 void Shell::loadDialogCancel() { dialog_ = ScreenId::None; }
 
 void Shell::settingsApply() {
-    settings.apply();
+    model<SettingsScreen>(ScreenId::Settings).apply();
     dialog_ = ScreenId::None;
 }
 
 void Shell::settingsCancel() { dialog_ = ScreenId::None; }
+
+bool Shell::guarded(const std::function<void()>& action) {
+    // A copy of everything the action may change; the world is plain tables, so this is cheap
+    // next to anything a player can click.
+    const World world = g_.world();
+    const ScreenId screen = screen_, dialog = dialog_, beforeIntro = beforeIntro_;
+    const MenuState menus = menus_;
+    std::string why;
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        why = e.what();
+    } catch (...) {
+        why = "tuntematon virhe";
+    }
+    g_.world() = world;
+    screen_ = screen;
+    dialog_ = dialog;
+    beforeIntro_ = beforeIntro;
+    menus_ = menus;
+    g_.dialogs->tell("Vauhtipomo", "Toiminto epäonnistui, eikä peliin tehty muutoksia.\n\n" + why);
+    return false;
+}
 
 } // namespace vp

@@ -9,7 +9,7 @@
 //              | season end -> new year (week 53, new year once per player) -> rollover]
 //   -> evening (once per player) -> weekly checks -> office for player 1
 //
-// Each screen's handler decides where it leads; the shell shows that screen, or passes over
+// Each screen's handler decides where it leads; the shell enters that screen, or passes over
 // a screen this version of the game does not have yet, in its place.
 
 #include "shell/WeekChain.h"
@@ -35,62 +35,42 @@ bool IsRaceWeek(const World& w) {
     return r >= 1 && r <= RaceCount && w.RaceWeek[r].value() == w.Week.value();
 }
 
-bool Shell::built(ScreenId id) const {
-    switch (id) {
-    case ScreenId::Office:
-    case ScreenId::RaceResults:
-    case ScreenId::PressConference:
-    case ScreenId::Commentary:
-    case ScreenId::PoolResults:
-    case ScreenId::PoolCoupon:
-    case ScreenId::TestWeek:
-    case ScreenId::Tuning:
-    case ScreenId::Accounts:
-    case ScreenId::SeasonEnd:
-    case ScreenId::NewYear:
-    case ScreenId::Statistics:
-    case ScreenId::OtherTeams:
-    case ScreenId::CalendarBroadcast:
-    case ScreenId::SeasonPreview:
-    case ScreenId::DebugLists:
-        return true;
-    default:
-        return false;
-    }
+ScreenId ScreenAfterNews(const World& w) {
+    // The bulletin hands over to the special screens of weeks 51, 53 and 6.
+    const int week = w.Week.floorInt();
+    if (week == 51) return ScreenId::CalendarBroadcast;
+    if (week == 53) return ScreenId::SeasonEnd;
+    if (week == 6) return ScreenId::SeasonPreview;
+    return ScreenId::Evening;
 }
 
-ScreenId Shell::passOver(ScreenId id) {
-    World& w = g_.world();
-    switch (id) {
-    case ScreenId::News: {
-        // The bulletin hands over to the special screens of weeks 51, 53 and 6.
-        const int week = w.Week.floorInt();
-        if (week == 51) return ScreenId::CalendarBroadcast;
-        if (week == 53) return ScreenId::SeasonEnd;
-        if (week == 6) return ScreenId::SeasonPreview;
-        return ScreenId::Evening;
-    }
-    case ScreenId::CalendarBroadcast:
-    case ScreenId::SeasonPreview:
-        return ScreenId::Evening;
-    case ScreenId::SeasonEnd:
-        return ScreenId::NewYear;
-    case ScreenId::NewYear:
-        return ScreenId::Evening;
-    case ScreenId::Evening:
-        afterEvening();
-        return ScreenId::Office;
-    default:
-        return ScreenId::Office;
-    }
-}
-
-void Shell::afterEvening() {
-    World& w = g_.world();
+namespace {
+// The last player's evening is over: the turn is player 1's again.
+ScreenId afterEvening(Game& g) {
+    World& w = g.world();
     w.MessageLines[1].clear();
     w.MessageLines[2].clear();
     w.CurrentPlayer = 1;
     w.CurrentTeam = w.PlayerTeam[1];
+    return ScreenId::Office;
+}
+
+struct PassOver {
+    ScreenId id;
+    ScreenId (*next)(Game&);
+};
+// Screens of the week this version of the game does not have yet, and where the chain goes on
+// in their place.
+const PassOver PassOvers[] = {
+    {ScreenId::News, [](Game& g) { return ScreenAfterNews(g.world()); }},
+    {ScreenId::Evening, afterEvening},
+};
+} // namespace
+
+ScreenId PassOverMissingScreen(Game& g, ScreenId id) {
+    for (const auto& p : PassOvers)
+        if (p.id == id) return p.next(g);
+    return ScreenId::Office;
 }
 
 void Shell::endTurn() {
@@ -99,13 +79,13 @@ void Shell::endTurn() {
         NextPlayerOrContinue(w);
         menus_.save = false;
         menus_.statistics = false;
-        show(ScreenId::Office);
+        enter(ScreenId::Office);
         return;
     }
     NextPlayerOrContinue(w);
     menus_.save = false;
     menus_.statistics = false;
-    show(advanceWeek());
+    enter(advanceWeek());
 }
 
 ScreenId Shell::advanceWeek() {
@@ -128,34 +108,8 @@ ScreenId Shell::advanceWeek() {
 }
 
 void Shell::ok() {
-    ScreenId next = ScreenId::None;
-    switch (screen_) {
-    case ScreenId::RaceResults: next = raceResults.ok(); break;
-    case ScreenId::PressConference: next = press.ok(); break;
-    case ScreenId::Commentary: next = commentary.ok(); break;
-    case ScreenId::PoolResults: next = poolResults.ok(); break;
-    case ScreenId::TestWeek: next = testWeek.endTests(); break;
-    case ScreenId::Tuning: next = tuning.back(); break;
-    case ScreenId::Accounts: next = accounts.ok(); break;
-    case ScreenId::PoolCoupon: next = poolCoupon.back(); break;
-    case ScreenId::SeasonEnd: next = seasonEnd.ok(); break;
-    case ScreenId::NewYear: next = newYear.ok(); break;
-    case ScreenId::Statistics: next = statistics.back(); break;
-    case ScreenId::OtherTeams: next = otherTeams.back(); break;
-    case ScreenId::CalendarBroadcast: next = calendar.ok(); break;
-    case ScreenId::SeasonPreview: next = preview.ok(); break;
-    case ScreenId::DebugLists: next = debugLists.close(); break;
-    default: return;
-    }
-    show(next);
-}
-
-void Shell::testWeekTune() {
-    if (screen_ == ScreenId::TestWeek) show(testWeek.tune());
-}
-
-void Shell::poolCouponBack() {
-    if (screen_ == ScreenId::PoolCoupon) show(poolCoupon.back());
+    if (dialog_ != ScreenId::None) return;
+    if (Screen* m = modelFor(screen_)) follow(m->ok());
 }
 
 } // namespace vp

@@ -1,7 +1,8 @@
 #pragma once
 // The week's turn order for two players sharing one computer.
 
-#include "world/World.h"
+#include "world/Game.h"
+#include "world/ScreenId.h"
 
 namespace vp {
 
@@ -12,5 +13,13 @@ bool NextPlayerOrContinue(World& w);
 
 // Whether this week (before it advances) is a race week.
 bool IsRaceWeek(const World& w);
+
+// Where the bulletin leads: the calendar broadcast in week 51, the season's end in week 53,
+// the season preview in week 6, and the evening in every other week.
+ScreenId ScreenAfterNews(const World& w);
+
+// Where the chain goes on in place of a screen of the week that this version of the game does
+// not have (running what must still happen there).
+ScreenId PassOverMissingScreen(Game& g, ScreenId id);
 
 } // namespace vp

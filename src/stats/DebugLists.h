@@ -8,6 +8,7 @@
 #include "world/ScreenId.h"
 #include "stats/Statistics.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -18,8 +19,13 @@ struct DebugListsView {
     StatsTable money;     // every team's yearly income and cost items (M€), staff morale and cash
 };
 
-class DebugListsScreen {
+class DebugListsScreen : public Screen {
   public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
+    ScreenId ok() override { return close(); }
     explicit DebugListsScreen(Game& g) : g_(g) {}
     void activate();
     DebugListsView view() const { return v_; }

@@ -9,6 +9,7 @@
 #include "stats/SeasonCharts.h"
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -88,8 +89,13 @@ struct StatisticsView {
     std::string backCaption = "Takaisin"; // Command1
 };
 
-class StatisticsScreen {
+class StatisticsScreen : public Screen {
   public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
+    ScreenId ok() override { return back(); }
     explicit StatisticsScreen(Game& g) : g_(g) {}
 
     // Opening: the TOP-20 tables are rebuilt, every tab filled, the first tab in front, the

@@ -8,6 +8,7 @@
 
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Screen.h"
 
 namespace vp {
 
@@ -63,8 +64,13 @@ struct OtherTeamsView {
 };
 
 // Form6, opened from the office's "Muut tallit". It only reads the world.
-class OtherTeamsScreen {
+class OtherTeamsScreen : public Screen {
 public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
+    ScreenId ok() override { return back(); }
     explicit OtherTeamsScreen(Game& g) : g_(g) {}
 
     // Every opening starts from the first team.
@@ -105,15 +111,19 @@ struct CalendarBroadcastView {
 };
 
 // Form27, shown in week 51 after the news.
-class CalendarBroadcastScreen {
+class CalendarBroadcastScreen : public Screen {
 public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit CalendarBroadcastScreen(Game& g) : g_(g) {}
 
     // Draws the commentator's comment, then the calendar (once per season).
     void activate();
     CalendarBroadcastView view() const;
     // "OK": the evening follows.
-    ScreenId ok() { return ScreenId::Evening; }
+    ScreenId ok() override { return ScreenId::Evening; }
 
 private:
     Game& g_;
@@ -151,8 +161,12 @@ struct SeasonPreviewView {
 };
 
 // Form37, shown in week 6 after the news. It draws nothing.
-class SeasonPreviewScreen {
+class SeasonPreviewScreen : public Screen {
 public:
+    ScreenId enter() override {
+        activate();
+        return ScreenId::None;
+    }
     explicit SeasonPreviewScreen(Game& g) : g_(g) {}
 
     // Every opening starts from the first team.
@@ -161,7 +175,7 @@ public:
     // Slider1 moved: shows team t (kept within 1..TeamCount).
     void selectTeam(int t);
     // "OK": the evening follows.
-    ScreenId ok() { return ScreenId::Evening; }
+    ScreenId ok() override { return ScreenId::Evening; }
 
 private:
     Game& g_;

@@ -49,9 +49,9 @@ SlotDialog::SlotDialog(bool saving, Shell& shell, std::function<void()> changed,
     connect(slider, &QSlider::valueChanged, this, [this](int k) {
         if (rendering_) return;
         if (saving_)
-            shell_.saveScreen.selectSlot(k);
+            shell_.model<SaveScreen>(ScreenId::Save).selectSlot(k);
         else
-            shell_.loadScreen.selectSlot(k);
+            shell_.model<LoadScreen>(ScreenId::Load).selectSlot(k);
         render();
     });
     connect(action, &QPushButton::clicked, this, [this] {
@@ -65,15 +65,15 @@ SlotDialog::SlotDialog(bool saving, Shell& shell, std::function<void()> changed,
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(help, &QPushButton::clicked, this, [this] {
         if (saving_)
-            shell_.saveScreen.help();
+            shell_.model<SaveScreen>(ScreenId::Save).help();
         else
-            shell_.loadScreen.help();
+            shell_.model<LoadScreen>(ScreenId::Load).help();
     });
 }
 
 void SlotDialog::render() {
     rendering_ = true;
-    const SlotDialogView v = saving_ ? shell_.saveScreen.view() : shell_.loadScreen.view();
+    const SlotDialogView v = saving_ ? shell_.model<SaveScreen>(ScreenId::Save).view() : shell_.model<LoadScreen>(ScreenId::Load).view();
     slider->setValue(v.slot);
     description->setText(q(v.description));
     folder->setText("Tallennuskansio: " + q(v.folder));
@@ -104,7 +104,7 @@ SettingsDialog::SettingsDialog(Shell& shell, std::function<void()> changed, QWid
         pl->addWidget(pairs[k]);
         connect(pairs[k], &QRadioButton::toggled, this, [this, k](bool on) {
             if (on && !rendering_) {
-                shell_.settings.selectPair(k + 1);
+                shell_.model<SettingsScreen>(ScreenId::Settings).selectPair(k + 1);
                 render();
             }
         });
@@ -124,7 +124,7 @@ SettingsDialog::SettingsDialog(Shell& shell, std::function<void()> changed, QWid
     rl->addWidget(reports);
     layout->addWidget(reportsFrame);
     connect(reports, &QCheckBox::toggled, this, [this](bool on) {
-        if (!rendering_) shell_.settings.setRaceReports(on);
+        if (!rendering_) shell_.model<SettingsScreen>(ScreenId::Settings).setRaceReports(on);
     });
     auto* diffFrame = new QGroupBox("Pelin vaikeustaso", this);
     auto* dl = new QVBoxLayout(diffFrame);
@@ -148,14 +148,14 @@ SettingsDialog::SettingsDialog(Shell& shell, std::function<void()> changed, QWid
         shell_.settingsApply();
         notifyChanged();
     });
-    connect(help, &QPushButton::clicked, this, [this] { shell_.settings.help(); });
+    connect(help, &QPushButton::clicked, this, [this] { shell_.model<SettingsScreen>(ScreenId::Settings).help(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     setMinimumWidth(380);
 }
 
 void SettingsDialog::render() {
     rendering_ = true;
-    const SettingsView v = shell_.settings.view();
+    const SettingsView v = shell_.model<SettingsScreen>(ScreenId::Settings).view();
     for (int k = 0; k < 3; ++k) {
         pairs[k]->setText(q(v.pairCaptions[k]));
         pairs[k]->setChecked(v.selectedPair == k + 1);

@@ -2,41 +2,26 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QUrl>
+#include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
+#include <cmath>
 
-#include "ui/Screens.h"
-#include "ui/SeasonScreens.h"
-#include "ui/WeekScreens.h"
+#include "ui/Application.h"
+#include "ui/WidgetRegistry.h"
 
 namespace vp::ui {
-
-const std::vector<ScreenEntry>& ScreenRegistry() {
-    static const std::vector<ScreenEntry> screens = {
-        {ScreenId::Title, "Form1"},   {ScreenId::About, "Form2"},
-        {ScreenId::Intro, "Form3"},   {ScreenId::NewGame, "Form4"},
-        {ScreenId::Office, "Form5"},  {ScreenId::Save, "Form30"},
-        {ScreenId::Load, "Form31"},    {ScreenId::Settings, "Form33"},
-        {ScreenId::RaceResults, "Form8"}, {ScreenId::PressConference, "Form14"},
-        {ScreenId::Commentary, "Form36"}, {ScreenId::TestWeek, "Form9"},
-        {ScreenId::Tuning, "Form24"},     {ScreenId::Accounts, "Form10"},
-        {ScreenId::PoolCoupon, "Form34"}, {ScreenId::PoolResults, "Form35"},
-        {ScreenId::SeasonEnd, "Form28"},  {ScreenId::NewYear, "Form32"},
-        {ScreenId::Statistics, "Form16"}, {ScreenId::OtherTeams, "Form6"},
-        {ScreenId::CalendarBroadcast, "Form27"}, {ScreenId::SeasonPreview, "Form37"},
-    };
-    return screens;
-}
 
 MainWindow::MainWindow(Shell& shell, QWidget* parent) : QMainWindow(parent), shell_(shell) {
     setWindowTitle("Vauhtipomo");
     stack_ = new QStackedWidget(this);
-    stack_->setFixedSize(ScreenWidth, ScreenHeight);
+    baseFont_ = stack_->font();
     setCentralWidget(stack_);
 
     QMenu* file = menuBar()->addMenu("&Tiedosto");
@@ -49,61 +34,91 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent) : QMainWindow(parent), she
     // These two menu titles are commands of their own.
     settings = menuBar()->addAction("&Asetukset");
     statistics = menuBar()->addAction("Tila&stot");
+    QMenu* view = menuBar()->addMenu("&Näkymä");
+    zoomIn = view->addAction("&Suurenna", QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut = view->addAction("&Pienennä", QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    zoomReset = view->addAction("&Alkuperäinen koko", QKeySequence(Qt::CTRL | Qt::Key_0));
     QMenu* help = menuBar()->addMenu("&Help");
     readme = help->addAction("Lue Readme.txt", QKeySequence(Qt::CTRL | Qt::Key_R));
     about = help->addAction("&Tietoja ohjelmasta", QKeySequence(Qt::Key_F1));
 
-    connect(newGame, &QAction::triggered, this, [this] { shell_.menuNewGame(), sync(); });
-    connect(intro, &QAction::triggered, this, [this] { shell_.menuIntro(), sync(); });
-    connect(save, &QAction::triggered, this, [this] { shell_.menuSave(), sync(); });
-    connect(load, &QAction::triggered, this, [this] { shell_.menuLoad(), sync(); });
+    auto command = [this](void (Shell::*f)()) {
+        return [this, f] {
+            (shell_.*f)();
+            sync();
+        };
+    };
+    connect(newGame, &QAction::triggered, this, command(&Shell::menuNewGame));
+    connect(intro, &QAction::triggered, this, command(&Shell::menuIntro));
+    connect(save, &QAction::triggered, this, command(&Shell::menuSave));
+    connect(load, &QAction::triggered, this, command(&Shell::menuLoad));
     connect(quit, &QAction::triggered, this, [this] {
         if (shell_.menuQuit()) QApplication::exit(0);
     });
-    connect(settings, &QAction::triggered, this, [this] { shell_.menuSettings(), sync(); });
-    connect(about, &QAction::triggered, this, [this] { shell_.menuAbout(), sync(); });
+    connect(settings, &QAction::triggered, this, command(&Shell::menuSettings));
+    connect(about, &QAction::triggered, this, command(&Shell::menuAbout));
     connect(readme, &QAction::triggered, this, [this] { openReadme(); });
-    connect(statistics, &QAction::triggered, this, [this] { shell_.menuStatistics(), sync(); });
+    connect(statistics, &QAction::triggered, this, command(&Shell::menuStatistics));
+    connect(zoomIn, &QAction::triggered, this, [this] { setZoom(zoom_ + ZoomStep); });
+    connect(zoomOut, &QAction::triggered, this, [this] { setZoom(zoom_ - ZoomStep); });
+    connect(zoomReset, &QAction::triggered, this, [this] { setZoom(1.0); });
+
+    // Every action of the player runs through the shell's guard.
+    if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
+        app->setGuard([this](const std::function<void()>& action) { return shell_.guarded(action); },
+                      [this] { sync(); });
+    // Enter presses the focused button, on every screen as in the dialogs.
+    qApp->installEventFilter(this);
+
+    setZoom(QSettings().value("zoom", 1.0).toDouble());
     sync();
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    if (auto* app = qobject_cast<Application*>(QCoreApplication::instance())) app->clearGuard();
+}
+
+void MainWindow::sizeScreen(QWidget* w) {
+    w->setFixedSize(static_cast<int>(std::lround(ScreenWidth * zoom_)),
+                    static_cast<int>(std::lround(ScreenHeight * zoom_)));
+}
+
+void MainWindow::setZoom(double z) {
+    if (!std::isfinite(z)) z = 1.0;
+    z = std::clamp(std::round(z / ZoomStep) * ZoomStep, MinZoom, MaxZoom);
+    zoom_ = z;
+    // Fonts and sizes scale together, so the layouts keep their proportions.
+    QFont f = baseFont_;
+    if (baseFont_.pointSizeF() > 0)
+        f.setPointSizeF(baseFont_.pointSizeF() * z);
+    else
+        f.setPixelSize(static_cast<int>(std::lround(baseFont_.pixelSize() * z)));
+    stack_->setFont(f);
+    sizeScreen(stack_);
+    for (auto& [id, w] : screens_) sizeScreen(w);
+    zoomIn->setEnabled(z < MaxZoom);
+    zoomOut->setEnabled(z > MinZoom);
+    QSettings().setValue("zoom", z);
+    adjustSize();
 }
 
 QWidget* MainWindow::widgetFor(ScreenId id) {
     // Screens are built when first needed, so the title shows without waiting for the rest.
     if (auto it = screens_.find(id); it != screens_.end()) return it->second;
     if (auto it = dialogs_.find(id); it != dialogs_.end()) return it->second;
+    const WidgetRow* row = FindWidgetRow(id);
+    if (!row) return nullptr;
     auto changed = [this] { sync(); };
-    ScreenWidget* screen = nullptr;
-    DialogWidget* dialog = nullptr;
-    switch (id) {
-    case ScreenId::Title: screen = new TitleWidget(shell_, changed, stack_); break;
-    case ScreenId::Intro: screen = new IntroWidget(shell_, changed, stack_); break;
-    case ScreenId::NewGame: screen = new NewGameWidget(shell_, changed, stack_); break;
-    case ScreenId::Office: screen = new OfficeWidget(shell_, changed, stack_); break;
-    case ScreenId::RaceResults: screen = new RaceResultsWidget(shell_, changed, stack_); break;
-    case ScreenId::PressConference: screen = new PressWidget(shell_, changed, stack_); break;
-    case ScreenId::Commentary: screen = new CommentaryWidget(shell_, changed, stack_); break;
-    case ScreenId::TestWeek: screen = new TestWeekWidget(shell_, changed, stack_); break;
-    case ScreenId::Tuning: screen = new TuningWidget(shell_, changed, stack_); break;
-    case ScreenId::Accounts: screen = new AccountsWidget(shell_, changed, stack_); break;
-    case ScreenId::PoolCoupon: screen = new PoolCouponWidget(shell_, changed, stack_); break;
-    case ScreenId::PoolResults: screen = new PoolResultsWidget(shell_, changed, stack_); break;
-    case ScreenId::SeasonEnd: screen = new SeasonEndWidget(shell_, changed, stack_); break;
-    case ScreenId::NewYear: screen = new NewYearWidget(shell_, changed, stack_); break;
-    case ScreenId::Statistics: screen = new StatisticsWidget(shell_, changed, stack_); break;
-    case ScreenId::OtherTeams: screen = new OtherTeamsWidget(shell_, changed, stack_); break;
-    case ScreenId::CalendarBroadcast: screen = new CalendarWidget(shell_, changed, stack_); break;
-    case ScreenId::SeasonPreview: screen = new PreviewWidget(shell_, changed, stack_); break;
-    case ScreenId::About: dialog = new AboutDialog(shell_, changed, this); break;
-    case ScreenId::Save: dialog = new SlotDialog(true, shell_, changed, this); break;
-    case ScreenId::Load: dialog = new SlotDialog(false, shell_, changed, this); break;
-    case ScreenId::Settings: dialog = new SettingsDialog(shell_, changed, this); break;
-    default: return nullptr;
-    }
-    if (screen) {
+    if (row->screen) {
+        ScreenWidget* screen = row->screen(shell_, changed, stack_);
+        sizeScreen(screen);
         screens_[id] = screen;
         stack_->addWidget(screen);
         return screen;
     }
+    DialogWidget* dialog = row->dialog(shell_, changed, this);
     dialogs_[id] = dialog;
     return dialog;
 }
@@ -113,9 +128,15 @@ void MainWindow::sync() {
     save->setEnabled(m.save);
     statistics->setEnabled(m.statistics);
     settings->setEnabled(m.settings);
-    if (auto* w = static_cast<ScreenWidget*>(widgetFor(shell_.screen())); w && screens_.count(shell_.screen())) {
-        w->render();
-        stack_->setCurrentWidget(w);
+    if (auto* w = widgetFor(shell_.screen()); w && screens_.count(shell_.screen())) {
+        auto* screen = screens_[shell_.screen()];
+        screen->render();
+        if (stack_->currentWidget() != screen) {
+            stack_->setCurrentWidget(screen);
+            // The first control of a new screen takes the focus, so the keyboard works at once.
+            if (QWidget* first = screen->nextInFocusChain(); first && screen->isAncestorOf(first))
+                first->setFocus(Qt::TabFocusReason);
+        }
     }
     if (shell_.dialog() != ScreenId::None) widgetFor(shell_.dialog());
     for (auto& [id, d] : dialogs_) {
@@ -129,29 +150,58 @@ void MainWindow::sync() {
 }
 
 void MainWindow::openReadme() {
-    const QString path = QString::fromStdString((shell_.game().dataDir / "readme.txt").string());
-    // The Windows original ran "notepad readme.txt"; here the file goes to the platform's own
-    // viewer as a local-file address, with no shell and no command line in between.
-    if (QFile::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
-    // No viewer could be started: show the guide here.
-    QFile f(path);
-    QString text = "Ohjetta readme.txt ei löytynyt.";
-    if (f.open(QIODevice::ReadOnly)) text = QString::fromUtf8(f.readAll());
-    auto* viewer = new QDialog(this);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setWindowTitle("Readme.txt");
-    auto* layout = new QVBoxLayout(viewer);
-    auto* edit = new QPlainTextEdit(text, viewer);
-    edit->setReadOnly(true);
-    layout->addWidget(edit);
-    viewer->resize(640, 480);
-    viewer->show();
+    if (!readme_) {
+        const QString path = QString::fromStdString((shell_.game().dataDir / "readme.txt").string());
+        QFile f(path);
+        QString text = "Ohjetta readme.txt ei löytynyt.";
+        if (f.open(QIODevice::ReadOnly)) text = QString::fromUtf8(f.read(1 << 20));
+        auto* viewer = new QDialog(this);
+        viewer->setWindowTitle("Readme.txt");
+        auto* layout = new QVBoxLayout(viewer);
+        auto* edit = new QPlainTextEdit(text, viewer);
+        edit->setReadOnly(true);
+        layout->addWidget(edit);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, viewer);
+        buttons->button(QDialogButtonBox::Close)->setText("Sulje");
+        connect(buttons, &QDialogButtonBox::rejected, viewer, &QDialog::hide);
+        layout->addWidget(buttons);
+        viewer->resize(640, 480);
+        readme_ = viewer;
+    }
+    readme_->show();
+    readme_->raise();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    // Closing the window ends the game at once, without a question.
+    // During a game a stray click must not lose what was played since the last save.
+    const bool inGame = shell_.menus().settings;
+    if (inGame && !shell_.menuQuit()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     QApplication::exit(0);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const bool enterKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        // Only the screens of this window: the dialogs and message boxes have their own
+        // default buttons.
+        if (enterKey && key->modifiers() == Qt::NoModifier && button && button->isEnabled() && button->isVisible() &&
+            stack_->isAncestorOf(button)) {
+            // The focused button takes Enter before any screen-wide shortcut does.
+            if (e->type() == QEvent::ShortcutOverride) {
+                e->accept();
+                return true;
+            }
+            button->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 } // namespace vp::ui

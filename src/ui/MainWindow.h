@@ -1,6 +1,7 @@
 #pragma once
-// MDIForm1: the main window. It owns the menu bar and one widget per screen, and after every
-// action shows what the shell says is shown.
+// MDIForm1: the main window. It owns the menu bar and one widget per screen, made from the
+// window's screen registry when first needed, and after every action shows what the shell says
+// is shown.
 
 #include <QAction>
 #include <QMainWindow>
@@ -12,34 +13,41 @@
 
 namespace vp::ui {
 
-struct ScreenEntry {
-    ScreenId id;
-    const char* form; // the form name
-};
-// Every screen the window can show, in one list that the window, the tour and the tests walk.
-const std::vector<ScreenEntry>& ScreenRegistry();
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(Shell& shell, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Shows the shell's screen and dialog, and the menus' states.
     void sync();
     QWidget* widgetFor(ScreenId id);
-    // The player's guide: the platform's viewer, or the game's own window where none starts.
+    // The player's guide, in the game's own window.
     void openReadme();
+    QWidget* readmeViewer() const { return readme_; }
+
+    // The whole screen drawn larger or smaller, evenly; remembered between runs.
+    static constexpr double MinZoom = 0.75, MaxZoom = 2.0, ZoomStep = 0.125;
+    double zoom() const { return zoom_; }
+    void setZoom(double z);
 
     QAction *newGame, *intro, *save, *load, *quit, *settings, *statistics, *readme, *about;
+    QAction *zoomIn, *zoomOut, *zoomReset;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void sizeScreen(QWidget* w);
+
     Shell& shell_;
     QStackedWidget* stack_;
     std::map<ScreenId, ScreenWidget*> screens_;
     std::map<ScreenId, DialogWidget*> dialogs_;
+    QWidget* readme_ = nullptr;
+    double zoom_ = 1.0;
+    QFont baseFont_;
 };
 
 } // namespace vp::ui

@@ -60,7 +60,7 @@ NewGameWidget::NewGameWidget(Shell& shell, std::function<void()> changed, QWidge
         custom->addWidget(sliders[k], k, 2);
         custom->addWidget(new QLabel(QString::fromUtf8(high[k]), customFrame), k, 3);
         connect(sliders[k], &QSlider::valueChanged, this, [this, k](int v) {
-            if (!rendering_) shell_.newGame.setSlider(k, v);
+            if (!rendering_) shell_.model<NewGameScreen>(ScreenId::NewGame).setSlider(k, v);
         });
     }
     customOk = new QPushButton("OK", customFrame);
@@ -93,18 +93,18 @@ NewGameWidget::NewGameWidget(Shell& shell, std::function<void()> changed, QWidge
         managersRow->addWidget(m.frame);
         const int player = n + 1;
         connect(m.name, &QLineEdit::textEdited, this,
-                [this, player](const QString& t) { shell_.newGame.setManagerName(player, t.toStdString()); });
+                [this, player](const QString& t) { shell_.model<NewGameScreen>(ScreenId::NewGame).setManagerName(player, t.toStdString()); });
         connect(m.ownName, &QLineEdit::textEdited, this,
-                [this, player](const QString& t) { shell_.newGame.setOwnTeamName(player, t.toStdString()); });
+                [this, player](const QString& t) { shell_.model<NewGameScreen>(ScreenId::NewGame).setOwnTeamName(player, t.toStdString()); });
         connect(m.team, &QComboBox::currentIndexChanged, this, [this, player](int i) {
-            if (!rendering_ && i >= 0) shell_.newGame.selectTeam(player, i);
+            if (!rendering_ && i >= 0) shell_.model<NewGameScreen>(ScreenId::NewGame).selectTeam(player, i);
         });
         connect(m.ok, &QPushButton::clicked, this, [this, player] {
-            shell_.newGame.confirmManager(player);
+            shell_.model<NewGameScreen>(ScreenId::NewGame).confirmManager(player);
             render();
         });
         connect(m.ownOk, &QPushButton::clicked, this, [this, player] {
-            shell_.newGame.confirmOwnTeam(player);
+            shell_.model<NewGameScreen>(ScreenId::NewGame).confirmOwnTeam(player);
             render();
         });
     }
@@ -120,23 +120,23 @@ NewGameWidget::NewGameWidget(Shell& shell, std::function<void()> changed, QWidge
     layout->addLayout(startRow);
 
     connect(players, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!rendering_) shell_.newGame.selectPlayers(i);
+        if (!rendering_) shell_.model<NewGameScreen>(ScreenId::NewGame).selectPlayers(i);
     });
     connect(difficulty, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!rendering_) shell_.newGame.selectDifficulty(i);
+        if (!rendering_) shell_.model<NewGameScreen>(ScreenId::NewGame).selectDifficulty(i);
     });
     connect(year, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!rendering_) shell_.newGame.selectYear(i);
+        if (!rendering_) shell_.model<NewGameScreen>(ScreenId::NewGame).selectYear(i);
     });
     connect(optionsOk, &QPushButton::clicked, this, [this] {
-        shell_.newGame.confirmOptions();
+        shell_.model<NewGameScreen>(ScreenId::NewGame).confirmOptions();
         render();
     });
     connect(customOk, &QPushButton::clicked, this, [this] {
-        shell_.newGame.confirmCustom();
+        shell_.model<NewGameScreen>(ScreenId::NewGame).confirmCustom();
         render();
     });
-    connect(customHelp, &QPushButton::clicked, this, [this] { shell_.newGame.customHelp(); });
+    connect(customHelp, &QPushButton::clicked, this, [this] { shell_.model<NewGameScreen>(ScreenId::NewGame).customHelp(); });
     connect(start, &QPushButton::clicked, this, [this] {
         shell_.startGame();
         notifyChanged();
@@ -155,7 +155,7 @@ NewGameWidget::NewGameWidget(Shell& shell, std::function<void()> changed, QWidge
 
 void NewGameWidget::render() {
     rendering_ = true;
-    const NewGameView v = shell_.newGame.view();
+    const NewGameView v = shell_.model<NewGameScreen>(ScreenId::NewGame).view();
     setItems(players, v.players);
     setItems(difficulty, v.difficulties);
     setItems(year, v.years);

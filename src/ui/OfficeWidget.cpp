@@ -31,7 +31,7 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     layout->setSpacing(4);
 
     // Top row: who and when, the money and the staff's mood; the next race beside them.
-    const OfficeView empty = shell_.office.view(); // the fixed captions and scales
+    const OfficeView empty = shell_.model<OfficeScreen>(ScreenId::Office).view(); // the fixed captions and scales
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
     auto* head = new QGridLayout;
@@ -117,7 +117,7 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
         grid->addWidget(button, i / 4, i % 4);
         const ScreenId target = b.target;
         connect(button, &QPushButton::clicked, this, [this, target] {
-            shell_.show(target);
+            shell_.enter(target);
             notifyChanged();
         });
         if (target == ScreenId::PoolCoupon) pool = button;
@@ -137,7 +137,7 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
 }
 
 void OfficeWidget::render() {
-    const OfficeView v = shell_.office.view();
+    const OfficeView v = shell_.model<OfficeScreen>(ScreenId::Office).view();
     heading->setText(q(v.heading));
     cash->setText(q(v.cash));
     morale->setText(q(v.morale));

@@ -11,6 +11,10 @@
 #include <QSlider>
 #include <array>
 
+#include "shell/NewGame.h"
+#include "shell/Office.h"
+#include "shell/SaveLoadScreens.h"
+#include "shell/Settings.h"
 #include "ui/ScreenWidget.h"
 
 namespace vp::ui {

@@ -87,7 +87,7 @@ void StatsTableWidget::fill(const StatsTable& t) {
 
 SeasonEndWidget::SeasonEndWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
-    const SeasonEndView v = shell_.seasonEnd.view();
+    const SeasonEndView v = shell_.model<SeasonEndScreen>(ScreenId::SeasonEnd).view();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     auto* top = new QHBoxLayout;
@@ -119,7 +119,7 @@ SeasonEndWidget::SeasonEndWidget(Shell& shell, std::function<void()> changed, QW
 }
 
 void SeasonEndWidget::render() {
-    const SeasonEndView v = shell_.seasonEnd.view();
+    const SeasonEndView v = shell_.model<SeasonEndScreen>(ScreenId::SeasonEnd).view();
     fillColumns(drivers, {v.driverPositions, v.driverNames, v.driverPoints});
     fillColumns(teams, {v.teamPositions, v.teamNames, v.teamPoints});
     fillColumns(prizes, {v.prizePositions, v.prizeTeams, v.prizes, v.prizeUnits});
@@ -157,7 +157,7 @@ NewYearWidget::NewYearWidget(Shell& shell, std::function<void()> changed, QWidge
 }
 
 void NewYearWidget::render() {
-    const NewYearView v = shell_.newYear.view();
+    const NewYearView v = shell_.model<NewYearScreen>(ScreenId::NewYear).view();
     intro->setText(q(v.intro));
     rules->setText(q(v.ruleChanges).trimmed());
     sponsor->setText((q(v.sponsorWithdrawal).trimmed() + "\n" + q(v.sponsorPenalty).trimmed()).trimmed());
@@ -183,7 +183,7 @@ void NewYearWidget::render() {
 
 StatisticsWidget::StatisticsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
-    const StatisticsView v = shell_.statistics.view();
+    const StatisticsView v = shell_.model<StatisticsScreen>(ScreenId::Statistics).view();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     tabs = new QTabWidget(this);
@@ -238,16 +238,16 @@ StatisticsWidget::StatisticsWidget(Shell& shell, std::function<void()> changed, 
     layout->addWidget(back, 0, Qt::AlignRight);
 
     connect(tabs, &QTabWidget::currentChanged, this, [this](int i) {
-        if (!rendering_) shell_.statistics.selectTab(i);
+        if (!rendering_) shell_.model<StatisticsScreen>(ScreenId::Statistics).selectTab(i);
     });
     connect(topSlider, &QSlider::valueChanged, this, [this](int t) {
         if (rendering_) return;
-        shell_.statistics.selectTopTable(t);
+        shell_.model<StatisticsScreen>(ScreenId::Statistics).selectTopTable(t);
         render();
     });
     connect(seasonSlider, &QSlider::valueChanged, this, [this](int y) {
         if (rendering_) return;
-        shell_.statistics.selectSeason(y);
+        shell_.model<StatisticsScreen>(ScreenId::Statistics).selectSeason(y);
         render();
     });
     makeBack(back);
@@ -255,7 +255,7 @@ StatisticsWidget::StatisticsWidget(Shell& shell, std::function<void()> changed, 
 
 void StatisticsWidget::render() {
     rendering_ = true;
-    const StatisticsView v = shell_.statistics.view();
+    const StatisticsView v = shell_.model<StatisticsScreen>(ScreenId::Statistics).view();
     tabs->setCurrentIndex(v.tab);
     drivers->fill(v.drivers);
     teams->fill(v.teams);
@@ -285,7 +285,7 @@ void StatisticsWidget::render() {
 
 OtherTeamsWidget::OtherTeamsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
-    const OtherTeamsView v = shell_.otherTeams.view();
+    const OtherTeamsView v = shell_.model<OtherTeamsScreen>(ScreenId::OtherTeams).view();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     auto* pick = new QHBoxLayout;
@@ -316,7 +316,7 @@ OtherTeamsWidget::OtherTeamsWidget(Shell& shell, std::function<void()> changed, 
     layout->addWidget(back, 0, Qt::AlignRight);
     connect(slider, &QSlider::valueChanged, this, [this](int t) {
         if (rendering_) return;
-        shell_.otherTeams.selectTeam(t);
+        shell_.model<OtherTeamsScreen>(ScreenId::OtherTeams).selectTeam(t);
         render();
     });
     makeBack(back);
@@ -324,7 +324,7 @@ OtherTeamsWidget::OtherTeamsWidget(Shell& shell, std::function<void()> changed, 
 
 void OtherTeamsWidget::render() {
     rendering_ = true;
-    const OtherTeamsView v = shell_.otherTeams.view();
+    const OtherTeamsView v = shell_.model<OtherTeamsScreen>(ScreenId::OtherTeams).view();
     slider->setRange(v.sliderMin, v.sliderMax);
     slider->setValue(v.sliderValue);
     auto line = [](const std::string& caption, const std::string& value) {
@@ -361,7 +361,7 @@ void OtherTeamsWidget::render() {
 
 CalendarWidget::CalendarWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
-    const CalendarBroadcastView v = shell_.calendar.view();
+    const CalendarBroadcastView v = shell_.model<CalendarBroadcastScreen>(ScreenId::CalendarBroadcast).view();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     intro = wrapped(this);
@@ -380,7 +380,7 @@ CalendarWidget::CalendarWidget(Shell& shell, std::function<void()> changed, QWid
 }
 
 void CalendarWidget::render() {
-    const CalendarBroadcastView v = shell_.calendar.view();
+    const CalendarBroadcastView v = shell_.model<CalendarBroadcastScreen>(ScreenId::CalendarBroadcast).view();
     intro->setText(q(v.intro).trimmed());
     closing->setText(q(v.closing).trimmed());
     races->setRowCount(static_cast<int>(v.races.size()));
@@ -412,14 +412,14 @@ PreviewWidget::PreviewWidget(Shell& shell, std::function<void()> changed, QWidge
     layout->addWidget(ok, 0, Qt::AlignRight);
     connect(slider, &QSlider::valueChanged, this, [this](int t) {
         if (rendering_) return;
-        shell_.preview.selectTeam(t);
+        shell_.model<SeasonPreviewScreen>(ScreenId::SeasonPreview).selectTeam(t);
         render();
     });
 }
 
 void PreviewWidget::render() {
     rendering_ = true;
-    const SeasonPreviewView v = shell_.preview.view();
+    const SeasonPreviewView v = shell_.model<SeasonPreviewScreen>(ScreenId::SeasonPreview).view();
     intro->setText(q(v.intro).trimmed());
     slider->setRange(v.sliderMin, v.sliderMax);
     slider->setValue(v.sliderValue);

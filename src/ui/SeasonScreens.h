@@ -9,6 +9,9 @@
 #include <QTableWidget>
 #include <array>
 
+#include "shell/SeasonEnd.h"
+#include "stats/Statistics.h"
+#include "stats/Views.h"
 #include "ui/ScreenWidget.h"
 
 namespace vp::ui {

@@ -14,7 +14,9 @@ namespace vp::ui {
 void TitleWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = rect();
+    // The picture is drawn at the screen's own size and scaled with the window's zoom.
+    p.scale(width() / double(ScreenWidth), height() / double(ScreenHeight));
+    const QRectF r(0, 0, ScreenWidth, ScreenHeight);
     // Evening sky over the circuit.
     QLinearGradient sky(r.topLeft(), r.bottomLeft());
     sky.setColorAt(0.0, QColor(18, 24, 64));
@@ -121,6 +123,8 @@ IntroWidget::IntroWidget(Shell& shell, std::function<void()> changed, QWidget* p
     });
     auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(enter, &QShortcut::activated, ok, &QPushButton::click);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, ok, &QPushButton::click);
 }
 
 // ---- Form2 ----------------------------------------------------------------------------------

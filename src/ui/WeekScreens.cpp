@@ -118,7 +118,7 @@ RaceResultsWidget::RaceResultsWidget(Shell& shell, std::function<void()> changed
 }
 
 void RaceResultsWidget::render() {
-    const RaceResultsView v = shell_.raceResults.view();
+    const RaceResultsView v = shell_.model<RaceResultsScreen>(ScreenId::RaceResults).view();
     title->setText(q(v.title));
     track->setText(q(v.track));
     intro->setText(q(v.intro).trimmed());
@@ -163,7 +163,7 @@ PressWidget::PressWidget(Shell& shell, std::function<void()> changed, QWidget* p
 }
 
 void PressWidget::render() {
-    const PressConferenceView v = shell_.press.view();
+    const PressConferenceView v = shell_.model<PressConferenceScreen>(ScreenId::PressConference).view();
     intro->setText(q(v.intro).trimmed());
     for (int k = 0; k < 3; ++k) {
         const QString speaker = q(v.speakers[k]);
@@ -196,7 +196,7 @@ CommentaryWidget::CommentaryWidget(Shell& shell, std::function<void()> changed, 
 }
 
 void CommentaryWidget::render() {
-    const CommentaryView v = shell_.commentary.view();
+    const CommentaryView v = shell_.model<CommentaryScreen>(ScreenId::Commentary).view();
     QString all;
     for (const auto& line : v.lines) all += q(line) + "\n";
     text->setPlainText(all.trimmed());
@@ -224,11 +224,11 @@ TestWeekWidget::TestWeekWidget(Shell& shell, std::function<void()> changed, QWid
     buttons->addWidget(end);
     layout->addLayout(buttons);
     connect(run, &QPushButton::clicked, this, [this] {
-        shell_.testWeek.runMore();
+        shell_.model<TestWeekScreen>(ScreenId::TestWeek).runMore();
         render();
     });
     connect(tune, &QPushButton::clicked, this, [this] {
-        shell_.testWeekTune();
+        shell_.follow(shell_.model<TestWeekScreen>(ScreenId::TestWeek).tune());
         notifyChanged();
     });
     connect(end, &QPushButton::clicked, this, [this] {
@@ -238,7 +238,7 @@ TestWeekWidget::TestWeekWidget(Shell& shell, std::function<void()> changed, QWid
 }
 
 void TestWeekWidget::render() {
-    const TestWeekView v = shell_.testWeek.view();
+    const TestWeekView v = shell_.model<TestWeekScreen>(ScreenId::TestWeek).view();
     title->setText(q(v.title));
     player->setText(q(v.playerName));
     player->setVisible(v.playerNameVisible);
@@ -253,7 +253,7 @@ void TestWeekWidget::render() {
 
 TuningWidget::TuningWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
-    const TuningView v = shell_.tuning.view();
+    const TuningView v = shell_.model<TuningScreen>(ScreenId::Tuning).view();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 8);
     auto* title = boldLabel(this, 1.3);
@@ -283,7 +283,7 @@ TuningWidget::TuningWidget(Shell& shell, std::function<void()> changed, QWidget*
         grid->addWidget(bars[i], 2 + 2 * i, 1);
         connect(sliders[i], &QSlider::valueChanged, this, [this, i](int value) {
             if (rendering_) return;
-            shell_.tuning.moveSlider(i, value);
+            shell_.model<TuningScreen>(ScreenId::Tuning).moveSlider(i, value);
             render();
         });
     }
@@ -300,7 +300,7 @@ TuningWidget::TuningWidget(Shell& shell, std::function<void()> changed, QWidget*
     buttons->addWidget(back);
     layout->addLayout(buttons);
     connect(reset, &QPushButton::clicked, this, [this] {
-        shell_.tuning.resetAll();
+        shell_.model<TuningScreen>(ScreenId::Tuning).resetAll();
         render();
     });
     makeBack(back);
@@ -308,7 +308,7 @@ TuningWidget::TuningWidget(Shell& shell, std::function<void()> changed, QWidget*
 
 void TuningWidget::render() {
     rendering_ = true;
-    const TuningView v = shell_.tuning.view();
+    const TuningView v = shell_.model<TuningScreen>(ScreenId::Tuning).view();
     for (int i = 0; i < 4; ++i) {
         captions[i]->setText(q(v.parts[i].caption));
         sliders[i]->setValue(v.parts[i].value);
@@ -346,7 +346,7 @@ AccountsWidget::AccountsWidget(Shell& shell, std::function<void()> changed, QWid
 }
 
 void AccountsWidget::render() {
-    const AccountsView v = shell_.accounts.view();
+    const AccountsView v = shell_.model<AccountsScreen>(ScreenId::Accounts).view();
     title->setText(q(v.title));
     header->setText(q(v.header));
     header->setVisible(!v.header.empty());
@@ -368,7 +368,7 @@ void AccountsWidget::render() {
 
 PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
-    const PoolCouponView v = shell_.poolCoupon.view();
+    const PoolCouponView v = shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).view();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     auto* left = new QVBoxLayout;
@@ -392,7 +392,7 @@ PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, 
             group->addButton(row.marks[m]);
             grid->addWidget(row.marks[m], j + 1, m + 1, Qt::AlignCenter);
             connect(row.marks[m], &QRadioButton::toggled, this, [this, j, m](bool on) {
-                if (on && !rendering_) shell_.poolCoupon.selectMark(j + 1, static_cast<BetMark>(m + 1));
+                if (on && !rendering_) shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).selectMark(j + 1, static_cast<BetMark>(m + 1));
             });
         }
         grid->addWidget(row.right, j + 1, 4);
@@ -432,24 +432,24 @@ PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, 
     right->addWidget(help);
     right->addWidget(back);
     connect(stake, &QLineEdit::textEdited, this, [this](const QString& t) {
-        shell_.poolCoupon.setStakeText(t.toStdString());
+        shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).setStakeText(t.toStdString());
     });
     connect(standing, &QCheckBox::toggled, this, [this](bool on) {
-        if (!rendering_) shell_.poolCoupon.setStanding(on);
+        if (!rendering_) shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).setStanding(on);
     });
     connect(bet, &QPushButton::clicked, this, [this] {
-        if (shell_.poolCoupon.bet()) {
-            shell_.poolCouponBack();
+        if (shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).bet()) {
+            shell_.ok();
             notifyChanged();
         }
     });
-    connect(help, &QPushButton::clicked, this, [this] { shell_.poolCoupon.help(); });
+    connect(help, &QPushButton::clicked, this, [this] { shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).help(); });
     makeBack(back);
 }
 
 void PoolCouponWidget::render() {
     rendering_ = true;
-    const PoolCouponView v = shell_.poolCoupon.view();
+    const PoolCouponView v = shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).view();
     for (std::size_t j = 0; j < rows.size(); ++j) {
         const PoolCouponRow& r = v.rows[j];
         Row& row = rows[j];
@@ -476,7 +476,7 @@ void PoolCouponWidget::render() {
 
 PoolResultsWidget::PoolResultsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
-    const PoolResultsView v = shell_.poolResults.view();
+    const PoolResultsView v = shell_.model<PoolResultsScreen>(ScreenId::PoolResults).view();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     auto* title = boldLabel(this, 1.1);
@@ -499,7 +499,7 @@ PoolResultsWidget::PoolResultsWidget(Shell& shell, std::function<void()> changed
 }
 
 void PoolResultsWidget::render() {
-    const PoolResultsView v = shell_.poolResults.view();
+    const PoolResultsView v = shell_.model<PoolResultsScreen>(ScreenId::PoolResults).view();
     int shown = 0;
     for (const auto& r : v.rows) shown += r.visible;
     table->setRowCount(shown);

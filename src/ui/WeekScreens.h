@@ -13,6 +13,13 @@
 #include <QTableWidget>
 #include <array>
 
+#include "race/RaceWeekend.h"
+#include "race/Press.h"
+#include "race/Commentary.h"
+#include "race/TestWeek.h"
+#include "race/Tuning.h"
+#include "management/Accounts.h"
+#include "pool/Pool.h"
 #include "ui/ScreenWidget.h"
 
 namespace vp::ui {

@@ -44,7 +44,7 @@ struct ChainGame {
     explicit ChainGame(std::vector<int> teams, int year = 2000) {
         shell.startUp();
         test::StartNewGame(t.game, year, teams);
-        shell.show(ScreenId::Office);
+        shell.enter(ScreenId::Office);
     }
 };
 

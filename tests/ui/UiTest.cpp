@@ -3,11 +3,14 @@
 
 #include <QtTest>
 
+#include <QPlainTextEdit>
+#include <QSettings>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <filesystem>
 
 #include "files/SavedGame.h"
+#include "ui/Application.h"
 #include "ui/MainWindow.h"
 #include "ui/Screens.h"
 #include "ui/SeasonCharts.h"
@@ -250,7 +253,7 @@ private slots:
         playNewGame(f, 2000, {1});
         QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
         f.game.world().TeamMoney[1] = Currency(euros);
-        f.shell.show(ScreenId::Office);
+        f.shell.enter(ScreenId::Office);
         f.window.sync();
         QCOMPARE(f.office()->cash->text(), cash);
         QCOMPARE(f.office()->warnings->text().startsWith("Saldo on miinuksella!"), negativeWarning);
@@ -262,7 +265,7 @@ private slots:
         QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
         World& w = f.game.world();
         w.Week = w.RaceWeek[1];
-        f.shell.show(ScreenId::Office);
+        f.shell.enter(ScreenId::Office);
         f.window.sync();
         QVERIFY(f.office()->nextWeek->isEnabled());
         QVERIFY(f.office()->pool->isEnabled()); // a race week
@@ -300,6 +303,95 @@ private slots:
         QCOMPARE(f.shell.screen(), ScreenId::Office);
     }
 
+    // The intro over the accounts only looks: the week is booked once, however often it is seen.
+    void theIntroOverTheAccountsDoesNotBookTheWeekAgain() {
+        Fixture f;
+        playNewGame(f, 2000, {3});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.Week = w.RaceWeek[1].floorInt() - 1;
+        f.shell.enter(ScreenId::Office);
+        f.window.sync();
+        QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
+        auto* test = static_cast<TestWeekWidget*>(f.window.widgetFor(ScreenId::TestWeek));
+        QTest::mouseClick(test->end, Qt::LeftButton);
+        auto* accounts = static_cast<AccountsWidget*>(f.window.widgetFor(ScreenId::Accounts));
+        QVERIFY(accounts->isVisible());
+        const Currency booked = w.TeamMoney[3];
+        for (int look = 0; look < 2; ++look) {
+            f.window.intro->trigger();
+            QWidget* intro = f.window.widgetFor(ScreenId::Intro);
+            QVERIFY(intro->isVisible());
+            QTest::keyClick(intro, Qt::Key_Escape); // Esc closes the intro
+            QVERIFY(accounts->isVisible());
+            f.window.about->trigger();
+            QTest::keyClick(f.window.widgetFor(ScreenId::About), Qt::Key_Escape);
+            QVERIFY(accounts->isVisible());
+        }
+        QCOMPARE(w.TeamMoney[3], booked);
+        QTest::mouseClick(accounts->ok, Qt::LeftButton);
+        QCOMPARE(f.shell.screen(), ScreenId::Office);
+        QCOMPARE(w.TeamMoney[3], booked);
+    }
+
+    void enterPressesTheFocusedButton() {
+        Fixture f;
+        playNewGame(f, 2000, {3});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        OfficeWidget* office = f.office();
+        QPushButton* others = office->buttons[0]; // "Muut tallit"
+        QCOMPARE(others->text(), QString("Muut tallit"));
+        others->setFocus();
+        QTest::keyClick(others, Qt::Key_Return);
+        QCOMPARE(f.shell.screen(), ScreenId::OtherTeams);
+        // Tab reaches the enabled buttons of a screen.
+        QVERIFY(others->focusPolicy() & Qt::TabFocus);
+        QVERIFY(office->nextWeek->focusPolicy() & Qt::TabFocus);
+    }
+
+    void theScreenZoomsEvenlyAndRemembersIt() {
+        Fixture f;
+        f.window.setZoom(1.0);
+        QWidget* title = f.window.widgetFor(ScreenId::Title);
+        QCOMPARE(title->size(), QSize(560, 473));
+        const qreal font = title->font().pointSizeF();
+        f.window.zoomIn->trigger();
+        f.window.zoomIn->trigger();
+        QCOMPARE(f.window.zoom(), 1.25);
+        QCOMPARE(title->size(), QSize(700, 591));
+        QVERIFY(std::abs(title->font().pointSizeF() - font * 1.25) < 0.01);
+        playNewGame(f, 2000, {3});
+        QCOMPARE(f.office()->size(), QSize(700, 591)); // a screen made later takes the zoom too
+        QCOMPARE(QSettings().value("zoom").toDouble(), 1.25);
+        for (int i = 0; i < 20; ++i) f.window.zoomOut->trigger();
+        QCOMPARE(f.window.zoom(), MainWindow::MinZoom);
+        QVERIFY(!f.window.zoomOut->isEnabled());
+        f.window.zoomReset->trigger();
+        QCOMPARE(f.office()->size(), QSize(560, 473));
+        QCOMPARE(QSettings().value("zoom").toDouble(), 1.0);
+    }
+
+    void closingTheWindowDuringAGameAsksFirst() {
+        Fixture f;
+        playNewGame(f, 2000, {3});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        f.dialogs.answer(false);
+        f.window.close();
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(QString::fromStdString(f.dialogs.shown.back().text),
+                 QString("Oletko varma että haluat poistua Vauhtipomon parista?"));
+    }
+
+    void theReadmeOpensInTheGamesOwnWindow() {
+        Fixture f;
+        f.window.readme->trigger();
+        auto* viewer = f.window.readmeViewer();
+        QVERIFY(viewer && viewer->isVisible());
+        auto* text = viewer->findChild<QPlainTextEdit*>();
+        QVERIFY(text && text->isReadOnly());
+        QVERIFY(text->toPlainText().contains("Vauhtipomo"));
+    }
+
     void seasonEndAndNewYearClickedThrough() {
         Fixture f;
         playNewGame(f, 2002, {3, 0}, {"Uusi"});
@@ -307,7 +399,7 @@ private slots:
         World& w = f.game.world();
         w.Week = 52;
         w.NextRaceIndex = 0;
-        f.shell.show(ScreenId::Office);
+        f.shell.enter(ScreenId::Office);
         f.window.sync();
         // Both players end their turns; the test week and the accounts go by for each.
         for (int guard = 0; guard < 20 && f.shell.screen() != ScreenId::SeasonEnd; ++guard) {
@@ -392,7 +484,7 @@ private slots:
         World& w = f.game.world();
         for (int race = 1; race <= 2; ++race) {
             w.Week = w.RaceWeek[race];
-            f.shell.show(ScreenId::Office);
+            f.shell.enter(ScreenId::Office);
             f.window.sync();
             QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
             for (int guard = 0; guard < 30 && f.shell.screen() != ScreenId::Office; ++guard)
@@ -422,5 +514,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(UiTest)
+int main(int argc, char** argv) {
+    // The game's own application, so the window's guard is the one a player has.
+    vp::ui::Application app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    UiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "UiTest.moc"

@@ -14,7 +14,11 @@
 #include "shell/NewGame.h"
 #include "shell/SaveLoadScreens.h"
 #include "shell/Invariants.h"
+#include "shell/Office.h"
 #include "shell/Shell.h"
+#include "pool/Pool.h"
+#include "race/TestWeek.h"
+#include "race/Tuning.h"
 #include "world/Game.h"
 
 namespace vp::autoplay {
@@ -128,23 +132,23 @@ namespace {
 void PlayerPolicy(Shell& shell, Random& policy) {
     switch (shell.screen()) {
     case ScreenId::Office:
-        if (shell.office.view().poolEnabled && policy.uniform() < 0.5) {
-            shell.show(ScreenId::PoolCoupon);
-            const auto v = shell.poolCoupon.view();
+        if (shell.model<OfficeScreen>(ScreenId::Office).view().poolEnabled && policy.uniform() < 0.5) {
+            shell.enter(ScreenId::PoolCoupon);
+            const auto v = shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).view();
             for (int j = 1; j <= static_cast<int>(v.rows.size()); ++j)
-                if (v.rows[j - 1].visible) shell.poolCoupon.selectMark(j, static_cast<BetMark>(policy.between(1, 3)));
-            shell.poolCoupon.setStakeText(std::to_string(policy.between(1, 50) * 1000));
-            shell.poolCoupon.bet();
-            shell.poolCouponBack();
+                if (v.rows[j - 1].visible) shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).selectMark(j, static_cast<BetMark>(policy.between(1, 3)));
+            shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).setStakeText(std::to_string(policy.between(1, 50) * 1000));
+            shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).bet();
+            shell.ok();
         }
         break;
     case ScreenId::TestWeek:
         if (policy.uniform() < 0.3) {
-            shell.testWeekTune();
-            for (int part = 0; part < 4; ++part) shell.tuning.moveSlider(part, policy.between(90, 110));
+            shell.follow(shell.model<TestWeekScreen>(ScreenId::TestWeek).tune());
+            for (int part = 0; part < 4; ++part) shell.model<TuningScreen>(ScreenId::Tuning).moveSlider(part, policy.between(90, 110));
             shell.ok(); // back to the test week
         }
-        if (policy.uniform() < 0.3) shell.testWeek.runMore();
+        if (policy.uniform() < 0.3) shell.model<TestWeekScreen>(ScreenId::TestWeek).runMore();
         break;
     default:
         break;
@@ -194,7 +198,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
     try {
         if (!shell.startUp()) throw std::runtime_error(dialogs.told.empty() ? "aloitus epäonnistui" : dialogs.told.back());
         shell.menuNewGame();
-        NewGameScreen& screen = shell.newGame;
+        NewGameScreen& screen = shell.model<NewGameScreen>(ScreenId::NewGame);
         screen.selectPlayers(o.players - 1);
         static const char* names[] = {"helppo", "normaali", "vaikea", "extreme"};
         screen.selectDifficulty(static_cast<int>(std::find(std::begin(names), std::end(names), o.difficulty) -
@@ -230,7 +234,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
         }
         if (!screen.view().startVisible) throw std::runtime_error("peli ei alkanut");
         shell.startGame();
-        shell.saveScreen.selectSlot(o.slot);
+        shell.model<SaveScreen>(ScreenId::Save).selectSlot(o.slot);
         shell.saveDialogSave();
         if (shell.dialog() != ScreenId::None)
             throw std::runtime_error(dialogs.told.empty() ? "tallennus epäonnistui" : dialogs.told.back());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <iostream>
@@ -11,7 +12,12 @@
 
 #include "files/Paths.h"
 #include "shell/Shell.h"
+#include "ui/Application.h"
 #include "ui/MainWindow.h"
+#include "ui/Screens.h"
+#include "ui/SeasonScreens.h"
+#include "ui/WeekScreens.h"
+#include "ui/WidgetRegistry.h"
 
 using namespace vp;
 
@@ -34,7 +40,9 @@ bool grab(QWidget* w, const QString& file) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // the tour's zoom is not the player's
+    QApplication::setStyle("Fusion");
     if (argc < 2) {
         std::cerr << "Käyttö: vauhtipomo-tour KANSIO\n";
         return 2;
@@ -81,20 +89,20 @@ int main(int argc, char** argv) {
 
     // The new-game screen at its manager step, then a two-player game with a founded team.
     shell.menuNewGame();
-    shell.newGame.selectPlayers(1);
-    shell.newGame.selectDifficulty(4);
-    shell.newGame.confirmOptions();
+    shell.model<NewGameScreen>(ScreenId::NewGame).selectPlayers(1);
+    shell.model<NewGameScreen>(ScreenId::NewGame).selectDifficulty(4);
+    shell.model<NewGameScreen>(ScreenId::NewGame).confirmOptions();
     shot(ScreenId::NewGame, "Form4-uusi-peli-vaikeustaso");
-    shell.newGame.setSlider(0, 5);
-    shell.newGame.confirmCustom();
-    shell.newGame.setManagerName(1, "Pekka Pomo");
-    shell.newGame.selectTeam(1, 11);
-    shell.newGame.confirmManager(1);
-    shell.newGame.setOwnTeamName(1, "Äijäsavotta");
-    shell.newGame.confirmOwnTeam(1);
-    shell.newGame.setManagerName(2, "Kaisa Kova");
-    shell.newGame.selectTeam(2, 2);
-    shell.newGame.confirmManager(2);
+    shell.model<NewGameScreen>(ScreenId::NewGame).setSlider(0, 5);
+    shell.model<NewGameScreen>(ScreenId::NewGame).confirmCustom();
+    shell.model<NewGameScreen>(ScreenId::NewGame).setManagerName(1, "Pekka Pomo");
+    shell.model<NewGameScreen>(ScreenId::NewGame).selectTeam(1, 11);
+    shell.model<NewGameScreen>(ScreenId::NewGame).confirmManager(1);
+    shell.model<NewGameScreen>(ScreenId::NewGame).setOwnTeamName(1, "Äijäsavotta");
+    shell.model<NewGameScreen>(ScreenId::NewGame).confirmOwnTeam(1);
+    shell.model<NewGameScreen>(ScreenId::NewGame).setManagerName(2, "Kaisa Kova");
+    shell.model<NewGameScreen>(ScreenId::NewGame).selectTeam(2, 2);
+    shell.model<NewGameScreen>(ScreenId::NewGame).confirmManager(2);
     shot(ScreenId::NewGame, "Form4-uusi-peli");
     shell.startGame();
     shot(ScreenId::Save, "Form30-tallenna-ensimmainen");
@@ -103,16 +111,16 @@ int main(int argc, char** argv) {
     windowShot("ikkuna-toimisto");
     game.world().CurrentPlayer = 2;
     game.world().CurrentTeam = game.world().PlayerTeam[2];
-    shell.show(ScreenId::Office);
+    shell.enter(ScreenId::Office);
     shot(ScreenId::Office, "Form5-toimisto");
     game.world().CurrentPlayer = 1;
     game.world().CurrentTeam = game.world().PlayerTeam[1];
-    shell.show(ScreenId::Office);
+    shell.enter(ScreenId::Office);
     shell.menuSave();
     shell.menuLoad();
     shot(ScreenId::Load, "Form31-lataa");
     shell.loadDialogCancel();
-    shell.saveScreen.activate();
+    shell.model<SaveScreen>(ScreenId::Save).activate();
     shell.menuSettings();
     shot(ScreenId::Settings, "Form33-asetukset");
     shell.settingsCancel();
@@ -120,12 +128,12 @@ int main(int argc, char** argv) {
     World& w = game.world();
     w.Week = w.RaceWeek[1];
     w.RaceReportsOn = true;
-    shell.show(ScreenId::PoolCoupon);
+    shell.enter(ScreenId::PoolCoupon);
     shot(ScreenId::PoolCoupon, "Form34-formulavakio");
-    shell.poolCoupon.selectMark(1, BetMark::One);
-    shell.poolCoupon.setStakeText("1000");
-    shell.poolCoupon.bet();
-    shell.poolCouponBack();
+    shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).selectMark(1, BetMark::One);
+    shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).setStakeText("1000");
+    shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).bet();
+    shell.ok();
     shell.endTurn(); // player 1 hands over to player 2
     shell.endTurn();
     const char* names[] = {"Form8-aika-ajo", "Form14-lehdisto-aika-ajo", "Form8-warm-up", "Form36-selostus",
@@ -137,12 +145,16 @@ int main(int argc, char** argv) {
     }
     while (shell.screen() != ScreenId::Office) shell.ok();
     shot(ScreenId::Office, "Form5-toimisto-kilpailun-jalkeen");
+    // The whole window zoomed once, then back to the screen's own size.
+    window.setZoom(1.5);
+    windowShot("ikkuna-toimisto-suurennettu");
+    window.setZoom(1.0);
     // A test week with the tuning screen.
     shell.endTurn();
     shell.endTurn();
     shot(ScreenId::TestWeek, "Form9-testiviikko");
-    shell.testWeekTune();
-    shell.tuning.moveSlider(0, 112);
+    shell.follow(shell.model<TestWeekScreen>(ScreenId::TestWeek).tune());
+    shell.model<TuningScreen>(ScreenId::Tuning).moveSlider(0, 112);
     shot(ScreenId::Tuning, "Form24-saato");
     while (shell.screen() != ScreenId::Office) shell.ok();
     // Four more race weekends, so the statistics' charts show a race going on.
@@ -155,25 +167,26 @@ int main(int argc, char** argv) {
     // The views of the team and the season, and the season's special screens.
     shell.menuStatistics();
     shot(ScreenId::Statistics, "Form16-tilastot");
-    shell.statistics.selectTab(2);
+    shell.model<StatisticsScreen>(ScreenId::Statistics).selectTab(2);
     shot(ScreenId::Statistics, "Form16-tilastot-top20");
-    shell.statistics.selectTab(6);
+    shell.model<StatisticsScreen>(ScreenId::Statistics).selectTab(6);
     shot(ScreenId::Statistics, "Form16-tilastot-kaaviot");
     shell.ok();
-    shell.show(ScreenId::OtherTeams);
+    shell.enter(ScreenId::OtherTeams);
     shot(ScreenId::OtherTeams, "Form6-muut-tallit");
-    shell.show(ScreenId::SeasonPreview);
+    shell.enter(ScreenId::SeasonPreview);
     shot(ScreenId::SeasonPreview, "Form37-kauden-ennakko");
-    shell.show(ScreenId::CalendarBroadcast);
+    shell.enter(ScreenId::CalendarBroadcast);
     shot(ScreenId::CalendarBroadcast, "Form27-kisakalenteri");
-    shell.show(ScreenId::SeasonEnd);
+    shell.enter(ScreenId::SeasonEnd);
     shot(ScreenId::SeasonEnd, "Form28-kauden-paatos");
-    shell.show(ScreenId::NewYear);
+    shell.enter(ScreenId::NewYear);
     shot(ScreenId::NewYear, "Form32-uusi-vuosi");
     // No screen of the window may be left out of the tour.
-    for (const auto& e : ui::ScreenRegistry()) {
-        if (shown.count(e.id)) continue;
-        std::cerr << "kierros ei näyttänyt ruutua " << e.form << "\n";
+    for (const auto& row : ui::WidgetRows()) {
+        if (shown.count(row.id)) continue;
+        const ScreenRow* core = FindScreenRow(row.id);
+        std::cerr << "kierros ei näyttänyt ruutua " << (core ? core->form : "?") << "\n";
         ++failures;
     }
     return failures == 0 ? 0 : 1;

@@ -1,0 +1,50 @@
+#include "ui/WidgetRegistry.h"
+
+#include "ui/Screens.h"
+#include "ui/SeasonScreens.h"
+#include "ui/WeekScreens.h"
+
+namespace vp::ui {
+
+namespace {
+template <class W> ScreenWidget* screen(Shell& s, Changed c, QWidget* p) { return new W(s, std::move(c), p); }
+template <class W> DialogWidget* dialog(Shell& s, Changed c, QWidget* p) { return new W(s, std::move(c), p); }
+DialogWidget* saveDialog(Shell& s, Changed c, QWidget* p) { return new SlotDialog(true, s, std::move(c), p); }
+DialogWidget* loadDialog(Shell& s, Changed c, QWidget* p) { return new SlotDialog(false, s, std::move(c), p); }
+} // namespace
+
+const std::vector<WidgetRow>& WidgetRows() {
+    static const std::vector<WidgetRow> rows = {
+        {ScreenId::Title, screen<TitleWidget>},
+        {ScreenId::About, nullptr, dialog<AboutDialog>},
+        {ScreenId::Intro, screen<IntroWidget>},
+        {ScreenId::NewGame, screen<NewGameWidget>},
+        {ScreenId::Office, screen<OfficeWidget>},
+        {ScreenId::Save, nullptr, saveDialog},
+        {ScreenId::Load, nullptr, loadDialog},
+        {ScreenId::Settings, nullptr, dialog<SettingsDialog>},
+        {ScreenId::Statistics, screen<StatisticsWidget>},
+        {ScreenId::OtherTeams, screen<OtherTeamsWidget>},
+        {ScreenId::PoolCoupon, screen<PoolCouponWidget>},
+        {ScreenId::RaceResults, screen<RaceResultsWidget>},
+        {ScreenId::PressConference, screen<PressWidget>},
+        {ScreenId::Commentary, screen<CommentaryWidget>},
+        {ScreenId::PoolResults, screen<PoolResultsWidget>},
+        {ScreenId::TestWeek, screen<TestWeekWidget>},
+        {ScreenId::Tuning, screen<TuningWidget>},
+        {ScreenId::Accounts, screen<AccountsWidget>},
+        {ScreenId::CalendarBroadcast, screen<CalendarWidget>},
+        {ScreenId::SeasonPreview, screen<PreviewWidget>},
+        {ScreenId::SeasonEnd, screen<SeasonEndWidget>},
+        {ScreenId::NewYear, screen<NewYearWidget>},
+    };
+    return rows;
+}
+
+const WidgetRow* FindWidgetRow(ScreenId id) {
+    for (const auto& row : WidgetRows())
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+} // namespace vp::ui
