@@ -42,6 +42,15 @@ ChampionshipChart Chart(std::string title, const std::vector<int>& seasonPoints,
 
 } // namespace
 
+std::string ChartPointText(const SeasonChart& chart, const ChartLine& line, int race) {
+    if (race < 1) return "Kauden alku: " + line.name + " 0 pistettä";
+    // No such point: nothing to say rather than a neighbour's figure.
+    if (race > static_cast<int>(line.points.size()) || race > static_cast<int>(chart.raceNames.size())) return "";
+    const int points = line.points[static_cast<std::size_t>(race - 1)];
+    return std::to_string(race) + ". kilpailu, " + chart.raceNames[static_cast<std::size_t>(race - 1)] + ": " +
+           line.name + " " + std::to_string(points) + (points == 1 ? " piste" : " pistettä");
+}
+
 int RacesHeld(const World& w) {
     const int next = w.NextRaceIndex.floorInt();
     if (next == 0) return RaceCount;

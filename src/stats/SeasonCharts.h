@@ -33,6 +33,11 @@ struct SeasonChart {
     ChampionshipChart teams{"Tallien pisteet", {}};
 };
 
+// What a point of a line says when the player points at it: the race, its venue, the line's
+// name and its points after that race, e.g. "3. kilpailu, Monza: B. Berg 24 pistettä". Race 0 is
+// the start of the season; a race the line has no point for gives "".
+std::string ChartPointText(const SeasonChart& chart, const ChartLine& line, int race);
+
 // How many of this season's races have been run: NextRaceIndex points at the next one and
 // turns 0 once the last race is over.
 int RacesHeld(const World& w);

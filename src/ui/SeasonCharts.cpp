@@ -1,10 +1,13 @@
 #include "ui/SeasonCharts.h"
 
+#include <QCursor>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/QtDialogs.h"
 
@@ -46,6 +49,16 @@ void draw(QChartView* view, const ChampionshipChart& c, const SeasonChart& seaso
         pen.setWidthF(line.own ? 3.5 : 2.0);
         series->setPen(pen);
         series->setPointsVisible(season.racesHeld <= 1);
+        // Pointing at a line tells the race, its venue and the points after it.
+        QObject::connect(series, &QLineSeries::hovered, view,
+                         [view, season, line](const QPointF& p, bool entered) {
+                             if (!entered) {
+                                 QToolTip::hideText();
+                                 return;
+                             }
+                             const int race = static_cast<int>(std::lround(p.x()));
+                             QToolTip::showText(QCursor::pos(), q(ChartPointText(season, line, race)), view);
+                         });
     }
 
     auto* races = new QValueAxis(chart);

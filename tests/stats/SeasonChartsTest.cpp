@@ -104,6 +104,21 @@ TEST_F(SeasonChartsWorld, LeadersInStandingsOrderThenThePlayersOwn) {
     EXPECT_FALSE(Line(c.teams, "Talli 1").own);
 }
 
+TEST(SeasonCharts, PointTextsNameTheRaceTheVenueAndThePoints) {
+    SeasonChart c;
+    c.racesHeld = 2;
+    c.raceNames = {"Kyalami", "Monaco"};
+    const ChartLine line{"B. Berg", {1, 7}, false};
+    struct Case {
+        int race;
+        const char* text;
+    };
+    for (const Case k : {Case{0, "Kauden alku: B. Berg 0 pistettä"}, Case{1, "1. kilpailu, Kyalami: B. Berg 1 piste"},
+                         Case{2, "2. kilpailu, Monaco: B. Berg 7 pistettä"},
+                         Case{3, ""}}) // past the races held: nothing, never a neighbour's figure
+        EXPECT_EQ(ChartPointText(c, line, k.race), k.text) << k.race;
+}
+
 TEST_F(SeasonChartsWorld, BeforeTheFirstRaceTheLinesAreEmptyAndTwoPlayersBothShow) {
     w.NextRaceIndex = 1;
     w.PlayerCount = 2;

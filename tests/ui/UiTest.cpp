@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QtCharts/QLineSeries>
+#include <QToolTip>
 #include <QtCharts/QValueAxis>
 #include <filesystem>
 
@@ -504,6 +505,13 @@ private slots:
         QVERIFY(!stats->charts->note->isVisible());
         const int own = w.PlayerTeam[1].floorInt();
         checkChart(stats->charts->drivers, stats->drivers, 2, QString::fromStdString(w.PersonName[FirstDriverSlot(own)]));
+        // Pointing near race 2 on the leader's line names that race and the line.
+        auto* leader = qobject_cast<QLineSeries*>(stats->charts->drivers->chart()->series().first());
+        emit leader->hovered(QPointF(2.2, leader->at(2).y()), true);
+        QVERIFY2(QToolTip::text().startsWith("2. kilpailu, " + QString::fromStdString(w.TrackPlace[2]) + ": " +
+                                             leader->name() + " "),
+                 qPrintable(QToolTip::text()));
+        emit leader->hovered(QPointF(2.2, 0), false);
         QTabBar* which = stats->charts->which->tabBar();
         QCOMPARE(which->tabText(1), QString("Tallien pisteet"));
         QTest::mouseClick(which, Qt::LeftButton, {}, which->tabRect(1).center());
