@@ -63,24 +63,6 @@ std::string FormatInt16(std::int16_t v) { return std::to_string(v); }
 
 std::string FormatBool(bool v) { return v ? "#TRUE#" : "#FALSE#"; }
 
-std::string FormatCurrency(Currency c) {
-    const std::int64_t raw = c.raw();
-    const bool negative = raw < 0;
-    // Magnitude as unsigned, so the most negative value does not overflow.
-    const std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-    std::string out = negative ? "-" : "";
-    out += std::to_string(mag / Currency::Scale);
-    std::uint64_t frac = mag % Currency::Scale;
-    if (frac != 0) {
-        std::string digits = std::to_string(frac);
-        digits.insert(0, 4 - digits.size(), '0');
-        while (digits.back() == '0') digits.pop_back();
-        out += '.';
-        out += digits;
-    }
-    return out;
-}
-
 std::string FormatFloat32(float v) { return general(v, 7); }
 
 std::string FormatNumber(const Number& n) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "world/Text.h"
 #include "world/Values.h"
 
 namespace vp {
@@ -34,7 +35,6 @@ private:
 std::string FormatString(std::string_view s);
 std::string FormatInt16(std::int16_t v);
 std::string FormatBool(bool v);
-std::string FormatCurrency(Currency c);
 std::string FormatFloat32(float v);
 std::string FormatNumber(const Number& n);
 

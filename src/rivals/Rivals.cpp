@@ -6,7 +6,7 @@
 
 #include "management/Accounts.h"
 #include "management/DriverPool.h"
-#include "shell/NewGame.h"
+#include "world/Persons.h"
 #include "world/Persons.h"
 
 namespace vp {

@@ -34,54 +34,6 @@ void ResetWorld(Game& g) {
     g.adoptWorld(std::move(fresh));
 }
 
-void NewDriver(Game& g, int p) {
-    World& w = g.world();
-    // A new person: nothing of whoever had the slot before stays with him.
-    w.PersonName[p] = "";
-    w.PersonNationality[p] = "";
-    w.PersonId[p] = 0;
-    w.PersonContract[p] = 0;
-    w.PersonSalary[p] = Currency(0);
-    for (int n = 1; n <= MaxPlayers; ++n) {
-        w.PersonAskingSalary(n, p) = Currency(0);
-        w.PersonDealOpen(n, p) = false;
-        w.PersonDealAgreed(n, p) = false;
-    }
-    w.PersonFastestLapsTotal[p] = 0;
-    w.PersonTitles[p] = 0;
-    w.PersonSeasonFastestLaps[p] = 0;
-    for (int r = 1; r <= RaceCount; ++r) w.PersonRaceResult(r, p) = 0;
-    w.PersonCondition[p] = 0;
-    w.PersonMorale(1, p) = 0;
-    w.PersonMorale(2, p) = 0;
-    w.PersonRetiring[p] = false;
-    w.PersonMarketFlag(1, p) = false;
-    w.PersonMarketFlag(2, p) = false;
-
-    // The draws, in this order: group, country, surname, initial, age, five skills.
-    const int group = Int(g.random.uniform() * 10) + 1;
-    const int country = Int(g.random.uniform() * w.CountryCount[group]) + 1;
-    const int surname = 1 + Int(w.SurnameCount[group].value() * g.random.uniform());
-    const char initial = static_cast<char>(Int(g.random.uniform() * 25) + 65);
-    w.PersonName[p] = std::string(1, initial) + ". " + w.SurnamePool(surname, group);
-    w.PersonNationality[p] = w.CountryPool(country, group);
-    w.PersonAge[p] = static_cast<i16>(Int(g.random.uniform() * 15) + 18);
-    int sum = 0;
-    for (int k = 1; k <= 5; ++k) {
-        w.PersonSkill(k, p) = static_cast<i16>(Int(g.random.uniform() * 10) + 10);
-        sum += w.PersonSkill(k, p);
-    }
-    w.PersonRacesTotal[p] = 0;
-    w.PersonPointsTotal[p] = 0;
-    w.PersonPolesTotal[p] = 0;
-    w.PersonWinsTotal[p] = 0;
-    w.PersonSeasonRaces[p] = 0;
-    w.PersonSeasonPoints[p] = 0;
-    w.PersonSeasonPoles[p] = 0;
-    w.PersonSeasonWins[p] = 0;
-    const int a = Int(sum / 5.0);
-    w.PersonSalary[p] = Currency::fromDouble(Int(10.0 * a * a / 60.0) / 10.0);
-}
 
 void GenerateWorld(Game& g) {
     World& w = g.world();

@@ -8,6 +8,7 @@
 
 #include "world/ScreenId.h"
 #include "world/Game.h"
+#include "world/Persons.h"
 #include "world/Screen.h"
 
 namespace vp {
@@ -16,14 +17,6 @@ namespace vp {
 // nothing of a previous game is inherited.
 void ResetWorld(Game& g);
 
-// A random name of a pool: pool(1 + Int(count x U)).
-template <class Pool>
-const std::string& PickName(Game& g, const Pool& pool, const Number& count) {
-    return pool[1 + g.random.draw(count.floorInt())];
-}
-
-// A random driver for person slot p; the slot's previous contents are gone.
-void NewDriver(Game& g, int p);
 
 // The season's starting state: calendar position, each player's offers, the free pool and
 // the chief designer candidates. Saves the game when a later season is generated.

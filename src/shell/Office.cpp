@@ -8,49 +8,6 @@
 
 namespace vp {
 
-std::string OfficeCashText(Currency euros) {
-    // The plain decimal text with its sign character, then cut from the right into threes.
-    std::string plain = FormatCurrency(euros);
-    if (plain[0] != '-') plain.insert(0, " ");
-    std::vector<std::string> groups;
-    for (int end = static_cast<int>(plain.size()); end > 0; end -= 3) {
-        const int start = std::max(0, end - 3);
-        groups.insert(groups.begin(), plain.substr(start, end - start));
-    }
-    std::string text;
-    for (const auto& g : groups) text += g + " ";
-    // Millions with exactly two decimals, rounded half away from zero.
-    const double millions = std::round(euros.toDouble() / 1e6 * 100.0) / 100.0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", millions == 0 ? 0.0 : millions);
-    std::string m = buf;
-    for (char& c : m)
-        if (c == '.') c = ',';
-    return text + " € (" + m + " M€)";
-}
-
-std::string DecimalText(double v, int maxDecimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", maxDecimals, v);
-    std::string s = buf;
-    // snprintf may follow the process locale; normalise to a comma either way.
-    for (char& c : s)
-        if (c == '.' || c == ',') c = ',';
-    if (s.find(',') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == ',') s.pop_back();
-    }
-    if (s == "-0") s = "0";
-    return s;
-}
-
-std::string DecimalText(Currency c) {
-    std::string s = FormatCurrency(c);
-    for (char& ch : s)
-        if (ch == '.') ch = ',';
-    return s;
-}
-
 std::vector<std::string> OfficeWarnings(const World& w, int t) {
     std::vector<std::string> out;
     if (w.TeamMoney[t] < Currency(0)) out.push_back("Saldo on miinuksella!");

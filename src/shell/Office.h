@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "world/Game.h"
+#include "world/Text.h"
 #include "world/Screen.h"
 
 namespace vp {
 
-// The cash text: the euro amount cut into groups of three characters from the right (a
-// leading blank or minus sign counts as a character), then the millions with two decimals:
-// "  100 000 000  € (100,00 M€)".
-std::string OfficeCashText(Currency euros);
-
-// A level or other decimal value as the screens show it: the Finnish comma, no trailing zeros.
-std::string DecimalText(double v, int maxDecimals = 4);
-std::string DecimalText(Currency c);
 
 // The office's warning lines for team t, in their fixed order.
 std::vector<std::string> OfficeWarnings(const World& w, int t);

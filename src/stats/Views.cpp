@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "shell/Office.h"
+#include "world/Text.h"
 
 namespace vp {
 

@@ -102,7 +102,13 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     pf->addWidget(pointsValues);
     right->addWidget(pointsFrame);
     warnings = new QLabel(this);
-    warnings->setStyleSheet("QLabel { color: #c00000; font-weight: bold; }");
+    // Red and bold through the palette and the font, so the warnings follow the window's zoom.
+    QPalette red = warnings->palette();
+    red.setColor(QPalette::WindowText, QColor(0xc0, 0, 0));
+    warnings->setPalette(red);
+    QFont warningFont; // only the weight is its own; the size is inherited
+    warningFont.setBold(true);
+    warnings->setFont(warningFont);
     warnings->setWordWrap(true);
     warnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     right->addWidget(warnings, 1);

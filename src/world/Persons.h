@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "world/Game.h"
 #include "world/World.h"
 
 namespace vp {
@@ -56,5 +57,14 @@ template <class TableT, class G> void ForEachSlotEntry(TableT& table, int a, int
 // money, career and season figures, condition, morale, and both players' negotiation state
 // with each of the two drivers. A slot outside 1..136 is a bug and throws IndexError.
 void SwapPersons(World& w, int a, int b);
+
+// A random name of a pool: pool(1 + Int(count x U)).
+template <class Pool>
+const std::string& PickName(Game& g, const Pool& pool, const Number& count) {
+    return pool[1 + g.random.draw(count.floorInt())];
+}
+
+// A random driver for person slot p; the slot's previous contents are gone.
+void NewDriver(Game& g, int p);
 
 } // namespace vp

@@ -6,21 +6,12 @@
 #include "shell/Office.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/Shell.h"
+#include "support/ShellGame.h"
 #include "support/TestSupport.h"
 
 using namespace vp;
 
 namespace {
-
-struct RegistryGame {
-    test::TestGame t;
-    Shell shell{t.game};
-    explicit RegistryGame(std::vector<int> teams, int year = 2000) {
-        shell.startUp();
-        test::StartNewGame(t.game, year, teams);
-        shell.enter(ScreenId::Office);
-    }
-};
 
 // Everything a saved game holds, as its files would hold it.
 std::string Snapshot(const World& w) { return WriteSlotInfo(w) + WriteSaveData(w); }
@@ -42,7 +33,7 @@ TEST(ScreenRegistry, EveryScreenEntersAndLeavesOverAFixtureGame) {
     for (const auto& row : ScreenRows()) {
         if (!row.make || row.kind == ScreenKind::Dialog) continue;
         SCOPED_TRACE(row.form);
-        RegistryGame g({3});
+        test::ShellGame g({3});
         World& w = g.t.w();
         // A race week, so that the weekend's screens have a race to show.
         w.Week = w.RaceWeek[1];
@@ -57,7 +48,7 @@ TEST(ScreenRegistry, EveryScreenEntersAndLeavesOverAFixtureGame) {
 // the week, and coming back from them, leave the game exactly as it was.
 TEST(ScreenRegistry, LookingAgainAtAScreenOfTheWeekChangesNothing) {
     for (const std::vector<int> teams : {std::vector<int>{3}, std::vector<int>{2, 5}}) {
-        RegistryGame g(teams);
+        test::ShellGame g(teams);
         World& w = g.t.w();
         w.RaceReportsOn = true;
         std::set<ScreenId> seen;
@@ -99,7 +90,7 @@ TEST(ScreenRegistry, LookingAgainAtAScreenOfTheWeekChangesNothing) {
 }
 
 TEST(ScreenRegistry, AnOfficeButtonLeadsOnlyToAScreenThatExists) {
-    RegistryGame g({3});
+    test::ShellGame g({3});
     World& w = g.t.w();
     EXPECT_TRUE(g.shell.officeButtonEnabled(ScreenId::OtherTeams));
     // "Formulavakio" only in a race week.
@@ -111,7 +102,7 @@ TEST(ScreenRegistry, AnOfficeButtonLeadsOnlyToAScreenThatExists) {
 }
 
 TEST(ShellGuard, AFailedActionIsToldAndLeavesTheGameAsItWas) {
-    RegistryGame g({3});
+    test::ShellGame g({3});
     World& w = g.t.w();
     const std::string before = Snapshot(w);
     const Currency money = w.TeamMoney[3];

@@ -2,6 +2,7 @@
 
 #include "shell/Shell.h"
 #include "shell/WeekChain.h"
+#include "support/ShellGame.h"
 #include "support/TestSupport.h"
 
 using namespace vp;
@@ -38,20 +39,10 @@ std::vector<Step> PlayWeek(Shell& shell) {
     return seen;
 }
 
-struct ChainGame {
-    test::TestGame t;
-    Shell shell{t.game};
-    explicit ChainGame(std::vector<int> teams, int year = 2000) {
-        shell.startUp();
-        test::StartNewGame(t.game, year, teams);
-        shell.enter(ScreenId::Office);
-    }
-};
-
 } // namespace
 
 TEST(WeekChain, ATestWeekForOnePlayer) {
-    ChainGame g({3});
+    test::ShellGame g({3});
     World& w = g.t.w();
     const Currency before = w.TeamMoney[3];
     const auto seen = PlayWeek(g.shell);
@@ -63,7 +54,7 @@ TEST(WeekChain, ATestWeekForOnePlayer) {
 }
 
 TEST(WeekChain, TwoPlayersSeeTheirOwnScreensAndTheSharedOnesOnce) {
-    ChainGame g({3, 5});
+    test::ShellGame g({3, 5});
     const auto seen = PlayWeek(g.shell);
     const std::vector<Step> expected = {{ScreenId::Office, 2},   {ScreenId::TestWeek, 1}, {ScreenId::TestWeek, 2},
                                         {ScreenId::Accounts, 1}, {ScreenId::Accounts, 2}, {ScreenId::Office, 1}};
@@ -72,7 +63,7 @@ TEST(WeekChain, TwoPlayersSeeTheirOwnScreensAndTheSharedOnesOnce) {
 }
 
 TEST(WeekChain, SavingIsPlayerOnesAloneDuringTheTurns) {
-    ChainGame g({1, 2});
+    test::ShellGame g({1, 2});
     EXPECT_TRUE(g.shell.menus().save);
     g.shell.endTurn();
     EXPECT_EQ(g.t.w().CurrentPlayer, 2);
@@ -82,7 +73,7 @@ TEST(WeekChain, SavingIsPlayerOnesAloneDuringTheTurns) {
 }
 
 TEST(WeekChain, ARaceWeekendRunsItsStagesAndMovesToTheNextRace) {
-    ChainGame g({1});
+    test::ShellGame g({1});
     World& w = g.t.w();
     w.Week = w.RaceWeek[1];
     w.RaceReportsOn = true;
@@ -103,7 +94,7 @@ TEST(WeekChain, ARaceWeekendRunsItsStagesAndMovesToTheNextRace) {
 }
 
 TEST(WeekChain, AfterTheLastRaceEveryWeekIsATestWeek) {
-    ChainGame g({2});
+    test::ShellGame g({2});
     World& w = g.t.w();
     w.NextRaceIndex = 0;
     w.Week = w.RaceWeek[17];

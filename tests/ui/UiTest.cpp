@@ -5,8 +5,8 @@
 
 #include <QPlainTextEdit>
 #include <QSettings>
-#include <QtCharts/QLineSeries>
 #include <QToolTip>
+#include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <filesystem>
 
@@ -17,6 +17,7 @@
 #include "ui/SeasonCharts.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
+#include "ui/WidgetRegistry.h"
 #include "world/Version.h"
 
 using namespace vp;
@@ -89,6 +90,18 @@ void playNewGame(Fixture& f, int year, const std::vector<int>& teams, const QStr
 class UiTest : public QObject {
     Q_OBJECT
 private slots:
+    // Every screen of the core has its widget, of its kind, and the window has no other.
+    void everyScreenOfTheRegistryHasItsWidget() {
+        Fixture f;
+        for (const auto& row : ScreenRows()) {
+            const WidgetRow* widget = FindWidgetRow(row.id);
+            QVERIFY2(widget, row.form);
+            QCOMPARE(widget->dialog != nullptr, row.kind == ScreenKind::Dialog);
+            QVERIFY2(f.window.widgetFor(row.id), row.form);
+        }
+        QCOMPARE(WidgetRows().size(), ScreenRows().size());
+    }
+
     void menusAreDisabledUntilAGameExists() {
         Fixture f;
         QVERIFY(!f.window.save->isEnabled());

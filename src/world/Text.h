@@ -1,0 +1,21 @@
+#pragma once
+// Numbers as the game writes them: the files' plain decimals and the screens' Finnish ones.
+
+#include <string>
+
+#include "world/Values.h"
+
+namespace vp {
+
+std::string FormatCurrency(Currency c);
+
+// A level or other decimal value as the screens show it: the Finnish comma, no trailing zeros.
+std::string DecimalText(double v, int maxDecimals = 4);
+std::string DecimalText(Currency c);
+
+// The office's cash text: the euro amount cut into groups of three characters from the right (a
+// leading blank or minus sign counts as a character), then the millions with two decimals:
+// "  100 000 000  € (100,00 M€)".
+std::string OfficeCashText(Currency euros);
+
+} // namespace vp
