@@ -3,6 +3,9 @@
 #include <cmath>
 #include <set>
 
+#include "race/Session.h"
+#include "world/Limits.h"
+
 namespace vp {
 
 std::vector<std::string> CheckWorldInvariants(const World& w) {
@@ -45,7 +48,7 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
         for (const Currency c : {w.TeamAeroLevel[t], w.TeamCoolingLevel[t], w.TeamGearboxLevel[t],
                                  w.TeamElectronicsLevel[t], w.TeamEngineLevel[t]})
             if (c < Currency(0) || c > Currency(40)) fail("team " + std::to_string(t) + ": a part level out of range");
-        if (std::fabs(w.TeamMoney[t].toDouble()) > 1e13) fail("team " + std::to_string(t) + ": money runs away");
+        if (std::fabs(w.TeamMoney[t].toDouble()) > MaxLoadedTeamMoney) fail("team " + std::to_string(t) + ": money runs away");
         if (w.TeamTrucks[t].value() < 0 || w.TeamTrucks[t].value() > 15) fail("team " + std::to_string(t) + ": trucks");
     }
     // TOP-20 tables: filled from the top, in order.
@@ -60,12 +63,60 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
                                    std::to_string(k - 1));
         }
     }
+    for (auto& line : CheckContractInvariants(w)) fail(line);
     const int race = w.NextRaceIndex.floorInt();
     if (race < 0 || race > RaceCount) fail("next race " + std::to_string(race));
     const int week = w.Week.floorInt();
     if (week < 1 || week > 53) fail("week " + std::to_string(week));
     for (int r = 2; r <= RaceCount; ++r)
         if (w.RaceWeek[r].value() <= w.RaceWeek[r - 1].value()) fail("race weeks do not rise at race " + std::to_string(r));
+    return broken;
+}
+
+std::vector<std::string> CheckContractInvariants(const World& w) {
+    std::vector<std::string> broken;
+    // Suppliers and sponsors sign for at most three seasons, a chief designer for five; the
+    // evening's events may add a season now and then to a sponsor's or a designer's contract.
+    constexpr int SupplierYears = 3, SponsorYears = 3 + 3, DesignerYears = 5 + 3;
+    for (int t = 1; t <= w.teamCount(); ++t) {
+        const std::string team = "team " + std::to_string(t) + ": ";
+        struct Contract {
+            const char* what;
+            const Text& name;
+            int years, most;
+            Currency price;
+        };
+        const Contract contracts[] = {
+            {"engine", w.TeamEngineName[t], w.TeamEngineContract[t], SupplierYears, w.TeamEnginePrice[t]},
+            {"tyre", w.TeamTyreName[t], w.TeamTyreContract[t], SupplierYears, w.TeamTyrePrice[t]},
+            {"oil", w.TeamOilName[t], w.TeamOilContract[t], SupplierYears, w.TeamOilPrice[t]},
+            {"sponsor", w.TeamSponsorName[t], w.TeamSponsorContract[t], SponsorYears, w.TeamSponsorMoney[t]},
+            {"designer", w.TeamDesignerName[t], w.TeamDesignerContract[t], DesignerYears, w.TeamDesignerSalary[t]},
+        };
+        for (const Contract& c : contracts) {
+            if (c.years < 0 || c.years > c.most)
+                broken.push_back(team + c.what + " contract of " + std::to_string(c.years) + " seasons");
+            if (c.price < Currency(0)) broken.push_back(team + c.what + " price below 0");
+            if (c.years > 0 && c.name.empty()) broken.push_back(team + c.what + " contract without a name");
+        }
+        if (w.TeamSponsorPenalty[t] < Currency(0)) broken.push_back(team + "sponsor penalty below 0");
+        for (const Number* bid : {&w.TeamEngineRenewalOffer[t], &w.TeamTyreRenewalOffer[t], &w.TeamOilRenewalOffer[t],
+                                  &w.TeamDesignerRenewalOffer[t]})
+            if (bid->value() < 0) broken.push_back(team + "a renewal bid below 0");
+    }
+    for (int n = 1; n <= MaxPlayers; ++n) {
+        const std::string player = "player " + std::to_string(n) + ": ";
+        for (int k = 1; k <= SupplierOfferPlaces; ++k)
+            for (const Number* v : {&w.EngineOfferPrice(k, n), &w.EngineOfferBid(k, n), &w.TyreOfferPrice(k, n),
+                                    &w.TyreOfferBid(k, n), &w.OilOfferPrice(k, n), &w.OilOfferBid(k, n)})
+                if (v->value() < 0) broken.push_back(player + "supplier offer " + std::to_string(k) + " below 0");
+        for (int k = 1; k <= SponsorOfferPlaces; ++k)
+            if (w.SponsorOfferMoney(k, n).value() < 0 || w.SponsorOfferPenalty(k, n).value() < 0)
+                broken.push_back(player + "sponsor offer " + std::to_string(k) + " below 0");
+        for (int k = 1; k <= DesignerCandidates; ++k)
+            if (w.DesignerOfferSalary(k, n).value() < 0 || w.DesignerOfferBid(k, n).value() < 0)
+                broken.push_back(player + "designer candidate " + std::to_string(k) + " below 0");
+    }
     return broken;
 }
 
@@ -91,6 +142,20 @@ std::vector<std::string> CheckSeasonPoints(const World& w) {
     // hold fewer points than the teams, never more.
     if (drivers > teamsTotal)
         broken.push_back("drivers' points " + std::to_string(drivers) + " against teams' " + std::to_string(teamsTotal));
+    return broken;
+}
+
+std::vector<std::string> CheckSavedWorld(const World& w) {
+    std::vector<std::string> broken = CheckWorldInvariants(w);
+    const auto points = CheckSeasonPoints(w);
+    broken.insert(broken.end(), points.begin(), points.end());
+    // The race squares the length and multiplies it by the laps: both stay within what a track is.
+    for (int k = 1; k <= TrackSlots; ++k) {
+        const double km = ReadTrackNumber(w.TrackLength[k]);
+        const double laps = ReadTrackNumber(w.TrackLaps[k]);
+        if (!(km >= 0 && km <= 50)) broken.push_back("track " + std::to_string(k) + ": length " + w.TrackLength[k]);
+        if (!(laps >= 0 && laps <= 500)) broken.push_back("track " + std::to_string(k) + ": laps " + w.TrackLaps[k]);
+    }
     return broken;
 }
 

@@ -12,7 +12,15 @@ namespace vp {
 
 // Skills, seats and ids, the free pool, the TOP-20 tables, counters and money.
 std::vector<std::string> CheckWorldInvariants(const World& w);
+// The contracts: lengths within what each kind can be signed for, no negative price, bid or
+// demand, and no running contract without a name. Part of CheckWorldInvariants.
+std::vector<std::string> CheckContractInvariants(const World& w);
 // The season's points agree with the race-by-race results (run before the rollover clears them).
 std::vector<std::string> CheckSeasonPoints(const World& w);
+
+// What a saved game must keep to be played on: the world's invariants and the season's points
+// above, and what only a damaged file can break (the track figures the race reads as numbers).
+// The save and load paths hold every slot to it.
+std::vector<std::string> CheckSavedWorld(const World& w);
 
 } // namespace vp

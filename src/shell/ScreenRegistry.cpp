@@ -1,6 +1,9 @@
 #include "shell/ScreenRegistry.h"
 
 #include "management/Accounts.h"
+#include "management/Designer.h"
+#include "management/Sponsors.h"
+#include "management/Suppliers.h"
 #include "pool/Pool.h"
 #include "race/Commentary.h"
 #include "race/Press.h"
@@ -20,6 +23,11 @@ namespace vp {
 
 namespace {
 template <class T> std::unique_ptr<Screen> make(Game& g) { return std::make_unique<T>(g); }
+
+// One model serves the three kinds of supplier.
+template <SupplierKind K> std::unique_ptr<Screen> makeSupplier(Game& g) {
+    return std::make_unique<SupplierScreen>(g, K);
+}
 
 // "Formulavakio" only in a race week.
 bool raceWeekOnly(const World& w) { return IsRaceWeek(w); }
@@ -41,6 +49,12 @@ const std::vector<ScreenRow>& ScreenRows() {
         // The office's management screens.
         {ScreenId::OtherTeams, "Form6", K::Screen, make<OtherTeamsScreen>},
         {ScreenId::PoolCoupon, "Form34", K::Screen, make<PoolCouponScreen>, raceWeekOnly},
+        // The contracts.
+        {ScreenId::Sponsors, "Form13", K::Screen, make<SponsorScreen>},
+        {ScreenId::Engines, "Form15", K::Screen, makeSupplier<SupplierKind::Engine>},
+        {ScreenId::Tyres, "Form17", K::Screen, makeSupplier<SupplierKind::Tyre>},
+        {ScreenId::Oils, "Form18", K::Screen, makeSupplier<SupplierKind::Oil>},
+        {ScreenId::Designer, "Form21", K::Screen, make<DesignerScreen>},
         // The week's chain.
         {ScreenId::RaceResults, "Form8", K::Screen, make<RaceResultsScreen>},
         {ScreenId::PressConference, "Form14", K::Screen, make<PressConferenceScreen>},

@@ -1,5 +1,6 @@
 #include "ui/WidgetRegistry.h"
 
+#include "ui/ContractWidgets.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
@@ -9,6 +10,9 @@ namespace vp::ui {
 namespace {
 template <class W> ScreenWidget* screen(Shell& s, Changed c, QWidget* p) { return new W(s, std::move(c), p); }
 template <class W> DialogWidget* dialog(Shell& s, Changed c, QWidget* p) { return new W(s, std::move(c), p); }
+template <SupplierKind K> ScreenWidget* supplier(Shell& s, Changed c, QWidget* p) {
+    return new SupplierWidget(K, s, std::move(c), p);
+}
 DialogWidget* saveDialog(Shell& s, Changed c, QWidget* p) { return new SlotDialog(true, s, std::move(c), p); }
 DialogWidget* loadDialog(Shell& s, Changed c, QWidget* p) { return new SlotDialog(false, s, std::move(c), p); }
 } // namespace
@@ -26,6 +30,11 @@ const std::vector<WidgetRow>& WidgetRows() {
         {ScreenId::Statistics, screen<StatisticsWidget>},
         {ScreenId::OtherTeams, screen<OtherTeamsWidget>},
         {ScreenId::PoolCoupon, screen<PoolCouponWidget>},
+        {ScreenId::Sponsors, screen<SponsorWidget>},
+        {ScreenId::Engines, supplier<SupplierKind::Engine>},
+        {ScreenId::Tyres, supplier<SupplierKind::Tyre>},
+        {ScreenId::Oils, supplier<SupplierKind::Oil>},
+        {ScreenId::Designer, screen<DesignerWidget>},
         {ScreenId::RaceResults, screen<RaceResultsWidget>},
         {ScreenId::PressConference, screen<PressWidget>},
         {ScreenId::Commentary, screen<CommentaryWidget>},

@@ -13,6 +13,7 @@
 #include "files/Paths.h"
 #include "shell/Shell.h"
 #include "ui/Application.h"
+#include "ui/ContractWidgets.h"
 #include "ui/MainWindow.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
@@ -157,6 +158,47 @@ int main(int argc, char** argv) {
     shell.model<TuningScreen>(ScreenId::Tuning).moveSlider(0, 112);
     shot(ScreenId::Tuning, "Form24-saato");
     while (shell.screen() != ScreenId::Office) shell.ok();
+    // The contract screens of player 1's founded team, which has none yet; the engine screen
+    // again after a first round of talks, and the sponsor's after a negotiation.
+    {
+        const std::pair<ScreenId, const char*> contracts[] = {
+            {ScreenId::Engines, "Form15-moottorit"}, {ScreenId::Tyres, "Form17-renkaat"},
+            {ScreenId::Oils, "Form18-oljyt"},        {ScreenId::Designer, "Form21-insinoorit"},
+            {ScreenId::Sponsors, "Form13-sponsorit"},
+        };
+        for (const auto& [id, name] : contracts) {
+            shell.enter(id);
+            shot(id, name);
+            shell.ok();
+        }
+        shell.enter(ScreenId::Engines);
+        shell.model<SupplierScreen>(ScreenId::Engines).select(4);
+        shell.model<SupplierScreen>(ScreenId::Engines).negotiate();
+        shot(ScreenId::Engines, "Form15-moottorit-neuvottelu");
+        shell.ok();
+        shell.enter(ScreenId::Sponsors);
+        shell.model<SponsorScreen>(ScreenId::Sponsors).selectTarget(3);
+        shell.model<SponsorScreen>(ScreenId::Sponsors).negotiate();
+        shot(ScreenId::Sponsors, "Form13-sponsorit-neuvottelu");
+        shell.model<SponsorScreen>(ScreenId::Sponsors).sign();
+        shot(ScreenId::Sponsors, "Form13-sponsorit-allekirjoitettu");
+        shell.ok();
+        // A tyre contract that has run out, with its renewal offered.
+        const int t = w.CurrentTeam.floorInt();
+        w.TeamTyreName[t] = "Kumitar";
+        w.TeamTyreLevel(1, t) = Currency(16);
+        w.TeamTyreLevel(2, t) = Currency(13);
+        w.TeamTyrePrice[t] = Currency(6);
+        w.TeamTyreContract[t] = 0;
+        w.TeamTyreRenewalOffer[t] = 6;
+        w.TeamTyreRenewalOpen[t] = true;
+        w.TeamTyreRenewalAgreed[t] = false;
+        shell.enter(ScreenId::Tyres);
+        shell.model<SupplierScreen>(ScreenId::Tyres).renewalStep(BidStep::DownOne);
+        shell.model<SupplierScreen>(ScreenId::Tyres).renewalNegotiate();
+        shot(ScreenId::Tyres, "Form17-renkaat-jatkosopimus");
+        shell.ok();
+    }
     // Four more race weekends, so the statistics' charts show a race going on.
     for (int more = 0; more < 4; ++more) {
         w.Week = w.RaceWeek[w.NextRaceIndex.floorInt()];

@@ -1,0 +1,106 @@
+#pragma once
+// The sponsor screen (Form13): the current player's 15 sponsor offers, whose terms each
+// negotiation improves (and which may make the sponsor withdraw), signing one, renewing an
+// expired contract and dismissing the sponsor.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "world/Captions.h"
+#include "world/Game.h"
+#include "world/Screen.h"
+
+namespace vp {
+
+inline constexpr int SponsorOffers = 15;
+// The renewal being negotiated is kept in offer place 16 of the player.
+inline constexpr int SponsorRenewalPlace = SponsorOfferPlaces;
+inline constexpr int SponsorRenewalMaxYears = 3;
+
+// The terms of a first negotiation of an offer worth `money` M€ with target b (0..4):
+// money Int(money x (1 + b / 40)), penalty Int(new money x b / 20).
+struct SponsorTerms {
+    Currency money;
+    Currency penalty;
+};
+SponsorTerms FirstSponsorTerms(Currency money, int target);
+// The first renewal negotiation over `years` seasons: money Int(money x (1 + b / 40 + years /
+// 30)), penalty Int(new money x b / 10).
+SponsorTerms FirstSponsorRenewalTerms(Currency money, int target, int years);
+
+struct SponsorView {
+    std::string intro = "Sponsorin merkitys lienee jokaiselle itsestään selvyys. F1 on laji, jossa rahaa palaa "
+                        "enemmän kuin saunassa koivuhalkoja.";
+    std::string changeNote = "Uutta sponsoria ei voi ottaa ennen kun entiselle on annettu kenkää. Toisaalta kenkää "
+                             "antaminen maksaa rahaa ja sitä uusi sponsori antaa enemmän...";
+    std::string listHeader = "Nimi                          Arvo        Vuodet";
+    std::vector<std::string> rows; // List1
+    int selected = 1;              // 1..15
+    bool listEnabled = true;
+
+    std::string targetCaption = SponsorTargetCaption;
+    std::array<std::string, 5> targets = {SponsorTargetNames[0], SponsorTargetNames[1], SponsorTargetNames[2],
+                                          SponsorTargetNames[3], SponsorTargetNames[4]};
+    int target = 0; // Combo1
+    bool targetEnabled = true;
+    std::string negotiateCaption = "Neuvottele";
+    bool negotiateEnabled = true;
+    std::string resultFrame = "Neuvottelun tulos:";
+    std::string offerText; // Label3
+    std::string signCaption = "OK";
+    bool signEnabled = true;
+
+    std::string currentFrame = "Nykyisen sponsorin tiedot:";
+    std::string current; // Label2
+    std::string dismissCaption = "Kenkää nykyiselle sponsorille";
+    bool dismissEnabled = false;
+
+    bool renewalVisible = false; // Frame3
+    std::string renewalFrame = "Neuvottele jatkosopimus:";
+    int renewalTarget = 0; // Combo2
+    bool renewalTargetEnabled = true;
+    std::string lengthCaption = "Sopimuksen kesto:";
+    std::string lengthUnit = "vuotta.";
+    int renewalYears = 1; // Slider1, 1..3
+    bool renewalSliderEnabled = true;
+    bool renewalNegotiateEnabled = false;
+    std::string renewalText; // Label11
+    bool renewalSignEnabled = false;
+
+    std::string backCaption = "Takaisin";
+};
+
+class SponsorScreen : public Screen {
+public:
+    explicit SponsorScreen(Game& g) : g_(g) {}
+
+    ScreenId enter() override;
+    SponsorView view() const { return v_; }
+    ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
+
+    void select(int k);        // an offer, 1..15
+    void selectTarget(int b);  // Combo1, 0..4
+    void negotiate();          // Command2
+    void sign();               // Command7
+    void dismiss();            // Command3
+    void selectRenewalTarget(int b);
+    void setRenewalYears(int years);
+    void renewalNegotiate();   // Command4
+    void renewalSign();        // Command5
+
+private:
+    void build();
+    void showOffer();
+    void showRenewal();
+    std::string currentText() const;
+    std::string termsText(int k) const;
+    int withdrawn() const;
+    int team() const;
+    int player() const;
+
+    Game& g_;
+    SponsorView v_;
+};
+
+} // namespace vp

@@ -1,0 +1,521 @@
+#include "management/Suppliers.h"
+
+namespace vp {
+
+namespace {
+
+// ---- Negotiation texts ------------------------------------------------------------------------
+
+const NegotiationTexts EngineNewTexts = {
+    {"Hä? Tuolla rahalla sinä et saa edes hampurilaista! Neuvottelumme ovat päättyneet... Lopullisesti!",
+      "Ha! Vaikka tarjoat kuinka hyvää pullaa ei mikään voima maailmassa saa minua katsomaan sopimusehdotustasi kohti uudelleen!",
+      "Minulla on huono päivä ja tahdon kotiin, varsinkin kun et pysty tarjoamaan tarpeeksi rahaa.",
+      "Isoäitinikin on parempi neuvottelija kuin sinä! Rahaa! Tässä on kyse RAHASTA!",
+      "EI. En voi edes harkita neuvottelujen jatkamista. Mutta koska kahvi ja pulla oli hyvää en tee sinusta rikosilmoitusta epäurheilijamaisesta käytöksestä."},
+    {"Kaipaisin vielä pieni tarkistuksia sopimuksen yksityiskohtiin...",
+      "Rahaa! Tahdon lisää rahaa!",
+      "Saisinko kahvia (lue rahaa)?",
+      "Hmm... Lähes tulkoon... Pikkaisen vielä paremmaksi.",
+      "Paljon on vielä neuvoteltavaa, joten läväytäppä uutta tarjousta pöytään.",
+      "En ole oikein vakuuttunut tarkoitusperistäsi, mutta olisin kuitenkin vielä valmis kuuntelemaan seuraavan tarjouksenne, joka toivottavasti on parempi.",
+      "No... Kieltämättä olemme menossa oikeaan suuntaa, mutta turhan verkkaisesti minun mielestäni. Panostapa seuraavaan siirtoosi enemmän!",
+      "Tästä hommasta puuttuu nyt se jokin. En tiedä. Kohta lähden kotiin, mutta pistä nyt suurempia kortteja pöytään.",
+      "Sopimus kuulostaa varsin hyvältä, mutta... Jotain pientä kaipaan vielä.",
+      "Lähes täydellinen, mutta minulle kelpaa vain täydellisyys!"},
+    {"En jaksa katsella enää surkeaa pihtaamistasi... Neuvottelut ovat päättyneet!",
+      "Olisin toivonut teiltä parempaa panosta. Hyvästi!",
+      "Jos ei rahaa tule ei tule moottoreitakaan! Hyvästi.",
+      "Minulla on tärkeämpääkin tekemistä kuin katsella avutota räpiköimistäsi. Olemme neuvottelumme neuvotelleet.",
+      "Ei edes kahvia ole tarjottu, joten minä lähden kotiin. ''Se on menox'', sano Kerttu Vainikka."},
+    {"No niin näkisin että olemme päässeet yhteisymmärrykseen.",
+      "Olisin kaivannut enemmän rahaa, mutta koska tänään on syntymäpäiväni, suostun sopimukseen.",
+      "Mum...mum... Koska pulla oli todella hyvää päätän suostua tajoukseenne... Ja teenkin sen ...mums... mielelläni... mums...",
+      "Vaikka en kahvia saannutkaan, tarjositte niin paljon rahaa että minut on pakko suostua sopimukseen.",
+      "Kieltämättä suhteelisen erikoista tehdä sopimusta saunassa, mutta olen niin loppu että jos tarjoat lasin vettä kirjoitan nimeni vaikka mihin vekseliin."},
+    {"Paperi tänne! Nimeni hyppii siihen hymyssä suin!",
+      "Tällaisesta sopimuksesta ei ollut kuvaa unelmissanikaan... Kirjoitan nimeni sinne heti!",
+      "Kyllä! Suostun sopimukseen! Ja tarjoa kahvit sinulle vaikka heti!",
+      "Kyllä! Kyllä! Kyllä! Olette saaneet uuden moottoritoimittajan.",
+      "Tästä minä pidän! Antakaa se kontrahti tänne niin minä kuskaan teille moottoreita."},
+};
+
+const NegotiationTexts EngineRenewalTexts = {
+    {"Me emme jatka yhteistyötä tuollaisen pihtarin kanssa. Pahasti!",
+      "Tarjouksesi loukkaa minua syvästi! En halua enää nähdäkään talliasi!",
+      "Te ette osaa neuvotella! Minä häivyn!",
+      "En ole koskaan tavannut yhtä surkeaa sopimusehdotusta ja tämä jää kyllä tähän. En ole enää kinnostunut tallistasi.",
+      "Pahoittelen, mutta en jaksa enää katsella tällaista meininkiä."},
+    {"Tunnemme tallin tavat nyt jo hyvin ja jatkaisimme mielellämme moottoritoimittajannanne, mutta emme tällä sopimuksella.",
+      "Toimittaisimme moottorit teille mieluusti tulevaisuudessakin, mutta sopimusehdot eivät käy. Parannusta kaipaamme.",
+      "Tästä se lähtee, mutta kipaamme kyllä aikalailla vielä muutosta.",
+      "Hyvältähän tuo näyttää, mutta kyllä siinä on jotain pientä vikaakin.",
+      "Oikeaan suuntaan olemme menosa, mutta tällaisenaan en voi suostua sopimukseen.",
+      "Tehtaamme toimittaa kyllä teille moottorit, mutta suurempaa rahasumma vastaan.",
+      "Rahaa tässä tarvitaa vielä lisää.",
+      "Tällaisella vauhdilla meillä ei ole sopimusta enne kuin kausi on jo alkanut.",
+      "Moottorit maksavat rahaa! Ymmärrätkö, että sitä pitää antaa paljon?",
+      "Olemme hyvässä vauhdissa, mutta sopimus ei vielä ole allekirjoitusta vaille valmis."},
+    {"Pahoittelen, mutta minun täytyy lähteä muualle ja kun tätä sopimusta ei tunnu syntyvän.",
+      "Jos en todellakaan saa rahaa enempää niin en kyllä jaksa istua täälläkään. Ja kahviakaan ei tarjottu!",
+      "Kahvisi on niin pahaa, että en neuvottelumme ovat ohitse!",
+      "Hasta la vista! Olet huono neuvottelija.",
+      "En jaksa enää neuvotella, koska emme näytä etenevän suuntaan eikä toiseen."},
+    {"On ilo sanoa, että jatkamme mielellämme yhteistyötä tallinne kanssa.",
+      "Sopimus on syntynyt.",
+      "Olen tyytyväinen sopimukseen ja olen valmis allekirjoittamaan sen.",
+      "Tarjoamme ilolla moottorit myös ensi kaudelle.",
+      "Osaat sittenkin neuvotella aika hyvin, sillä olemme päässeet yhteisymmärrykseen."},
+    {"Tämä on hyvä sopimus. Me otamme tämän.",
+      "Uuh-la-laa! Nimeni sopimukseen tahdon kirjoittaa.",
+      "Sopimukseen kirjoitan mielelläni nimeni, sillä rahasumman takia päässäni pimeni. ",
+      "Tämä sopimus on bueno. Anna kynä!",
+      "Toimitamme ooooooikein mielellämme moottorit teille myös ensi kaudella."},
+};
+
+const NegotiationTexts TyreNewTexts = {
+    {"Te ette meiltä renkaita saa!",
+      "En halua edes katsoa tuota sopimusta enää, sen verran surkea se on.",
+      "Voimme lopettaa neuvottelut tähän pisteeseen.",
+      "Ei ole ollut tapana neuvotella ilman kahvia ja kun sitä ei nyt tullut, niin minä pakkaan laukkuni ja häivyn.",
+      "Surkeaa sopimusta tarjoatte. Minä en ala tähän leikkiin, vaan lähden pois."},
+    {"Tiemme sopimukseen on vielä pitkä ja kivinen, mutta kuljen sitä kohti mielelläni.",
+      "Aikalailla on vielä asioita, joissa meillä on erimielisyyksiä. Toivon kuitenkin sopimuksen syntyä.",
+      "En tiedä minne olemme menossa, mutta ei tästä neuvottelusta vielä ainakaan ole mitään tullut.",
+      "Ehdot eivät kelpaa. Tarvitsemme teiltä parempaa panostusta.",
+      "Raha ratkaisee ja kilpaileva talli on luvannut sitä paljon enemmän.",
+      "Pistäpä nyt oikea sopimus pöytään. En jaksa kohta enää katsella tätä touhua...",
+      "No niin. Nt alamme menemään oikeaan suuntaan. Mutta vielä vähän rahaa tarvitaan.",
+      "Kyllä se tästä. Joitakin pieniä muutoksia vielä niin toimitamme teille renkaat.",
+      "Hmm... Pari kohtaa kun kirjoitat uusiks... kyllä tästä vielä sopimus syntyy.",
+      "Olemme lähellä sopimuksen syntyä. Pistä vähän uutta summaa, niin minä pistän nimeni paperiin."},
+    {"Surkeaa pihtaamista sanon minä. En jaksa enää katsella tällaista peliä.",
+      "Tämä peli ei vetele! Minä lähden kotiin.",
+      "Olette huono neuvottelija. En jaksa jauhaa tätä kakkaa enää.",
+      "Minulla on parempaa tekemistäkin, kuin lueskella sinun toinen toistaa huonompia sopimusehdotuksia.",
+      "Surkeaakin surkeampia nuo tarjouksesi. En jaksa enää katsella. "},
+    {"Toimitamme teille ilomielin renkaat! Anna sopimus niin kirjoitan nimeni siihen.",
+      "Olen täysin valmis allekirjoittamaan sopimuksen.",
+      "Olemme tullee pisteeseen, jossa vaatimuksemme kohtaavat. Saanko kirjoittaa nimeni paperiin?",
+      "Olette hyvä neuvottelija ja, koska sain juoda todella mahtavaa kahvia, olen valmis allekirjoittamaan sopimuksen.",
+      "Yhteistyö välillämme voi alkaa."},
+    {"En olisi voinut kuvitellakaan, että tarjoatte nääääin paljon rahaa! Nyt olen täysin myyty!",
+      "Toimitamme teille renkaat ja teemme sen todella mielellämme!",
+      "Teillä näkyy olevan tuota rahaa jaettavaksi asti. Oln täysin myyty. Allekirjoitan sopimuksen vaikka heti!",
+      "Sopimus tänne ja äkkiä. Kynästäni kuivuu kohta muste ja haluan kirjoittaa nimeni tuohon kontrahtiin!",
+      "Olemme löytäneet täydellisen harmonian!!! Tahdon pistää puumerkkini paperiin heti."},
+};
+
+const NegotiationTexts TyreRenewalTexts = {
+    {"Emme jatka renkaiden toimitusta teille!",
+      "Jos ei sinulla ole aikomusta maksaa mitään, niin miksi pyydät minua edes neuvottelemaan? Hankkikaa renkaanne jostain muualta!",
+      "Autonne saavat minun puolestani olla ilman kumeja tästä lähtien!",
+      "En jatka näitä neuvotteluja pidemmälle.",
+      "Olette surkea neuvottelija. Emme toimita renkaita enää teille!"},
+    {"Haluamme jatkaa sopimusta tallinne kanssa, mutta emme suostu tällaiseen sopimukseen. Jatkakaamme neuvottelija.",
+      "Vielä on neuvoteltavaa, sillä tuo sopimus ei ole lähellä sitä mitä tulin hakemaan.",
+      "Pistä ihan suoraan uusi paperi tänne. Tuosta ei saa kuin vessapaperia.",
+      "Ei kelpaa alkuunkaa tuo ehdotus. Uutta peliin ja nopeasti!",
+      "Sinnepäin...sinnepäin, mutta ei kelpaa.",
+      "Hienosäätöä kyllä vielä kaivataan.",
+      "Neuvottelut saavat jatkua vielä. En hyväksy ehdotustasi.",
+      "Rahaa tarvitaan lisää - ja kahvikaan ei ole pahitteeksi.",
+      "Renkaat maksavat! Tajuatkos sitä?",
+      "En kelpuuta ehdotustasi, mutta ei siinä nyt paljoa vikaa enää ole."},
+    {"Nämä neuvottelut ovat ohitse.",
+      "En ymmärrä tarkoitusperiäsi. Lopetan neuvottelut tähän pisteeseen.",
+      "Surkeaa vääntämistä. En jaksa enää.",
+      "Olet huonompi neuvottelija kuin oletin. Me emme toimita teille enää renkaita.",
+      "Olisimme halunneet toimittaa teille renkaat vielä tulevaisuudessakin, mutta neuvottelut eivät johtaneet nyt siihen pisteeseen."},
+    {"Tällaisista neuvotteluista minä pidän! Jatkamme sopimusta mielellämme.",
+      "Olen valmis kirjoittamaan nimeni jatkosopimukseen.",
+      "Toimitamme teille renkaat myös ensi kaudella.",
+      "Sopimus on hyvä ja olen valmis pistämään nimeni siihen.",
+      "Kelpuutan sopimuksen. Olette hyvä neuvottelija."},
+    {"Tämä on loistava sopimus! Kirjoitan siihen nimeni oikein mielelläni!",
+      "Sopimus ja kynä tänne! Saatte allekirjoituksen ja vaikka sukat jalastani!",
+      "Täääääydellistä. Paperi tänne!",
+      "Kirjoitan suurella ilolla nimeni tuohon sopimukseen.",
+      "Ah ja oh! Haluamme toimittaa teille renkaita jatkossa!"},
+};
+
+const NegotiationTexts OilNewTexts = {
+    {"Ha! Näin surkeaa sopimusehdotusta en ole nähnyt koskaan! Hyvästi.",
+      "Olen varsin pettynyt tuohon sopimusehdotukseen. Te ette enää minua näe.",
+      "En ole kiinnostunut tutkimaan paperia, jossa ei ole mitään hyvää. Hyvästi.",
+      "Tarjoatte niin huonoa sopimusta, että en voi edes lukea sitä läpi. Hasta la vista!",
+      "Ei, ei ja ei! En suostu katselemaan tällaista. So'on mo!"},
+    {"Noh, kyllä tässä vielä on tekemistä. Pistä uusi ehdotus tulemaan.",
+      "Emme ole vielä lähelläkään sopimusta, joten jotain radikaalia pitäisi tehdä.",
+      "Kyllähän tässä ollaan oikeaan suuntaan menossa, mutta sopimus kaipaa vielä säätöä.",
+      "En pidä tästä alkuunkaan! Lisää rahaa ja paljon tai häivyn samantien.",
+      "Nyt olemme todella lähellä täydellistä, harmonista sopimusta. Joten äkkiä uutta ehdotusta.",
+      "Saanen muistuttaa, että raha merkitsee näissä asioissa kovin paljon.",
+      "Vielä jotain tästä puuttuu. ",
+      "Ei tämä kelpaa tällaisena! Jotain on tehtävä!",
+      "Pistä ihan suosiolla uutta paperia pöytään.",
+      "Olemme lähellä, mutta niin kaukana. Mutta uskon vakaasti sopimuksen syntyyn."},
+    {"Surkeaa räpistelyä! Minä en katso tätä enää.",
+      "Ette saa öljyjämme, ette sitten millään. Hyvästi.",
+      "Olen pettynyt näihin neuvotteluihin.",
+      "En kehtaa katsella enää mitään mitä selität. Olet naurettava pelle!",
+      "Emme onnistu saamaan aikaa molempia tyydyttävää sopimusta, joten katson parhaaksi lähteä."},
+    {"Suostun sopimukseen. Toimitamme teille ilolla öljyt ja bensat.",
+      "Sopimusehdotus kelpaa minulle oikein hyvin. Yhteistyömme voi alkaa.",
+      "Emme aivan päässeet siihen mihin pyrkimykseni oli, mutta tämä kuitenkin tyydyttää minua tarpeeksi.",
+      "Mitä tähän nyt voisi sanoa... Sopimusehdotuksesi tyydyttää minua.",
+      "Hyväksyn ehdotuksesi, vaikka teenkin sen pitkin hampain."},
+    {"Hulabaloo! Sopimus tänne! Minä suostun suostun siihen!",
+      "Toimitamme teille öljyt oikein mielellämme!",
+      "Tätä neuvottelua ei tarvitse jatkaa sillä olet tehnyt sellaisen tarjouksen, että en yksinkertaisesti voi olla suostumatta siihen.",
+      "Sopimus kelpaa minulle! Olen valmis pistämään nimeni paperiin.",
+      "Tämä on hyvä, me otetaan tää. Annapa kynä niin saa nimmarini."},
+};
+
+const NegotiationTexts OilRenewalTexts = {
+    {"Tajuatko itse kuinka vähän tarjoat rahaa? Jos budjetista ei lohkea enempää niin miksi edes pyydät minua neuvottelemaan?!?",
+      "Emme jatka yhteistyötä tallinne kanssa.",
+      "Tuolla rahalla etsimme paremman tallin ja toimitamme sille öljyt.",
+      "Yhteistyömme on päättynyt, hyvästi.",
+      "Emme halua jatkaa sopimusta tuolla summalla."},
+    {"Haluaisimme tehdä yhteistyötä tallinne kanssa, mutta emme suostu vielä tähän sopimusehdotukseen.",
+      "Tahtoisimme jatkaa tallinne öljyjen toimittajana, joten pistä uusi sopimusehdotus.",
+      "Tällä vauhdilla sopimusta ei synny vuoteen...",
+      "Lisää rahaa! Siitä tämä taas ottaa kiinni.",
+      "En voi hyväksyä ehdotustasi. En sitten millään.",
+      "Sopimus kaipaa vielä rukkausta.",
+      "Pykäliä uusiksi ja paperia tänne niin katsellaan.",
+      "Neuvoteltavaa riittää kyllä vielä.",
+      "En ole enää kovin luottavaisella mielellä, että tekisimme yhteistyötä enää ensi kaudella.",
+      "Haluatko edes, että teemme yhteistyötä ensi kaudella? Olen kohta kypsä lähtemään kotiini nukkumaan."},
+    {"Emme löydä kultaista keskitietä tähän sopimukseen. En jaksa enää näitä turhia neuvotteluja.",
+      "Minä olen kypsä tähän. En jaksa enää, vaan lähden kotiini nukkumaan.",
+      "Saatte hankkia öljyt jostain muualta.",
+      "Olet huono, surkea ja kakka neuvottelija. Ei tästä mitää tule!",
+      "Se on loppu nyt! En katso tätä enää!"},
+    {"Jatkosopimusehdotus kelpaa minulle.",
+      "Suostun ehdotukseesi, vaikka se ei aivan ole sitä mitä halusin.",
+      "Suostun sopimukseen.",
+      "Olen valmis allekirjoittamaan tuon paperin.",
+      "Jatkamme mieluusti sopimusta tallisi kanssa."},
+    {"Olemme valmiita jatkamaan sopimusta tallinne kanssa ja temme sen oikein mielellämme.",
+      "Sopimus näyttää paremmalta kuin odotin, joten hyväksyn sen hymyissä suin.",
+      "Neuvotteluja ei tarvitse enää jatkaa, sillä tämä sopimus kelpaa varsin hyvin.",
+      "Tämä on tässä. Olen erittäin tyytyväinen sopimukseen.",
+      "Kelpuutan paperin ja oikein mielelläni sen teenkin."},
+};
+
+// ---- The kinds' fields and rules ------------------------------------------------------------
+
+Currency& EngineFigure(World& w, int which, int t) {
+    return which == 1 ? w.TeamEngineLevel[t] : w.TeamEngineReliability[t];
+}
+Currency& TyreFigure(World& w, int which, int t) { return w.TeamTyreLevel(which, t); }
+Currency& OilFigure(World& w, int which, int t) { return which == 1 ? w.TeamOilLevel[t] : w.TeamOilReliability[t]; }
+
+double EngineOfferFigure(const World& w, int which, int k, int p) {
+    return which == 1 ? static_cast<double>(w.EngineOfferLevel(k, p)) : w.EngineOfferReliability(k, p).value();
+}
+double TyreOfferFigure(const World& w, int which, int k, int p) { return w.TyreOfferLevel(which, k, p).value(); }
+double OilOfferFigure(const World& w, int which, int k, int p) {
+    return which == 1 ? w.OilOfferLevel(k, p).value() : w.OilOfferReliability(k, p).value();
+}
+
+// 1 + (t - 5) / 50 + r - y / 10, r drawn now.
+Ratio RenewalFactor(Random& rnd, int t, int y) {
+    return TeamFactor(t, 5, 50) + RandomHundredths(rnd) - Ratio{y, 10};
+}
+
+Threshold EngineRenewalGlad(Random&, Currency c, int t, int) { return {c, Ratio{3, 2} * TeamFactor(t, 3, 50)}; }
+Threshold TyreRenewalGlad(Random& rnd, Currency c, int t, int y) { return {c, RenewalFactor(rnd, t, y)}; }
+Threshold OilRenewalGlad(Random& rnd, Currency c, int t, int y) {
+    return {c, Ratio{3, 2} * RenewalFactor(rnd, t, y)};
+}
+
+const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
+    {ScreenId::Engines,
+     &World::TeamEngineName, &World::TeamEngineContract, &World::TeamEnginePrice, &World::TeamEngineRenewalAgreed,
+     &World::TeamEngineRenewalOpen, &World::TeamEngineRenewalOffer, EngineFigure,
+     &World::EngineOfferName, &World::EngineOfferYears, &World::EngineOfferPrice, &World::EngineOfferBid,
+     &World::EngineOfferAgreed, &World::EngineOfferOpen, EngineOfferFigure,
+     4, 3, false, EngineRenewalGlad,
+     "Nimi                      Taso Luotettavuus      Vuodet     Hinta", 6, false,
+     "Moottorin osuus autossa on ehdottomasti merkittävin ja siksi se maksaakin eniten. Moottoria valittaessa "
+     "täytyy myös muistaa luotettavuus, sillä epäluotettavalla moottorilla ei useinkaan päästä maaliin, jolloin "
+     "jäävät pisteet haaveeksi.",
+     "Halutessasi vaihtaa moottoritoimittaja on sinun irtisanottava ensin edellinen. Sen jälkeen voit neuvotella "
+     "uuden.",
+     "Nykyinen moottoritoimittaja", "Kenkää moottoritoimittajalle",
+     "Moottorin taso ilmoitetaan luvulla, joka on välitä 10-20. Mitä suurempi luku sen parempi moottori. Myös "
+     "luotettavuus annetaan samanlaisella arvolla väliltä 15-20. Mitä suurempi luku sen luotettavampi moottori.",
+     "Sinulla on jo moottoritoimittaja.", "Moottoritoimittajan irtisanominen maksaa ",
+     " M€. Haluatko irtisanoa moottoritoimittajan?",
+     {"Moottorin taso: ", "Moottorin luotettavuus: "}, &EngineNewTexts, &EngineRenewalTexts},
+    {ScreenId::Tyres,
+     &World::TeamTyreName, &World::TeamTyreContract, &World::TeamTyrePrice, &World::TeamTyreRenewalAgreed,
+     &World::TeamTyreRenewalOpen, &World::TeamTyreRenewalOffer, TyreFigure,
+     &World::TyreOfferName, &World::TyreOfferYears, &World::TyreOfferPrice, &World::TyreOfferBid,
+     &World::TyreOfferAgreed, &World::TyreOfferOpen, TyreOfferFigure,
+     5, 5, true, TyreRenewalGlad,
+     "Nimi                          Tasot       Vuodet    Hinta", 8, true,
+     "Renkaatkin ovat olennainen osa F1-autoa. Renkailla on erikseen sekä kuivan- että sadekelintasot. Renkaiden "
+     "merkitys auton nopeuteen ei kuitenkaan ole yhtä suuri kuin moottorin, mutta eivätpä renkaat maksakaan niin "
+     "paljoa.",
+     "Kun haluat vaihtaa rengastoimittajaa, on sinun ensin annettava vanhalle kenkää. Tämän jälkeen voit neuvotella "
+     "uuden sopimuksen.",
+     "Nykyinen rengastoimittaja", "Kenkää rengastoimittajalle",
+     "Renkaiden taso ilmoitetaan kahdella luvulla, jotka ovat välitä 10-20. Mitä suurempi luku sen parempi rengas. "
+     "Ensimmäinen luku kertoo tason kuivalla ja jälkimmäinen märällä kelillä. ",
+     "Sinulla on jo rengastoimittaja.", "Rengastoimittajan irtisanominen maksaa ",
+     " M€. Haluatko irtisanoa rengastoimittajan?",
+     {"Renkaiden taso: ", nullptr}, &TyreNewTexts, &TyreRenewalTexts},
+    {ScreenId::Oils,
+     &World::TeamOilName, &World::TeamOilContract, &World::TeamOilPrice, &World::TeamOilRenewalAgreed,
+     &World::TeamOilRenewalOpen, &World::TeamOilRenewalOffer, OilFigure,
+     &World::OilOfferName, &World::OilOfferYears, &World::OilOfferPrice, &World::OilOfferBid,
+     &World::OilOfferAgreed, &World::OilOfferOpen, OilOfferFigure,
+     5, 5, false, OilRenewalGlad,
+     "Nimi                      Taso Luotettavuus      Vuodet     Hinta", 12, false,
+     "Myös öljyt ja bensat ovat autourheilussa menestyksen kannalta tärkeitä. Eivät ne niin paljoa paina kuin "
+     "moottori, mutta ei se auto ilman bensaa minneen liiku.",
+     "Halutessasi vaihtaa öljytoimittajaa on sinun potkittava ensin entinen ulos. Vasta tämän jälkeen voit "
+     "neuvotella uuden tilalle.",
+     "Nykyinen öljytoimittaja", "Kenkää öljytoimittajalle",
+     "Bensan ja öljyjen taso ilmoitetaan luvulla, joka on välitä 10-20. Mitä suurempi luku sen parempaa "
+     "voiteluainetta. Myös luotettavuus annetaan samanlaisella arvolla väliltä 15-20. Mitä suurempi luku sen "
+     "luotettavampaa on öljy.",
+     "Sinulla on jo öljytoimittaja.", "Öljytoimittajan irtisanominen maksaa ",
+     " M€. Haluatko irtisanoa öljytoimittajan?",
+     {"Öljyjen taso: ", "Öljyjen luotettavuus: "}, &OilNewTexts, &OilRenewalTexts},
+}};
+
+std::string Whole(double v) { return MillionsText(Currency::fromDouble(v)); }
+
+} // namespace
+
+const SupplierKindInfo& SupplierKinds(SupplierKind kind) { return Kinds.at(static_cast<std::size_t>(kind)); }
+
+Threshold SupplierRenewalThreshold(Random& rnd, Currency c, int t, int y) { return {c, RenewalFactor(rnd, t, y)}; }
+
+Threshold SupplierAcceptThreshold(const SupplierKindInfo& kind, Random& rnd, Currency p, int t) {
+    Ratio f = TeamFactor(t, kind.acceptBase, 50);
+    if (kind.randomTerm) f = f + RandomHundredths(rnd);
+    return {p, f};
+}
+
+Threshold SupplierGladThreshold(const SupplierKindInfo& kind, Random& rnd, Currency p, int t) {
+    Ratio f = TeamFactor(t, kind.gladBase, 50);
+    if (kind.randomTerm) f = f + RandomHundredths(rnd);
+    return {p, Ratio{3, 2} * f};
+}
+
+// ---- The screen -----------------------------------------------------------------------------
+
+int SupplierScreen::team() const { return g_.world().CurrentTeam.floorInt(); }
+int SupplierScreen::player() const { return g_.world().CurrentPlayer; }
+
+std::string SupplierScreen::offerLine(int k) const {
+    const World& w = g_.world();
+    const int p = player();
+    std::string line = (w.*kind_.offerName)(k, p) + std::string(kind_.nameBlanks, ' ') + "\t";
+    line += Whole(kind_.offerFigure(w, 1, k, p)) + " " + Whole(kind_.offerFigure(w, 2, k, p));
+    line += kind_.figuresTight ? "\t" : "\t\t";
+    line += Whole((w.*kind_.offerYears)(k, p).value()) + "\t";
+    line += MillionsOneDecimal(MoneyOf((w.*kind_.offerPrice)(k, p).value()));
+    return line;
+}
+
+std::string SupplierScreen::detailsText() const {
+    World& w = g_.world();
+    const int t = team();
+    std::string s = "\nNimi: " + (w.*kind_.teamName)[t] + "\n";
+    if (kind_.figureCaptions[1]) {
+        s += kind_.figureCaptions[0] + MillionsText(kind_.teamFigure(w, 1, t)) + "\n";
+        s += kind_.figureCaptions[1] + MillionsText(kind_.teamFigure(w, 2, t)) + "\n";
+    } else {
+        s += kind_.figureCaptions[0] + MillionsText(kind_.teamFigure(w, 1, t)) + " " +
+             MillionsText(kind_.teamFigure(w, 2, t)) + "\n";
+    }
+    s += "Sopimuksen hinta: " + MillionsText((w.*kind_.teamPrice)[t]) + " M€\n";
+    s += "Sopimuksen kesto: " + std::to_string((w.*kind_.teamContract)[t]) + " vuotta\n";
+    return s;
+}
+
+SupplierScreen::SupplierScreen(Game& g, SupplierKind kind) : g_(g), kind_(SupplierKinds(kind)) { fixedTexts(); }
+
+void SupplierScreen::fixedTexts() {
+    v_.intro = kind_.intro;
+    v_.changeNote = kind_.changeNote;
+    v_.listHeader = kind_.listHeader;
+    v_.currentFrame = kind_.currentFrame;
+    v_.dismissCaption = kind_.dismissCaption;
+}
+
+ScreenId SupplierScreen::enter() {
+    build();
+    return ScreenId::None;
+}
+
+void SupplierScreen::build() {
+    World& w = g_.world();
+    const int t = team();
+    const int p = player();
+    v_ = SupplierView{};
+    v_.renewalYears = renewalYears_.at(static_cast<std::size_t>(p));
+    fixedTexts();
+    for (int k = 1; k <= SupplierOfferPlaces; ++k) v_.rows.push_back(offerLine(k));
+    v_.selected = 1;
+
+    const bool supplied = !(w.*kind_.teamName)[t].empty();
+    if ((w.*kind_.teamContract)[t] == 0 && supplied) {
+        v_.renewalVisible = true;
+        w.NegotiationOffer = MoneyOf((w.*kind_.renewalOffer)[t].value());
+        v_.renewalBid = MillionsText(w.NegotiationOffer);
+        const bool open = (w.*kind_.renewalOpen)[t];
+        const bool agreed = (w.*kind_.renewalAgreed)[t];
+        v_.renewalText = RenewalStatusText(open, agreed);
+        const bool talking = open && !agreed;
+        v_.renewalStepsEnabled = talking;
+        v_.renewalNegotiateEnabled = talking;
+        v_.renewalSliderEnabled = talking;
+        v_.renewalSignEnabled = open && agreed;
+    }
+
+    v_.dismissEnabled = supplied;
+    v_.signEnabled = !supplied;
+    v_.negotiateEnabled = true;
+    v_.details = detailsText();
+
+    if (supplied) {
+        // A team changes supplier only by dismissing the old one first.
+        v_.listEnabled = false;
+        v_.stepsEnabled = false;
+        v_.negotiateEnabled = false;
+        v_.resultText = kind_.already;
+        v_.bid = MillionsText(MoneyOf((w.*kind_.offerBid)(v_.selected, p).value()));
+    } else {
+        showOffer();
+    }
+}
+
+void SupplierScreen::showOffer() {
+    World& w = g_.world();
+    const int k = v_.selected, p = player();
+    w.NegotiationOffer = MoneyOf((w.*kind_.offerBid)(k, p).value());
+    v_.bid = MillionsText(w.NegotiationOffer);
+    const bool open = (w.*kind_.offerOpen)(k, p);
+    const bool agreed = (w.*kind_.offerAgreed)(k, p);
+    v_.resultText = OfferStatusText(open, agreed);
+    v_.negotiateEnabled = open && !agreed;
+    v_.stepsEnabled = open && !agreed;
+    v_.signEnabled = open && agreed;
+}
+
+void SupplierScreen::select(int k) {
+    if (!v_.listEnabled || k < 1 || k > SupplierOfferPlaces) return;
+    v_.selected = k;
+    showOffer();
+}
+
+void SupplierScreen::step(BidStep s) {
+    if (!v_.stepsEnabled) return;
+    World& w = g_.world();
+    w.NegotiationOffer = StepBid(w.NegotiationOffer, s);
+    v_.bid = MillionsText(w.NegotiationOffer);
+}
+
+void SupplierScreen::negotiate() {
+    if (!v_.negotiateEnabled || !v_.listEnabled) return;
+    World& w = g_.world();
+    const int k = v_.selected, p = player(), t = team();
+    const Currency price = MoneyOf((w.*kind_.offerPrice)(k, p).value());
+    const Currency bid = w.NegotiationOffer;
+    (w.*kind_.offerBid)(k, p) = Number(bid);
+    Random& rnd = g_.random;
+    const NegotiationResult r = Negotiate(
+        rnd, bid, price, [&] { return SupplierAcceptThreshold(kind_, rnd, price, t); },
+        [&] { return SupplierGladThreshold(kind_, rnd, price, t); });
+    Settle(r.outcome, (w.*kind_.offerOpen)(k, p), (w.*kind_.offerAgreed)(k, p));
+    v_.resultText = TextOf(*kind_.newTexts, r);
+    if (r.outcome == Outcome::NotEnough) return;
+    v_.negotiateEnabled = false;
+    v_.stepsEnabled = false;
+    v_.signEnabled = Agrees(r.outcome);
+}
+
+void SupplierScreen::sign() {
+    World& w = g_.world();
+    const int k = v_.selected, p = player(), t = team();
+    if (!v_.signEnabled || !(w.*kind_.offerAgreed)(k, p) || (w.*kind_.offerName)(k, p).empty() ||
+        !(w.*kind_.teamName)[t].empty())
+        return;
+    (w.*kind_.teamName)[t] = (w.*kind_.offerName)(k, p);
+    for (int which = 1; which <= 2; ++which)
+        kind_.teamFigure(w, which, t) = Currency::fromDouble(kind_.offerFigure(w, which, k, p));
+    (w.*kind_.teamContract)[t] = static_cast<i16>((w.*kind_.offerYears)(k, p).floorInt());
+    (w.*kind_.teamPrice)[t] = w.NegotiationOffer;
+    (w.*kind_.offerOpen)(k, p) = true;
+    (w.*kind_.offerAgreed)(k, p) = false;
+    build();
+    v_.resultText = kind_.already;
+}
+
+void SupplierScreen::dismiss() {
+    if (!v_.dismissEnabled) return;
+    World& w = g_.world();
+    const int t = team();
+    const Currency cost = (w.*kind_.teamPrice)[t] * (w.*kind_.teamContract)[t];
+    const std::string question = kind_.dismissCost + MillionsText(cost) + kind_.dismissQuestion;
+    if (!g_.dialogs->ask("Irtisanomisen vahvistus.", question)) return;
+    w.TeamMoney[t] -= cost * 1000000;
+    (w.*kind_.teamName)[t] = "";
+    for (int which = 1; which <= 2; ++which) kind_.teamFigure(w, which, t) = Currency(0);
+    (w.*kind_.teamContract)[t] = 0;
+    (w.*kind_.teamPrice)[t] = Currency(0);
+    build();
+}
+
+void SupplierScreen::renewalStep(BidStep s) {
+    if (!v_.renewalVisible || !v_.renewalStepsEnabled) return;
+    World& w = g_.world();
+    w.NegotiationOffer = StepBid(w.NegotiationOffer, s);
+    v_.renewalBid = MillionsText(w.NegotiationOffer);
+}
+
+void SupplierScreen::setRenewalYears(int years) {
+    if (!v_.renewalSliderEnabled) return;
+    v_.renewalYears = ClampYears(years, SupplierRenewalMaxYears);
+    renewalYears_.at(static_cast<std::size_t>(player())) = v_.renewalYears;
+}
+
+void SupplierScreen::renewalNegotiate() {
+    if (!v_.renewalVisible || !v_.renewalNegotiateEnabled) return;
+    World& w = g_.world();
+    const int t = team(), y = v_.renewalYears;
+    const Currency price = (w.*kind_.teamPrice)[t];
+    const Currency bid = w.NegotiationOffer;
+    (w.*kind_.renewalOffer)[t] = Number(bid);
+    Random& rnd = g_.random;
+    const NegotiationResult r = Negotiate(
+        rnd, bid, price, [&] { return SupplierRenewalThreshold(rnd, price, t, y); },
+        [&] { return kind_.renewalGlad(rnd, price, t, y); });
+    Settle(r.outcome, (w.*kind_.renewalOpen)[t], (w.*kind_.renewalAgreed)[t]);
+    v_.renewalText = TextOf(*kind_.renewalTexts, r);
+    if (r.outcome == Outcome::NotEnough) return;
+    v_.renewalStepsEnabled = false;
+    v_.renewalNegotiateEnabled = false;
+    v_.renewalSliderEnabled = false;
+    v_.renewalSignEnabled = Agrees(r.outcome);
+}
+
+void SupplierScreen::renewalSign() {
+    World& w = g_.world();
+    const int t = team();
+    if (!v_.renewalVisible || !v_.renewalSignEnabled || !(w.*kind_.renewalAgreed)[t]) return;
+    (w.*kind_.teamContract)[t] = static_cast<i16>(v_.renewalYears);
+    (w.*kind_.teamPrice)[t] = MoneyOf((w.*kind_.renewalOffer)[t].value());
+    build();
+}
+
+void SupplierScreen::help() { g_.dialogs->tell("Selityksiä", kind_.help); }
+
+} // namespace vp

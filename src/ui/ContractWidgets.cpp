@@ -1,0 +1,470 @@
+#include "ui/ContractWidgets.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "ui/QtDialogs.h"
+
+namespace vp::ui {
+
+namespace {
+
+QLabel* wrapped(const std::string& text, QWidget* parent, double scale = 0.9) {
+    auto* l = new QLabel(q(text), parent);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * scale);
+    l->setFont(f);
+    return l;
+}
+
+QPushButton* smallButton(const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setMaximumWidth(30);
+    return b;
+}
+
+// "<<" "<" bid ">" ">>" in a row after `caption`, then `unit`; each press calls step(s).
+BidSteps makeSteps(QWidget* parent, QBoxLayout* into, const std::string& caption, const std::string& unit,
+                   std::function<void(BidStep)> step) {
+    BidSteps s;
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    if (!caption.empty()) row->addWidget(new QLabel(q(caption), parent));
+    const char* captions[] = {"<<", "<", ">", ">>"};
+    const BidStep kinds[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth, BidStep::UpOne};
+    for (int i = 0; i < 4; ++i) {
+        s.buttons[i] = smallButton(captions[i], parent);
+        QObject::connect(s.buttons[i], &QPushButton::clicked, parent, [step, k = kinds[i]] { step(k); });
+    }
+    s.bid = new QLabel(parent);
+    s.bid->setMinimumWidth(40);
+    s.bid->setAlignment(Qt::AlignCenter);
+    row->addWidget(s.buttons[0]);
+    row->addWidget(s.buttons[1]);
+    row->addWidget(s.bid);
+    row->addWidget(s.buttons[2]);
+    row->addWidget(s.buttons[3]);
+    if (!unit.empty()) row->addWidget(new QLabel(q(unit), parent));
+    row->addStretch();
+    into->addLayout(row);
+    return s;
+}
+
+LengthSlider makeLength(QWidget* parent, QBoxLayout* into, const std::string& caption, int max,
+                        std::function<void(int)> moved) {
+    LengthSlider l;
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(q(caption), parent));
+    l.slider = new QSlider(Qt::Horizontal, parent);
+    l.slider->setRange(1, max);
+    l.slider->setPageStep(1);
+    l.slider->setTickPosition(QSlider::TicksBelow);
+    l.slider->setMaximumWidth(90);
+    l.value = new QLabel(parent);
+    row->addWidget(l.slider);
+    row->addWidget(l.value);
+    row->addStretch();
+    into->addLayout(row);
+    QObject::connect(l.slider, &QSlider::valueChanged, parent, [moved](int v) { moved(v); });
+    return l;
+}
+
+void showLength(LengthSlider& l, int years, bool enabled, const std::string& unit) {
+    l.slider->setValue(years);
+    l.slider->setEnabled(enabled);
+    l.value->setText(QString::number(years) + " " + q(unit));
+}
+
+} // namespace
+
+// ---- The market list ---------------------------------------------------------------------------
+
+OfferTable::OfferTable(const std::string& header, QWidget* parent) : QTableWidget(parent) {
+    // The fixed header names its columns with runs of blanks between them.
+    const QStringList columns = q(header).split(QRegularExpression("\\s{2,}"), Qt::SkipEmptyParts);
+    setColumnCount(static_cast<int>(columns.size()));
+    setHorizontalHeaderLabels(columns);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    // The name takes what the figures leave over, so every column fits without scrolling.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    horizontalHeader()->setStretchLastSection(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setHighlightSections(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setShowGrid(false);
+    setAlternatingRowColors(true);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (!filling_ && row >= 0 && picked) picked(row + 1);
+    });
+}
+
+void OfferTable::fill(const std::vector<std::string>& rows, int selected, bool enabled) {
+    filling_ = true;
+    setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QStringList cells = q(rows[r]).split('\t', Qt::SkipEmptyParts);
+        for (int c = 0; c < columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(c < cells.size() ? cells[c].trimmed() : QString());
+            if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            setItem(r, c, item);
+        }
+    }
+    if (selected >= 1 && selected <= static_cast<int>(rows.size())) setCurrentCell(selected - 1, 0);
+    setEnabled(enabled);
+    filling_ = false;
+}
+
+// ---- Engines, tyres and oils ---------------------------------------------------------------------
+
+SupplierScreen& SupplierWidget::model() const { return shell_.model<SupplierScreen>(id_); }
+
+SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent), id_(SupplierKinds(kind).screen) {
+    const SupplierView v = model().view();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto* left = new QVBoxLayout;
+    layout->addLayout(left, 3);
+    left->addWidget(wrapped(v.intro, this, 0.85));
+    list = new OfferTable(v.listHeader, this);
+    list->picked = [this](int k) {
+        model().select(k);
+        notifyChanged();
+    };
+    left->addWidget(list, 1);
+    steps = makeSteps(this, left, v.bidCaption, v.bidUnit, [this](BidStep s) {
+        model().step(s);
+        notifyChanged();
+    });
+    negotiate = new QPushButton(q(v.negotiateCaption), this);
+    left->addWidget(negotiate);
+    auto* resultFrame = new QGroupBox(q(v.resultFrame), this);
+    auto* rl = new QVBoxLayout(resultFrame);
+    result = wrapped("", resultFrame);
+    result->setMinimumHeight(48);
+    result->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    sign = new QPushButton(q(v.signCaption), resultFrame);
+    rl->addWidget(result, 1);
+    rl->addWidget(sign, 0, Qt::AlignRight);
+    left->addWidget(resultFrame);
+
+    auto* right = new QVBoxLayout;
+    layout->addLayout(right, 2);
+    auto* currentFrame = new QGroupBox(q(v.currentFrame), this);
+    auto* cl = new QVBoxLayout(currentFrame);
+    details = new QLabel(currentFrame);
+    cl->addWidget(details);
+    dismiss = new QPushButton(q(v.dismissCaption), currentFrame);
+    cl->addWidget(dismiss);
+    right->addWidget(currentFrame);
+    right->addWidget(wrapped(v.changeNote, this, 0.85));
+
+    renewal = new QGroupBox(q(v.renewalFrame), this);
+    auto* nl = new QVBoxLayout(renewal);
+    nl->setSpacing(2);
+    renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) {
+        model().renewalStep(s);
+        notifyChanged();
+    });
+    length = makeLength(renewal, nl, v.lengthCaption, SupplierRenewalMaxYears, [this](int y) {
+        if (rendering_) return;
+        model().setRenewalYears(y);
+        notifyChanged();
+    });
+    renewalNegotiate = new QPushButton(q(v.negotiateCaption), renewal);
+    nl->addWidget(renewalNegotiate);
+    renewalText = wrapped("", renewal);
+    nl->addWidget(renewalText);
+    renewalSign = new QPushButton(q(v.signCaption), renewal);
+    nl->addWidget(renewalSign, 0, Qt::AlignRight);
+    right->addWidget(renewal);
+    right->addStretch();
+    auto* bottom = new QHBoxLayout;
+    help = new QPushButton(q(v.helpCaption), this);
+    help->setMaximumWidth(30);
+    back = new QPushButton(q(v.backCaption), this);
+    bottom->addWidget(help);
+    bottom->addStretch();
+    bottom->addWidget(back);
+    right->addLayout(bottom);
+
+    auto act = [this](QPushButton* b, void (SupplierScreen::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] {
+            (model().*handler)();
+            notifyChanged();
+        });
+    };
+    act(negotiate, &SupplierScreen::negotiate);
+    act(sign, &SupplierScreen::sign);
+    act(dismiss, &SupplierScreen::dismiss);
+    act(renewalNegotiate, &SupplierScreen::renewalNegotiate);
+    act(renewalSign, &SupplierScreen::renewalSign);
+    act(help, &SupplierScreen::help);
+    makeBack(back);
+}
+
+void SupplierWidget::render() {
+    rendering_ = true;
+    const SupplierView v = model().view();
+    list->fill(v.rows, v.selected, v.listEnabled);
+    steps.bid->setText(q(v.bid));
+    steps.setEnabled(v.stepsEnabled);
+    negotiate->setEnabled(v.negotiateEnabled);
+    result->setText(q(v.resultText));
+    sign->setEnabled(v.signEnabled);
+    details->setText(q(v.details));
+    dismiss->setEnabled(v.dismissEnabled);
+    renewal->setVisible(v.renewalVisible);
+    renewalSteps.bid->setText(q(v.renewalBid));
+    renewalSteps.setEnabled(v.renewalStepsEnabled);
+    showLength(length, v.renewalYears, v.renewalSliderEnabled, v.lengthUnit);
+    renewalNegotiate->setEnabled(v.renewalNegotiateEnabled);
+    renewalText->setText(q(v.renewalText));
+    renewalSign->setEnabled(v.renewalSignEnabled);
+    rendering_ = false;
+}
+
+// ---- The chief designer --------------------------------------------------------------------------
+
+DesignerScreen& DesignerWidget::model() const { return shell_.model<DesignerScreen>(ScreenId::Designer); }
+
+DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    const DesignerView v = model().view();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto* left = new QVBoxLayout;
+    layout->addLayout(left, 3);
+    left->addWidget(wrapped(v.intro, this, 0.85));
+    list = new OfferTable(v.listHeader, this);
+    list->picked = [this](int k) {
+        model().select(k);
+        notifyChanged();
+    };
+    left->addWidget(list, 1);
+    steps = makeSteps(this, left, v.bidCaption, v.bidUnit, [this](BidStep s) {
+        model().step(s);
+        notifyChanged();
+    });
+    length = makeLength(this, left, v.lengthCaption, DesignerMaxYears, [this](int y) {
+        if (rendering_) return;
+        model().setYears(y);
+        notifyChanged();
+    });
+    negotiate = new QPushButton(q(v.negotiateCaption), this);
+    left->addWidget(negotiate);
+    auto* resultFrame = new QGroupBox(q(v.resultFrame), this);
+    auto* rl = new QVBoxLayout(resultFrame);
+    result = wrapped("", resultFrame);
+    result->setMinimumHeight(40);
+    result->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    hire = new QPushButton(q(v.hireCaption), resultFrame);
+    rl->addWidget(result, 1);
+    rl->addWidget(hire, 0, Qt::AlignRight);
+    left->addWidget(resultFrame);
+
+    auto* right = new QVBoxLayout;
+    layout->addLayout(right, 2);
+    auto* currentFrame = new QGroupBox(q(v.currentFrame), this);
+    auto* cl = new QVBoxLayout(currentFrame);
+    details = new QLabel(currentFrame);
+    cl->addWidget(details);
+    dismiss = new QPushButton(q(v.dismissCaption), currentFrame);
+    cl->addWidget(dismiss);
+    right->addWidget(currentFrame);
+    right->addWidget(wrapped(v.changeNote, this, 0.85));
+
+    renewal = new QGroupBox(q(v.renewalFrame), this);
+    auto* nl = new QVBoxLayout(renewal);
+    nl->setSpacing(2);
+    renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) {
+        model().renewalStep(s);
+        notifyChanged();
+    });
+    renewalLength = makeLength(renewal, nl, v.lengthCaption, DesignerRenewalMaxYears, [this](int y) {
+        if (rendering_) return;
+        model().setRenewalYears(y);
+        notifyChanged();
+    });
+    renewalNegotiate = new QPushButton(q(v.negotiateCaption), renewal);
+    nl->addWidget(renewalNegotiate);
+    renewalText = wrapped("", renewal);
+    nl->addWidget(renewalText);
+    renewalSign = new QPushButton(q(v.hireCaption), renewal);
+    nl->addWidget(renewalSign, 0, Qt::AlignRight);
+    right->addWidget(renewal);
+    legend = wrapped("", this, 0.85);
+    right->addWidget(legend);
+    right->addStretch();
+    auto* bottom = new QHBoxLayout;
+    help = new QPushButton(q(v.helpCaption), this);
+    help->setMaximumWidth(30);
+    back = new QPushButton(q(v.backCaption), this);
+    bottom->addWidget(help);
+    bottom->addStretch();
+    bottom->addWidget(back);
+    right->addLayout(bottom);
+
+    auto act = [this](QPushButton* b, void (DesignerScreen::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] {
+            (model().*handler)();
+            notifyChanged();
+        });
+    };
+    act(negotiate, &DesignerScreen::negotiate);
+    act(hire, &DesignerScreen::hire);
+    act(dismiss, &DesignerScreen::dismiss);
+    act(renewalNegotiate, &DesignerScreen::renewalNegotiate);
+    act(renewalSign, &DesignerScreen::renewalSign);
+    act(help, &DesignerScreen::help);
+    makeBack(back);
+}
+
+void DesignerWidget::render() {
+    rendering_ = true;
+    const DesignerView v = model().view();
+    list->fill(v.rows, v.selected, v.listEnabled);
+    steps.bid->setText(q(v.bid));
+    steps.setEnabled(v.stepsEnabled);
+    showLength(length, v.years, v.sliderEnabled, v.lengthUnit);
+    negotiate->setEnabled(v.negotiateEnabled);
+    result->setText(q(v.resultText));
+    hire->setEnabled(v.hireEnabled);
+    details->setText(q(v.details));
+    dismiss->setEnabled(v.dismissEnabled);
+    renewal->setVisible(v.renewalVisible);
+    renewalSteps.bid->setText(q(v.renewalBid));
+    renewalSteps.setEnabled(v.renewalStepsEnabled);
+    showLength(renewalLength, v.renewalYears, v.renewalSliderEnabled, v.lengthUnit);
+    renewalNegotiate->setEnabled(v.renewalNegotiateEnabled);
+    renewalText->setText(q(v.renewalText));
+    renewalSign->setEnabled(v.renewalSignEnabled);
+    legend->setText(q(v.legend));
+    rendering_ = false;
+}
+
+// ---- The sponsor ---------------------------------------------------------------------------------
+
+SponsorScreen& SponsorWidget::model() const { return shell_.model<SponsorScreen>(ScreenId::Sponsors); }
+
+SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    const SponsorView v = model().view();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto* left = new QVBoxLayout;
+    layout->addLayout(left, 3);
+    left->addWidget(wrapped(v.intro, this, 0.85));
+    list = new OfferTable(v.listHeader, this);
+    list->picked = [this](int k) {
+        model().select(k);
+        notifyChanged();
+    };
+    left->addWidget(list, 1);
+    auto* targetRow = new QHBoxLayout;
+    targetRow->addWidget(new QLabel(q(v.targetCaption), this));
+    target = new QComboBox(this);
+    for (const auto& t : v.targets) target->addItem(q(t));
+    targetRow->addWidget(target, 1);
+    left->addLayout(targetRow);
+    connect(target, &QComboBox::currentIndexChanged, this, [this](int b) {
+        if (rendering_) return;
+        model().selectTarget(b);
+        notifyChanged();
+    });
+    negotiate = new QPushButton(q(v.negotiateCaption), this);
+    left->addWidget(negotiate);
+    auto* resultFrame = new QGroupBox(q(v.resultFrame), this);
+    auto* rl = new QVBoxLayout(resultFrame);
+    offer = new QLabel(resultFrame);
+    offer->setWordWrap(true);
+    offer->setMinimumHeight(60);
+    offer->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    sign = new QPushButton(q(v.signCaption), resultFrame);
+    rl->addWidget(offer, 1);
+    rl->addWidget(sign, 0, Qt::AlignRight);
+    left->addWidget(resultFrame);
+
+    auto* right = new QVBoxLayout;
+    layout->addLayout(right, 2);
+    auto* currentFrame = new QGroupBox(q(v.currentFrame), this);
+    auto* cl = new QVBoxLayout(currentFrame);
+    current = wrapped("", currentFrame);
+    cl->addWidget(current);
+    dismiss = new QPushButton(q(v.dismissCaption), currentFrame);
+    cl->addWidget(dismiss);
+    right->addWidget(currentFrame);
+    right->addWidget(wrapped(v.changeNote, this, 0.85));
+
+    renewal = new QGroupBox(q(v.renewalFrame), this);
+    auto* nl = new QVBoxLayout(renewal);
+    nl->setSpacing(2);
+    nl->addWidget(new QLabel(q(v.targetCaption), renewal));
+    renewalTarget = new QComboBox(renewal);
+    for (const auto& t : v.targets) renewalTarget->addItem(q(t));
+    nl->addWidget(renewalTarget);
+    connect(renewalTarget, &QComboBox::currentIndexChanged, this, [this](int b) {
+        if (rendering_) return;
+        model().selectRenewalTarget(b);
+        notifyChanged();
+    });
+    renewalLength = makeLength(renewal, nl, v.lengthCaption, SponsorRenewalMaxYears, [this](int y) {
+        if (rendering_) return;
+        model().setRenewalYears(y);
+        notifyChanged();
+    });
+    renewalNegotiate = new QPushButton(q(v.negotiateCaption), renewal);
+    nl->addWidget(renewalNegotiate);
+    renewalText = wrapped("", renewal);
+    nl->addWidget(renewalText);
+    renewalSign = new QPushButton(q(v.signCaption), renewal);
+    nl->addWidget(renewalSign, 0, Qt::AlignRight);
+    right->addWidget(renewal);
+    right->addStretch();
+    back = new QPushButton(q(v.backCaption), this);
+    right->addWidget(back, 0, Qt::AlignRight);
+
+    auto act = [this](QPushButton* b, void (SponsorScreen::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] {
+            (model().*handler)();
+            notifyChanged();
+        });
+    };
+    act(negotiate, &SponsorScreen::negotiate);
+    act(sign, &SponsorScreen::sign);
+    act(dismiss, &SponsorScreen::dismiss);
+    act(renewalNegotiate, &SponsorScreen::renewalNegotiate);
+    act(renewalSign, &SponsorScreen::renewalSign);
+    makeBack(back);
+}
+
+void SponsorWidget::render() {
+    rendering_ = true;
+    const SponsorView v = model().view();
+    list->fill(v.rows, v.selected, v.listEnabled);
+    target->setCurrentIndex(v.target);
+    target->setEnabled(v.targetEnabled);
+    negotiate->setEnabled(v.negotiateEnabled);
+    offer->setText(q(v.offerText));
+    sign->setEnabled(v.signEnabled);
+    current->setText(q(v.current));
+    dismiss->setEnabled(v.dismissEnabled);
+    renewal->setVisible(v.renewalVisible);
+    renewalTarget->setCurrentIndex(v.renewalTarget);
+    renewalTarget->setEnabled(v.renewalTargetEnabled);
+    showLength(renewalLength, v.renewalYears, v.renewalSliderEnabled, v.lengthUnit);
+    renewalNegotiate->setEnabled(v.renewalNegotiateEnabled);
+    renewalText->setText(q(v.renewalText));
+    renewalSign->setEnabled(v.renewalSignEnabled);
+    rendering_ = false;
+}
+
+} // namespace vp::ui

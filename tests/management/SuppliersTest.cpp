@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "management/Accounts.h"
+#include "management/Suppliers.h"
+#include "shell/Office.h"
+
+using namespace vp;
+
+namespace {
+
+Currency M(double v) { return Currency::fromDouble(v); }
+
+// Thirteen teams so that every team number of the rules exists; the player runs team `team`.
+struct SupplierGame {
+    ScriptedDialogs dialogs;
+    Game g;
+    World& w = g.world();
+    explicit SupplierGame(int team = 4, int players = 1) {
+        g.dialogs = &dialogs;
+        w.TeamCount = 13;
+        w.PlayerCount = static_cast<i16>(players);
+        w.PlayerTeam[1] = team;
+        w.PlayerTeam[2] = team == 13 ? 12 : team + 1;
+        w.CurrentPlayer = 1;
+        w.CurrentTeam = team;
+        w.TeamMoney[team] = Currency(100000000);
+        for (int p = 1; p <= MaxPlayers; ++p)
+            for (int k = 1; k <= SupplierOfferPlaces; ++k)
+                for (SupplierKind kind : {SupplierKind::Engine, SupplierKind::Tyre, SupplierKind::Oil})
+                    offer(kind, k, p, 10.0 + k, 2);
+    }
+    void offer(SupplierKind kind, int k, int p, double price, int years) {
+        const SupplierKindInfo& info = SupplierKinds(kind);
+        (w.*info.offerName)(k, p) = "Toimittaja " + std::to_string(k);
+        (w.*info.offerYears)(k, p) = years;
+        (w.*info.offerPrice)(k, p) = price;
+        (w.*info.offerBid)(k, p) = price;
+        (w.*info.offerOpen)(k, p) = true;
+        (w.*info.offerAgreed)(k, p) = false;
+        switch (kind) {
+        case SupplierKind::Engine:
+            w.EngineOfferLevel(k, p) = 16;
+            w.EngineOfferReliability(k, p) = 18;
+            break;
+        case SupplierKind::Tyre:
+            w.TyreOfferLevel(1, k, p) = 14;
+            w.TyreOfferLevel(2, k, p) = 12;
+            break;
+        case SupplierKind::Oil:
+            w.OilOfferLevel(k, p) = 13;
+            w.OilOfferReliability(k, p) = 17;
+            break;
+        }
+    }
+    // The team holds an engine contract with `seasons` left at `price`.
+    void engineContract(int seasons, double price) {
+        const int t = w.CurrentTeam.floorInt();
+        w.TeamEngineName[t] = "Vanha Moottori";
+        w.TeamEngineLevel[t] = Currency(15);
+        w.TeamEngineReliability[t] = Currency(17);
+        w.TeamEngineContract[t] = static_cast<i16>(seasons);
+        w.TeamEnginePrice[t] = M(price);
+        w.TeamEngineRenewalOffer[t] = price;
+        w.TeamEngineRenewalOpen[t] = true;
+        w.TeamEngineRenewalAgreed[t] = false;
+    }
+    void dice(std::vector<double> u) { g.random = Random::scripted(std::move(u)); }
+};
+
+// Steps the bid shown from `from` to `to` with the screen's own buttons.
+template <class S> void BidTo(S& screen, World& w, Currency to, bool renewal = false) {
+    for (int guard = 0; guard < 10000 && w.NegotiationOffer != to; ++guard) {
+        const Currency gap = to - w.NegotiationOffer;
+        BidStep s = gap >= Currency(1)                    ? BidStep::UpOne
+                    : gap > Currency(0)                   ? BidStep::UpTenth
+                    : gap <= Currency(-1)                 ? BidStep::DownOne
+                                                          : BidStep::DownTenth;
+        if (renewal)
+            screen.renewalStep(s);
+        else
+            screen.step(s);
+    }
+    ASSERT_EQ(w.NegotiationOffer, to);
+}
+
+constexpr double TextDie = 0.0; // any text
+constexpr double Stays = 0.0;   // the walk-away die shows 1
+constexpr double Walks = 0.5;   // the walk-away die shows 3
+
+} // namespace
+
+TEST(SupplierNewContract, AcceptanceFollowsTheTeamNumber) {
+    // The engine market's rule for the teams the rules name, and its neighbours a tenth below.
+    struct Case {
+        int team;
+        double price, bid;
+        Outcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {4, 10.0, 10.0, Outcome::Accepts},   // team 4 pays the asking price
+        {4, 10.0, 9.9, Outcome::NotEnough},
+        {5, 10.0, 10.2, Outcome::Accepts},   // team 5 needs P x 1.02
+        {5, 10.0, 10.1, Outcome::NotEnough},
+        {1, 10.0, 9.4, Outcome::Accepts},    // team 1 gets by with P x 0.94
+        {1, 10.0, 9.3, Outcome::NotEnough},
+        {4, 10.0, 6.0, Outcome::NotEnough},  // exactly 0.6 x P is no insult
+        {4, 10.0, 5.9, Outcome::Insulted},
+        {3, 10.0, 15.0, Outcome::Glad},      // 1.5 x P x (1 + 0 / 50)
+        {4, 10.0, 15.2, Outcome::Accepts},   // team 4's glad threshold is 15.3
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("team " + std::to_string(c.team) + " bids " + std::to_string(c.bid));
+        SupplierGame sg(c.team);
+        sg.offer(SupplierKind::Engine, 1, 1, c.price, 2);
+        SupplierScreen screen(sg.g, SupplierKind::Engine);
+        screen.enter();
+        BidTo(screen, sg.w, M(c.bid));
+        sg.dice({TextDie, Stays, TextDie});
+        screen.negotiate();
+        const bool agreed = sg.w.EngineOfferAgreed(1, 1), open = sg.w.EngineOfferOpen(1, 1);
+        EXPECT_EQ(agreed, c.outcome == Outcome::Accepts || c.outcome == Outcome::Glad);
+        EXPECT_EQ(open, c.outcome != Outcome::Insulted);
+        EXPECT_EQ(sg.w.EngineOfferBid(1, 1).value(), c.bid); // the bid is kept
+        const auto& texts = SupplierKinds(SupplierKind::Engine).newTexts;
+        const std::string text = screen.view().resultText;
+        switch (c.outcome) {
+        case Outcome::Accepts: EXPECT_EQ(text, texts->accepts[0]); break;
+        case Outcome::Glad: EXPECT_EQ(text, texts->glad[0]); break;
+        case Outcome::Insulted: EXPECT_EQ(text, texts->insulted[0]); break;
+        default: EXPECT_EQ(text, texts->notEnough[0]); break;
+        }
+        EXPECT_EQ(screen.view().signEnabled, agreed);
+    }
+}
+
+TEST(SupplierNewContract, TheThreeKindsTakeTheirOwnConstants) {
+    // Team 5 bidding P: engines want P x 1.02, tyres P x (1 + r) with r drawn, oils exactly P.
+    struct Case {
+        SupplierKind kind;
+        std::vector<double> dice;
+        bool agreed;
+    };
+    const std::vector<Case> cases = {
+        {SupplierKind::Engine, {TextDie, Stays}, false},
+        {SupplierKind::Tyre, {0.0, TextDie, 0.0}, true},    // r = 0.00, glad r' = 0.00
+        {SupplierKind::Tyre, {0.15, TextDie, Stays}, false}, // r = 0.01: P x 1.01 needed
+        {SupplierKind::Oil, {TextDie}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        SupplierGame sg(5);
+        SupplierScreen screen(sg.g, c.kind);
+        screen.enter();
+        EXPECT_EQ(sg.w.NegotiationOffer, M(11.0)); // offer 1 asks 11 and the bid starts there
+        sg.dice(c.dice);
+        screen.negotiate();
+        const SupplierKindInfo& info = SupplierKinds(c.kind);
+        EXPECT_EQ((sg.w.*info.offerAgreed)(1, 1), c.agreed);
+        EXPECT_EQ(sg.g.random.remaining(), 0u);
+    }
+}
+
+TEST(SupplierNewContract, WalkingAwayClosesTheOfferForThisPlayerOnly) {
+    SupplierGame sg(4, 2);
+    SupplierScreen screen(sg.g, SupplierKind::Oil);
+    screen.enter();
+    BidTo(screen, sg.w, M(8.0));
+    sg.dice({TextDie, Walks, 0.2});
+    screen.negotiate();
+    EXPECT_FALSE(sg.w.OilOfferOpen(1, 1));
+    EXPECT_EQ(screen.view().resultText, SupplierKinds(SupplierKind::Oil).newTexts->walksAway[1]);
+    EXPECT_FALSE(screen.view().negotiateEnabled);
+    EXPECT_FALSE(screen.view().stepsEnabled);
+    screen.enter();
+    EXPECT_EQ(screen.view().resultText, OfferClosedText);
+
+    // The other player's market is his own: the same supplier still talks to him.
+    sg.w.CurrentPlayer = 2;
+    sg.w.CurrentTeam = sg.w.PlayerTeam[2];
+    screen.enter();
+    EXPECT_TRUE(sg.w.OilOfferOpen(1, 2));
+    EXPECT_EQ(screen.view().resultText, OfferTalksText);
+    EXPECT_TRUE(screen.view().negotiateEnabled);
+    EXPECT_EQ(screen.view().bid, "11");
+}
+
+TEST(SupplierNewContract, AnAcceptedOfferWaitsForItsSignature) {
+    SupplierGame sg(4);
+    SupplierScreen screen(sg.g, SupplierKind::Engine);
+    screen.enter();
+    screen.select(3); // asks 13
+    BidTo(screen, sg.w, M(13.5));
+    sg.dice({TextDie, TextDie});
+    screen.negotiate();
+    ASSERT_TRUE(sg.w.EngineOfferAgreed(3, 1));
+
+    // Away to another screen, whose bid overwrites the shared one, and back.
+    sg.w.NegotiationOffer = M(1.0);
+    screen.enter();
+    screen.select(3);
+    EXPECT_EQ(screen.view().resultText, HarmonyText);
+    EXPECT_TRUE(screen.view().signEnabled);
+    EXPECT_FALSE(screen.view().negotiateEnabled);
+    EXPECT_EQ(screen.view().bid, "13,5");
+
+    screen.sign();
+    const int t = 4;
+    EXPECT_EQ(sg.w.TeamEngineName[t], "Toimittaja 3");
+    EXPECT_EQ(sg.w.TeamEnginePrice[t], M(13.5)); // the accepted bid, not the asking price
+    EXPECT_EQ(sg.w.TeamEngineContract[t], 2);
+    EXPECT_EQ(sg.w.TeamEngineLevel[t], Currency(16));
+    EXPECT_EQ(sg.w.TeamEngineReliability[t], Currency(18));
+    EXPECT_TRUE(sg.w.EngineOfferOpen(3, 1));
+    EXPECT_FALSE(sg.w.EngineOfferAgreed(3, 1));
+    const auto v = screen.view();
+    EXPECT_EQ(v.resultText, "Sinulla on jo moottoritoimittaja.");
+    EXPECT_FALSE(v.listEnabled);
+    EXPECT_FALSE(v.signEnabled);
+    EXPECT_TRUE(v.dismissEnabled);
+    EXPECT_EQ(v.details, "\nNimi: Toimittaja 3\nMoottorin taso: 16\nMoottorin luotettavuus: 18\n"
+                         "Sopimuksen hinta: 13,5 M€\nSopimuksen kesto: 2 vuotta\n");
+    const auto warnings = OfficeWarnings(sg.w, t);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Moottoreita ei ole!"), 0);
+}
+
+TEST(SupplierNewContract, TheWeeklyAccountsChargeTheSignedPrice) {
+    SupplierGame sg(4);
+    sg.w.Week = 2;
+    SupplierScreen screen(sg.g, SupplierKind::Oil);
+    screen.enter();
+    BidTo(screen, sg.w, M(12.5));
+    sg.dice({TextDie});
+    screen.negotiate();
+    screen.sign();
+    sg.g.random = Random::seeded(1);
+    const WeeklyAccounts a = ComputeWeeklyAccounts(sg.g);
+    const auto oil = std::find_if(a.lines.begin(), a.lines.end(), [](const AccountsLine& l) { return l.caption == "Öljyt:"; });
+    ASSERT_NE(oil, a.lines.end());
+    EXPECT_EQ(oil->amount, WeeklyShare(M(12.5))); // the accepted bid, 240 384 € a week
+    EXPECT_EQ(oil->amount, Currency(240384));
+}
+
+TEST(SupplierNewContract, TyresShowBothLevelsOnOneLine) {
+    SupplierGame sg(4);
+    SupplierScreen screen(sg.g, SupplierKind::Tyre);
+    screen.enter();
+    EXPECT_EQ(screen.view().rows[0], "Toimittaja 1        \t14 12\t2\t11,0");
+    SupplierScreen oils(sg.g, SupplierKind::Oil);
+    oils.enter();
+    EXPECT_EQ(oils.view().rows[1], "Toimittaja 2            \t13 17\t\t2\t12,0");
+    sg.dice({0.0, TextDie, 0.0});
+    screen.negotiate();
+    screen.sign();
+    EXPECT_EQ(screen.view().details,
+              "\nNimi: Toimittaja 1\nRenkaiden taso: 14 12\nSopimuksen hinta: 11 M€\nSopimuksen kesto: 2 vuotta\n");
+}
+
+TEST(SupplierRenewal, LongerRenewalsCostLess) {
+    // R = C x (1 + (t - 5) / 50 + r - y / 10): team 5, r = 0, C = 10.
+    struct Case {
+        int years;
+        double bid;
+        bool agreed;
+    };
+    for (const auto& c : std::vector<Case>{{1, 9.0, true}, {1, 8.9, false}, {3, 7.0, true}, {3, 6.9, false}}) {
+        SCOPED_TRACE(std::to_string(c.years) + " seasons at " + std::to_string(c.bid));
+        SupplierGame sg(5);
+        sg.engineContract(0, 10.0);
+        SupplierScreen screen(sg.g, SupplierKind::Engine);
+        screen.enter();
+        ASSERT_TRUE(screen.view().renewalVisible);
+        EXPECT_EQ(screen.view().renewalText, RenewalTalksText);
+        screen.setRenewalYears(c.years);
+        BidTo(screen, sg.w, M(c.bid), true);
+        sg.dice({0.0, TextDie, Stays});
+        screen.renewalNegotiate();
+        EXPECT_EQ(sg.w.TeamEngineRenewalAgreed[5], c.agreed);
+        EXPECT_EQ(screen.view().renewalSignEnabled, c.agreed);
+        if (c.agreed) {
+            screen.renewalSign();
+            EXPECT_EQ(sg.w.TeamEngineContract[5], c.years);
+            EXPECT_EQ(sg.w.TeamEnginePrice[5], M(c.bid));
+            EXPECT_FALSE(screen.view().renewalVisible);
+        }
+    }
+}
+
+TEST(SupplierRenewal, EachPlayerSignsForTheLengthHeAgreed) {
+    SupplierGame sg(5, 2);
+    sg.engineContract(0, 10.0);
+    sg.w.TeamEngineName[6] = "Toinen";
+    sg.w.TeamEnginePrice[6] = Currency(10);
+    sg.w.TeamEngineRenewalOffer[6] = 10;
+    sg.w.TeamEngineRenewalOpen[6] = true;
+    SupplierScreen screen(sg.g, SupplierKind::Engine);
+    screen.enter();
+    screen.setRenewalYears(3);
+    sg.dice({0.0, TextDie});
+    screen.renewalNegotiate(); // 10 reaches 10 x (1 + 0 - 0.3)
+    ASSERT_TRUE(sg.w.TeamEngineRenewalAgreed[5]);
+    // Player 2 uses the same screen for his own renewal in between.
+    sg.w.CurrentPlayer = 2;
+    sg.w.CurrentTeam = 6;
+    screen.enter();
+    EXPECT_EQ(screen.view().renewalYears, 1);
+    screen.setRenewalYears(2);
+    sg.w.CurrentPlayer = 1;
+    sg.w.CurrentTeam = 5;
+    screen.enter();
+    EXPECT_EQ(screen.view().renewalYears, 3);
+    screen.renewalSign();
+    EXPECT_EQ(sg.w.TeamEngineContract[5], 3);
+}
+
+TEST(SupplierRenewal, AnInsultEndsTheRenewalForTheSeason) {
+    SupplierGame sg(5);
+    sg.engineContract(0, 10.0);
+    SupplierScreen screen(sg.g, SupplierKind::Engine);
+    screen.enter();
+    BidTo(screen, sg.w, M(5.9), true);
+    sg.dice({0.4});
+    screen.renewalNegotiate();
+    const auto v = screen.view();
+    EXPECT_EQ(v.renewalText, SupplierKinds(SupplierKind::Engine).renewalTexts->insulted[2]);
+    EXPECT_FALSE(v.renewalStepsEnabled || v.renewalNegotiateEnabled || v.renewalSliderEnabled || v.renewalSignEnabled);
+    EXPECT_FALSE(sg.w.TeamEngineRenewalOpen[5]);
+    EXPECT_EQ(sg.w.TeamEngineRenewalOffer[5].value(), 5.9);
+    screen.enter();
+    EXPECT_EQ(screen.view().renewalText, RenewalClosedText);
+    // Steps and the slider do nothing once the controls are off.
+    screen.renewalStep(BidStep::UpOne);
+    screen.setRenewalYears(3);
+    EXPECT_EQ(screen.view().renewalBid, "5,9");
+    EXPECT_EQ(screen.view().renewalYears, 1);
+}
+
+TEST(SupplierDismissal, CostsSeasonsLeftTimesPrice) {
+    struct Case {
+        int seasons;
+        double price;
+        std::string named;
+        long long euros;
+    };
+    for (const auto& c : std::vector<Case>{{0, 12.5, "0", 0}, {2, 12.5, "25", 25000000}, {3, 0.7, "2,1", 2100000}}) {
+        SCOPED_TRACE(c.seasons);
+        SupplierGame sg(4);
+        sg.engineContract(c.seasons, c.price);
+        sg.dialogs.answer(true);
+        SupplierScreen screen(sg.g, SupplierKind::Engine);
+        screen.enter();
+        screen.dismiss();
+        ASSERT_EQ(sg.dialogs.shown.size(), 1u);
+        EXPECT_EQ(sg.dialogs.shown[0].title, "Irtisanomisen vahvistus.");
+        EXPECT_EQ(sg.dialogs.shown[0].text, "Moottoritoimittajan irtisanominen maksaa " + c.named +
+                                                " M€. Haluatko irtisanoa moottoritoimittajan?");
+        EXPECT_EQ(sg.w.TeamMoney[4], Currency(100000000 - c.euros));
+        EXPECT_EQ(sg.w.TeamEngineName[4], "");
+        EXPECT_EQ(sg.w.TeamEngineContract[4], 0);
+        EXPECT_EQ(sg.w.TeamEnginePrice[4], Currency(0));
+        EXPECT_EQ(sg.w.TeamEngineLevel[4], Currency(0));
+        EXPECT_TRUE(screen.view().listEnabled); // free to find a new one
+        EXPECT_FALSE(screen.view().renewalVisible);
+    }
+}
+
+TEST(SupplierDismissal, NoKeepsTheSupplier) {
+    SupplierGame sg(4);
+    sg.engineContract(2, 10.0);
+    sg.dialogs.answer(false);
+    SupplierScreen screen(sg.g, SupplierKind::Tyre);
+    sg.w.TeamTyreName[4] = "Kumi";
+    sg.w.TeamTyreContract[4] = 1;
+    sg.w.TeamTyrePrice[4] = Currency(4);
+    screen.enter();
+    screen.dismiss();
+    EXPECT_EQ(sg.dialogs.shown.at(0).text,
+              "Rengastoimittajan irtisanominen maksaa 4 M€. Haluatko irtisanoa rengastoimittajan?");
+    EXPECT_EQ(sg.w.TeamTyreName[4], "Kumi");
+    EXPECT_EQ(sg.w.TeamMoney[4], Currency(100000000));
+}
+
+TEST(SupplierScreenControls, DisabledControlsDoNothing) {
+    SupplierGame sg(4);
+    sg.engineContract(2, 10.0);
+    SupplierScreen screen(sg.g, SupplierKind::Engine);
+    screen.enter();
+    const Currency before = sg.w.NegotiationOffer;
+    screen.step(BidStep::UpOne); // a team with a supplier cannot bid on the market
+    screen.negotiate();          // and draws no dice (the generator is clock-seeded: no script)
+    screen.sign();
+    EXPECT_EQ(sg.w.NegotiationOffer, before);
+    EXPECT_FALSE(sg.w.EngineOfferAgreed(1, 1));
+    EXPECT_EQ(sg.w.TeamEngineName[4], "Vanha Moottori");
+    EXPECT_EQ(screen.view().resultText, "Sinulla on jo moottoritoimittaja.");
+}

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/Invariants.h"
+
+using namespace vp;
+
+TEST(ContractInvariants, EachBrokenContractIsNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(World&)> spoil;
+        std::string line; // empty: nothing is broken
+    };
+    const std::vector<Case> cases = {
+        {"a sound world", [](World&) {}, ""},
+        {"an engine for four seasons", [](World& w) { w.TeamEngineContract[2] = 4; }, "team 2: engine contract of 4 seasons"},
+        {"a designer for five", [](World& w) { w.TeamDesignerContract[2] = 5; }, ""},
+        {"a sponsor with no name", [](World& w) { w.TeamSponsorName[2] = ""; }, "team 2: sponsor contract without a name"},
+        {"an expired contract keeps its name", [](World& w) { w.TeamOilContract[2] = 0; }, ""},
+        {"a negative price", [](World& w) { w.TeamTyrePrice[2] = Currency(-1); }, "team 2: tyre price below 0"},
+        {"a negative bid", [](World& w) { w.EngineOfferBid(3, 2) = -0.1; }, "player 2: supplier offer 3 below 0"},
+        {"a negative renewal bid", [](World& w) { w.TeamDesignerRenewalOffer[1] = -1; },
+         "team 1: a renewal bid below 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        w.TeamCount = 2;
+        for (int t = 1; t <= 2; ++t) {
+            w.TeamEngineName[t] = w.TeamTyreName[t] = w.TeamOilName[t] = w.TeamSponsorName[t] = w.TeamDesignerName[t] =
+                "Nimi";
+            w.TeamEngineContract[t] = w.TeamTyreContract[t] = w.TeamOilContract[t] = w.TeamSponsorContract[t] = 3;
+            w.TeamDesignerContract[t] = 2;
+            w.TeamEnginePrice[t] = Currency(20);
+        }
+        c.spoil(w);
+        const auto broken = CheckContractInvariants(w);
+        if (c.line.empty()) {
+            EXPECT_TRUE(broken.empty()) << broken.front();
+        } else {
+            ASSERT_EQ(broken.size(), 1u);
+            EXPECT_EQ(broken[0], c.line);
+        }
+    }
+}

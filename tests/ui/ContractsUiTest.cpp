@@ -1,0 +1,188 @@
+// The contract screens driven through the real window: signing an engine supplier and a sponsor
+// from the office's buttons, and a dismissal with its confirmation.
+
+#include <QtTest>
+
+#include "files/DataLoader.h"
+#include "shell/NewGame.h"
+#include "ui/Application.h"
+#include "ui/ContractWidgets.h"
+#include "ui/MainWindow.h"
+#include "ui/Screens.h"
+
+using namespace vp;
+using namespace vp::ui;
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir saves;
+    ScriptedDialogs dialogs;
+    Game game;
+    Shell shell;
+    MainWindow window;
+    Fixture()
+        : game(VAUHTIPOMO_DATA_DIR, saves.path().toStdString(), &dialogs, Random::seeded(5)), shell(game),
+          window((shell.startUp(), shell)) {
+        window.show();
+    }
+    OfficeWidget* office() { return static_cast<OfficeWidget*>(window.widgetFor(ScreenId::Office)); }
+    World& w() { return game.world(); }
+    int team() { return w().CurrentTeam.floorInt(); }
+};
+
+// A one-player game of 2000 with a founded team, which has no contract of any kind.
+void FoundTeam(Fixture& f) {
+    f.shell.menuNewGame();
+    auto& ng = f.shell.model<NewGameScreen>(ScreenId::NewGame);
+    ng.selectPlayers(0);
+    ng.selectYear(static_cast<int>(std::find(StartingYears.begin(), StartingYears.end(), 2000) - StartingYears.begin()));
+    ng.confirmOptions();
+    ng.setManagerName(1, "Pelaaja 1");
+    ng.selectTeam(1, static_cast<int>(ng.view().managers[0].teams.size()) - 1);
+    ng.confirmManager(1);
+    ng.setOwnTeamName(1, "Tyhjä talli");
+    ng.confirmOwnTeam(1);
+    f.shell.startGame();
+    f.shell.saveDialogSave();
+    f.window.sync();
+    QVERIFY(f.office()->isVisible());
+}
+
+// The office's button with this caption.
+QPushButton* OfficeButton(Fixture& f, const QString& caption) {
+    for (QPushButton* b : f.office()->buttons)
+        if (b->text() == caption) return b;
+    return nullptr;
+}
+
+bool Warns(Fixture& f, const QString& warning) { return f.office()->warnings->text().split('\n').contains(warning); }
+
+void Click(QPushButton* b) {
+    QVERIFY(b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Opens the engine screen and signs offer `row` (0-based) for 1.3 x its asking price.
+void SignEngine(Fixture& f, int row) {
+    QVERIFY(Warns(f, "Moottoreita ei ole!"));
+    Click(OfficeButton(f, "Moottorit"));
+    auto* screen = static_cast<SupplierWidget*>(f.window.widgetFor(ScreenId::Engines));
+    QVERIFY(screen->isVisible());
+    QVERIFY(!screen->renewal->isVisible());
+    QCOMPARE(screen->list->rowCount(), 15);
+    screen->list->setCurrentCell(row, 0);
+    const int p = f.w().CurrentPlayer;
+    const double price = f.w().EngineOfferPrice(row + 1, p).value();
+    QCOMPARE(screen->steps.bid->text(), QString::fromStdString(MillionsText(MoneyOf(price))));
+    // Well above what a team at the foot of the table must pay (P x 1.18).
+    for (double bid = price; bid < price * 1.3; bid += 1) Click(screen->steps.buttons[3]);
+    f.game.random = Random::scripted({0.0, 0.0}); // the acceptance text, then no glad one
+    Click(screen->negotiate);
+    QVERIFY(screen->sign->isEnabled());
+    QVERIFY(!screen->negotiate->isEnabled());
+    QCOMPARE(screen->result->text().toStdString(),
+             std::string(SupplierKinds(SupplierKind::Engine).newTexts->accepts[0]));
+    Click(screen->sign);
+    QCOMPARE(screen->result->text(), QString("Sinulla on jo moottoritoimittaja."));
+    QVERIFY(screen->dismiss->isEnabled());
+    QVERIFY(!screen->list->isEnabled());
+}
+
+} // namespace
+
+class ContractsUiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void signAnEngineSupplier() {
+        Fixture f;
+        FoundTeam(f);
+        SignEngine(f, 2);
+        const int t = f.team();
+        QCOMPARE(QString::fromStdString(f.w().TeamEngineName[t]),
+                 QString::fromStdString(f.w().EngineOfferName(3, 1)));
+        QCOMPARE(int(f.w().TeamEngineContract[t]), f.w().EngineOfferYears(3, 1).floorInt());
+        QVERIFY(f.w().TeamEnginePrice[t] > MoneyOf(f.w().EngineOfferPrice(3, 1).value()));
+        auto* screen = static_cast<SupplierWidget*>(f.window.widgetFor(ScreenId::Engines));
+        QVERIFY(screen->details->text().contains("Sopimuksen kesto: "));
+        Click(screen->back);
+        QVERIFY(f.office()->isVisible());
+        QVERIFY(!Warns(f, "Moottoreita ei ole!"));
+        QVERIFY(Warns(f, "Renkaita ei ole!"));
+    }
+
+    void signASponsorWithATarget() {
+        Fixture f;
+        FoundTeam(f);
+        QVERIFY(Warns(f, "Pääsponsori puuttuu!"));
+        Click(OfficeButton(f, "Sponsorit"));
+        auto* screen = static_cast<SponsorWidget*>(f.window.widgetFor(ScreenId::Sponsors));
+        QVERIFY(screen->isVisible());
+        screen->list->setCurrentCell(1, 0);
+        const double money = f.w().SponsorOfferMoney(2, 1).value();
+        screen->target->setCurrentIndex(2); // "Yli 20 pistettä"
+        Click(screen->negotiate);
+        QVERIFY(!screen->target->isEnabled()); // fixed by the first negotiation
+        QVERIFY(screen->offer->text().startsWith("Nimi: "));
+        Click(screen->sign);
+        const int t = f.team();
+        QCOMPARE(int(f.w().TeamSponsorTarget[t]), 2);
+        QCOMPARE(f.w().TeamSponsorMoney[t], Currency(static_cast<long long>(std::floor(money * 42 / 40))));
+        QCOMPARE(screen->offer->text(), QString("Sinulla on jo pääsponsori!"));
+        QVERIFY(screen->current->text().contains("Miinukset mikäli talli ei saa 20 pistettä: "));
+        Click(screen->back);
+        QVERIFY(f.office()->isVisible());
+        QVERIFY(!Warns(f, "Pääsponsori puuttuu!"));
+    }
+
+    void dismissingAsksFirst() {
+        Fixture f;
+        FoundTeam(f);
+        SignEngine(f, 0);
+        auto* screen = static_cast<SupplierWidget*>(f.window.widgetFor(ScreenId::Engines));
+        const int t = f.team();
+        const Currency cost = f.w().TeamEnginePrice[t] * f.w().TeamEngineContract[t];
+        const Currency money = f.w().TeamMoney[t];
+        f.dialogs.answer(false);
+        Click(screen->dismiss);
+        QCOMPARE(QString::fromStdString(f.dialogs.shown.back().title), QString("Irtisanomisen vahvistus."));
+        QCOMPARE(QString::fromStdString(f.dialogs.shown.back().text),
+                 QString::fromStdString("Moottoritoimittajan irtisanominen maksaa " + MillionsText(cost) +
+                                        " M€. Haluatko irtisanoa moottoritoimittajan?"));
+        QVERIFY(!f.w().TeamEngineName[t].empty()); // "Ei" keeps him
+        f.dialogs.answer(true);
+        Click(screen->dismiss);
+        QVERIFY(f.w().TeamEngineName[t].empty());
+        QCOMPARE(f.w().TeamMoney[t], money - cost * 1000000);
+        QVERIFY(screen->list->isEnabled()); // free to sign another
+        QVERIFY(!screen->dismiss->isEnabled());
+        Click(screen->back);
+        QVERIFY(Warns(f, "Moottoreita ei ole!"));
+    }
+
+    void theDesignerScreenHiresThroughTheWindow() {
+        Fixture f;
+        FoundTeam(f);
+        Click(OfficeButton(f, "Insinöörit"));
+        auto* screen = static_cast<DesignerWidget*>(f.window.widgetFor(ScreenId::Designer));
+        QVERIFY(screen->isVisible());
+        QVERIFY(screen->list->rowCount() >= 18);
+        screen->length.slider->setValue(2);
+        for (int i = 0; i < 5; ++i) Click(screen->steps.buttons[3]);
+        f.game.random = Random::scripted({0.0, 0.0});
+        Click(screen->negotiate);
+        Click(screen->hire);
+        const int t = f.team();
+        QCOMPARE(int(f.w().TeamDesignerContract[t]), 2);
+        QCOMPARE(screen->result->text(), QString("Sinulla on jo pääinsinööri."));
+        QVERIFY(screen->legend->text().contains("PP = Palkkapyyntö"));
+    }
+};
+
+int main(int argc, char** argv) {
+    vp::ui::Application app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    ContractsUiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "ContractsUiTest.moc"
