@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the core tests, the same tests under AddressSanitizer and
+# Sets up, builds and runs every test: the core and window tests with the checks of the installed
+# tree and the Debian package, the same core tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz harnesses over their corpus plus a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
-vp_install_packages "${VP_CORE_PACKAGES[@]}" "${VP_UI_PACKAGES[@]}"
+vp_install_packages "${VP_CORE_PACKAGES[@]}" "${VP_UI_PACKAGES[@]}" "${VP_PACKAGING_PACKAGES[@]}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 

@@ -223,6 +223,7 @@ void StatisticsScreen::activate() {
     v_.calendarHeader =
         "Viikko    Nimi              Maa               Radan pituus    Kierroslukumäärä    Voittaja";
     v_.calendar = Calendar(w);
+    v_.charts = SeasonChartData(w);
 
     v_.previousHeader = ChampionshipHeader;
     v_.previousDrivers = StatsTable{ChampionshipColumns(), {}, {}};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "stats/SeasonCharts.h"
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
@@ -47,9 +48,10 @@ struct SliderState {
 
 struct StatisticsView {
     std::string title = "Tilastot";
-    std::array<std::string, 6> tabs = {"Kuljettajien pisteet", "Tallien pisteet",   "Top 20",
-                                       "Rataennätykset",       " Edelliset kaudet", "Kisakalenteri"};
-    int tab = 0; // the tab in front, 0..5
+    std::array<std::string, 7> tabs = {"Kuljettajien pisteet", "Tallien pisteet",   "Top 20",
+                                       "Rataennätykset",       " Edelliset kaudet", "Kisakalenteri",
+                                       "Kaaviot"};
+    int tab = 0; // the tab in front, 0..6
 
     // "Kuljettajien pisteet"
     std::string driversHeader; // Label18
@@ -80,6 +82,9 @@ struct StatisticsView {
     // "Kisakalenteri"
     std::string calendarHeader; // Label12
     StatsTable calendar;
+
+    // "Kaaviot": both championships race by race
+    SeasonChart charts;
 
     std::string backCaption = "Takaisin"; // Command1
 };

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "ui/SeasonCharts.h"
 #include "ui/WeekScreens.h"
 
 namespace vp::ui {
@@ -249,6 +250,8 @@ StatisticsWidget::StatisticsWidget(Shell& shell, std::function<void()> changed, 
     calendar = new StatsTableWidget(this);
     calendar->showLastColumnAt(3); // the winner beside the venue
     page(v.tabs[5])->addWidget(calendar);
+    charts = new SeasonChartsWidget(this);
+    page(v.tabs[6])->addWidget(charts);
     back = new QPushButton(q(v.backCaption), this);
     layout->addWidget(back, 0, Qt::AlignRight);
 
@@ -292,6 +295,7 @@ void StatisticsWidget::render() {
     previousDrivers->fill(v.previousDrivers);
     previousTeams->fill(v.previousTeams);
     calendar->fill(v.calendar);
+    charts->render(v.charts);
     rendering_ = false;
 }
 

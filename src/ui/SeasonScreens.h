@@ -16,6 +16,8 @@
 
 namespace vp::ui {
 
+class SeasonChartsWidget;
+
 // A read-only table from the core's rows and columns. Every column is as wide as its widest
 // cell, so nothing is cut; what does not fit scrolls sideways.
 class StatsTableWidget : public QTableWidget {
@@ -60,6 +62,7 @@ public:
     StatsTableWidget *drivers, *teams, *top, *records, *previousDrivers, *previousTeams, *calendar;
     QLabel *topTitle, *topNote, *seasonYear, *problems;
     QSlider *topSlider, *seasonSlider;
+    SeasonChartsWidget* charts;
     QPushButton* back;
 
 private:

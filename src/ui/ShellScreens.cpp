@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Screens.h"
+#include "world/Version.h"
 
 namespace vp::ui {
 
@@ -144,6 +145,7 @@ AboutDialog::AboutDialog(Shell& shell, std::function<void()> changed, QWidget* p
         "radat ja maat ovat oikeita.",
     };
     for (const char* line : lines) layout->addWidget(new QLabel(QString::fromUtf8(line), this));
+    layout->insertWidget(1, new QLabel(QStringLiteral("Versio ") + GameVersion(), this));
     auto* ok = new QPushButton("OK", this);
     ok->setDefault(true);
     layout->addWidget(ok, 0, Qt::AlignHCenter);

@@ -7,6 +7,9 @@
 
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QToolTip>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 #include <filesystem>
 
 #include "files/SavedGame.h"
@@ -16,10 +19,12 @@
 #include "ui/MainWindow.h"
 #include "ui/NewsWidget.h"
 #include "ui/Screens.h"
+#include "ui/SeasonCharts.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
 #include "ui/WidgetRegistry.h"
 #include "ui/WorkshopWidgets.h"
+#include "world/Version.h"
 
 using namespace vp;
 using namespace vp::ui;
@@ -943,6 +948,90 @@ private slots:
         QCOMPARE(w.TeamTestingBudget[t], Currency(12));
         QCOMPARE(org->testingMillions->text(), QString("1,2"));
         QTest::mouseClick(org->back, Qt::LeftButton);
+        QVERIFY(f.office()->isVisible());
+    }
+
+    // ---- The charts tab of the statistics ----------------------------------------------------
+
+    // Each chart line ends at its total in the championship tables, the leader first, and the
+    // player's team is charted.
+    static void checkChart(QChartView* view, const StatsTableWidget* table, int races, const QString& own) {
+        const auto series = view->chart()->series();
+        QVERIFY(!series.isEmpty());
+        QVERIFY(view->chart()->legend()->isVisible());
+        bool ownFound = false;
+        for (int i = 0; i < series.size(); ++i) {
+            auto* line = qobject_cast<QLineSeries*>(series[i]);
+            QVERIFY(line);
+            QCOMPARE(line->count(), races + 1); // from nothing before the first race
+            int row = 0;
+            while (row < table->rowCount() && table->item(row, 1)->text() != line->name()) ++row;
+            const double last = line->at(races).y();
+            if (row == table->rowCount()) {
+                QCOMPARE(last, 0.0); // a player's driver yet without points is not in the table
+            } else {
+                QCOMPARE(last, table->item(row, table->columnCount() - 1)->text().toDouble());
+                if (i == 0) QCOMPARE(row, 0);
+            }
+            ownFound = ownFound || line->name() == own;
+        }
+        QVERIFY2(ownFound, qPrintable(own));
+        const auto axes = view->chart()->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        QCOMPARE(axes[0]->titleText(), QString("Kilpailu"));
+        QCOMPARE(view->chart()->axes(Qt::Vertical)[0]->titleText(), QString("Pisteet"));
+    }
+
+    void aboutBoxShowsTheVersion() {
+        Fixture f;
+        f.window.about->trigger();
+        QWidget* about = f.window.widgetFor(ScreenId::About);
+        QVERIFY(about->isVisible());
+        QStringList texts;
+        for (auto* l : about->findChildren<QLabel*>()) texts << l->text();
+        QVERIFY2(texts.contains(QString("Versio ") + GameVersion()), qPrintable(texts.join('|')));
+    }
+
+    void chartsTabFollowsTheStandings() {
+        Fixture f;
+        playNewGame(f, 2001, {2});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        for (int race = 1; race <= 2; ++race) {
+            w.Week = w.RaceWeek[race];
+            f.shell.enter(ScreenId::Office);
+            f.window.sync();
+            QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
+            for (int guard = 0; guard < 30 && f.shell.screen() != ScreenId::Office; ++guard)
+                QTest::keyClick(f.window.widgetFor(f.shell.screen()), Qt::Key_Return);
+            QCOMPARE(f.shell.screen(), ScreenId::Office);
+        }
+        QCOMPARE(int(w.NextRaceIndex.value()), 3);
+
+        f.window.statistics->trigger();
+        auto* stats = static_cast<StatisticsWidget*>(f.window.widgetFor(ScreenId::Statistics));
+        QVERIFY(stats->isVisible());
+        QTabBar* bar = stats->tabs->tabBar();
+        QCOMPARE(bar->tabText(6), QString("Kaaviot"));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(6).center());
+        QVERIFY(stats->charts->isVisible());
+        QVERIFY(stats->charts->drivers->isVisible());
+        QVERIFY(!stats->charts->note->isVisible());
+        const int own = w.PlayerTeam[1].floorInt();
+        checkChart(stats->charts->drivers, stats->drivers, 2, QString::fromStdString(w.PersonName[FirstDriverSlot(own)]));
+        // Pointing near race 2 on the leader's line names that race and the line.
+        auto* leader = qobject_cast<QLineSeries*>(stats->charts->drivers->chart()->series().first());
+        emit leader->hovered(QPointF(2.2, leader->at(2).y()), true);
+        QVERIFY2(QToolTip::text().startsWith("2. kilpailu, " + QString::fromStdString(w.TrackPlace[2]) + ": " +
+                                             leader->name() + " "),
+                 qPrintable(QToolTip::text()));
+        emit leader->hovered(QPointF(2.2, 0), false);
+        QTabBar* which = stats->charts->which->tabBar();
+        QCOMPARE(which->tabText(1), QString("Tallien pisteet"));
+        QTest::mouseClick(which, Qt::LeftButton, {}, which->tabRect(1).center());
+        QVERIFY(stats->charts->teams->isVisible());
+        checkChart(stats->charts->teams, stats->teams, 2, QString::fromStdString(w.TeamName[own]));
+        QTest::mouseClick(stats->back, Qt::LeftButton);
         QVERIFY(f.office()->isVisible());
     }
 };

@@ -81,6 +81,7 @@ std::string Usage() {
            "  --seasons S       pelaa S kokonaista kautta\n"
            "  --data-dir DIR    pelin datakansio (oletus: ohjelman vieressä tai asennettu)\n"
            "  --event-counts    laske illan tapahtumat ja vastaukset, luettele kohtaamattomat\n"
+           "  --version         ohjelman versio\n"
            "  --help            tämä ohje\n";
 }
 
@@ -94,6 +95,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--year") {
             o.year = static_cast<int>(parseWhole(a, value(i), 1, 9999));
             if (!IsStartingYear(o.year))

@@ -37,6 +37,7 @@ struct Options {
     // Counts the evening events met and the answers given, printed at the end with the
     // events and answers never met.
     bool eventCounts = false;
+    bool version = false;
 };
 
 // Parses the command line; throws std::invalid_argument with a message for the user.

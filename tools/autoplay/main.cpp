@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "Autoplay.h"
+#include "world/Version.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -10,6 +11,10 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& e) {
         std::cerr << "vauhtipomo-autoplay: " << e.what() << "\n\n" << vp::autoplay::Usage();
         return 2;
+    }
+    if (options.version) {
+        std::cout << "vauhtipomo-autoplay " << vp::GameVersion() << "\n";
+        return 0;
     }
     if (options.help) {
         std::cout << vp::autoplay::Usage();

@@ -288,6 +288,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < DevelopmentAreas; ++i) shell.model<DevelopmentScreen>(ScreenId::Development).setLevel(i, i + 3);
     shot(ScreenId::Development, "Form22-kehitys");
     shell.ok();
+    // Four more race weekends, so the statistics' charts show a race going on.
+    for (int more = 0; more < 4; ++more) {
+        w.Week = w.RaceWeek[w.NextRaceIndex.floorInt()];
+        shell.endTurn();
+        shell.endTurn();
+        while (shell.screen() != ScreenId::Office) shell.ok();
+    }
     // The views of the team and the season, and the season's special screens.
     shell.menuStatistics();
     shot(ScreenId::Statistics, "Form16-tilastot");
@@ -304,6 +311,8 @@ int main(int argc, char** argv) {
             shot(ScreenId::Statistics, name);
         }
     }
+    shell.model<StatisticsScreen>(ScreenId::Statistics).selectTab(6);
+    shot(ScreenId::Statistics, "Form16-tilastot-kaaviot");
     shell.ok();
     shell.enter(ScreenId::OtherTeams);
     shot(ScreenId::OtherTeams, "Form6-muut-tallit");

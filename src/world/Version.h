@@ -1,0 +1,8 @@
+#pragma once
+// The game's version, as the build gives it (the project version in CMakeLists.txt).
+
+namespace vp {
+
+const char* GameVersion();
+
+} // namespace vp
