@@ -124,9 +124,12 @@ void OfferTable::fill(const std::vector<std::string>& rows, int selected, bool e
 
 // ---- Engines, tyres and oils ---------------------------------------------------------------------
 
-SupplierScreen& SupplierWidget::model() const { return shell_.model<SupplierScreen>(id_); }
+SupplierScreen& SupplierWidget::model() const {
+    return shell_.model<SupplierScreen>(id_);
+}
 
-SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<void()> changed, QWidget* parent)
+SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<void()> changed,
+                               QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent), id_(SupplierKinds(kind).screen) {
     const SupplierView v = model().view();
     auto* layout = new QHBoxLayout(this);
@@ -234,7 +237,9 @@ void SupplierWidget::render() {
 
 // ---- The chief designer --------------------------------------------------------------------------
 
-DesignerScreen& DesignerWidget::model() const { return shell_.model<DesignerScreen>(ScreenId::Designer); }
+DesignerScreen& DesignerWidget::model() const {
+    return shell_.model<DesignerScreen>(ScreenId::Designer);
+}
 
 DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -353,7 +358,9 @@ void DesignerWidget::render() {
 
 // ---- The sponsor ---------------------------------------------------------------------------------
 
-SponsorScreen& SponsorWidget::model() const { return shell_.model<SponsorScreen>(ScreenId::Sponsors); }
+SponsorScreen& SponsorWidget::model() const {
+    return shell_.model<SponsorScreen>(ScreenId::Sponsors);
+}
 
 SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
