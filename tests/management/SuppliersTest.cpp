@@ -7,6 +7,8 @@
 #include "management/Accounts.h"
 #include "management/Suppliers.h"
 #include "shell/Office.h"
+#include "shell/Rollover.h"
+#include "support/ShellGame.h"
 
 using namespace vp;
 
@@ -411,4 +413,43 @@ TEST(SupplierScreenControls, DisabledControlsDoNothing) {
     EXPECT_FALSE(sg.w.EngineOfferAgreed(1, 1));
     EXPECT_EQ(sg.w.TeamEngineName[4], "Vanha Moottori");
     EXPECT_EQ(screen.view().resultText, "Sinulla on jo moottoritoimittaja.");
+}
+
+TEST(SupplierSeasons, AOneSeasonContractComesUpForRenewalAtTheNewYear) {
+    test::ShellGame sg({0});
+    World& w = sg.w();
+    const int t = w.CurrentTeam.floorInt();
+    w.EngineOfferYears(1, 1) = 1;
+    sg.shell.enter(ScreenId::Engines);
+    auto& screen = sg.shell.model<SupplierScreen>(ScreenId::Engines);
+    BidTo(screen, w, MoneyOf(w.EngineOfferPrice(1, 1).value() * 2));
+    screen.negotiate();
+    screen.sign();
+    ASSERT_EQ(w.TeamEngineContract[t], 1);
+    const Currency level = w.TeamEngineLevel[t];
+    sg.shell.ok();
+    ASSERT_EQ(sg.shell.screen(), ScreenId::Office);
+
+    w.SaveSlot = 1;
+    StartNewSeason(sg.t.game);
+    EXPECT_EQ(w.TeamEngineContract[t], 0);
+    // The renewal price follows the engine's level: Int((L^2 + 5 L r) / 6 x 10) / 10 for some r.
+    const double l = level.toDouble(), price = w.TeamEnginePrice[t].toDouble();
+    EXPECT_GE(price, std::floor((l * l) / 6 * 10) / 10);
+    EXPECT_LE(price, (l * l + 5 * l) / 6);
+    sg.shell.enter(ScreenId::Engines);
+    auto v = screen.view();
+    ASSERT_TRUE(v.renewalVisible);
+    EXPECT_EQ(v.renewalText, RenewalTalksText);
+    EXPECT_EQ(v.renewalBid, MillionsText(w.TeamEnginePrice[t]));
+    EXPECT_FALSE(v.listEnabled); // the old supplier is still attached
+    screen.setRenewalYears(2);
+    BidTo(screen, w, w.TeamEnginePrice[t] * 2, true);
+    screen.renewalNegotiate();
+    ASSERT_TRUE(screen.view().renewalSignEnabled);
+    screen.renewalSign();
+    EXPECT_EQ(w.TeamEngineContract[t], 2);
+    EXPECT_EQ(w.TeamEnginePrice[t], MoneyOf(price) * 2);
+    const auto warnings = OfficeWarnings(w, t);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Moottoreita ei ole!"), 0);
 }
