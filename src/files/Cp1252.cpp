@@ -5,11 +5,14 @@
 namespace vp {
 
 namespace {
-// 0x80..0x9F; the rest of the page is Latin-1.
+// 0x80..0x9F; the rest of the page is Latin-1. The five bytes the code page leaves undefined
+// (81, 8D, 8F, 90, 9D) stand for the C1 control of the same number, as Windows itself maps
+// them: every byte then decodes to a character that encodes back to that very byte, so a
+// file that loads can always be saved again.
 constexpr std::array<char32_t, 32> HighTable = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -95,7 +98,7 @@ std::string EncodeCp1252(std::string_view utf8) {
         }
         bool found = false;
         for (std::size_t k = 0; k < HighTable.size(); ++k) {
-            if (HighTable[k] == cp && cp != 0xFFFD) {
+            if (HighTable[k] == cp) {
                 out += static_cast<char>(0x80 + k);
                 found = true;
                 break;

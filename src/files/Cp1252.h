@@ -12,10 +12,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The Unicode code point of a Windows-1252 byte; the five undefined bytes give U+FFFD.
+// The Unicode code point of a Windows-1252 byte; the five undefined bytes give the C1 control
+// of the same number, so that every byte value survives a decode and an encode.
 char32_t Cp1252ToCodePoint(unsigned char byte);
 
-// Decodes Windows-1252 bytes to UTF-8. Never fails.
+// Decodes Windows-1252 bytes to UTF-8. Never fails; EncodeCp1252 gives back the same bytes.
 std::string DecodeCp1252(std::string_view bytes);
 
 // Encodes UTF-8 text to Windows-1252. A character the code page cannot hold (or text that is

@@ -81,6 +81,9 @@ void RecordWriter::put(std::string_view field) {
 }
 
 void RecordWriter::str(std::string_view s) {
+    // The reader ends a string at its next quote; there is no escape.
+    if (s.find('"') != std::string_view::npos)
+        throw RecordWriteError("tekstiä " + std::string(s) + " ei voi tallentaa, koska siinä on lainausmerkki");
     separate();
     out_ += '"';
     out_ += s;
@@ -94,7 +97,21 @@ void RecordWriter::i16(std::int16_t v) {
     out_.append(buf, r.ptr);
 }
 
+void RecordWriter::cur(Currency c) {
+    const std::uint64_t mag = c.raw() < 0 ? 0 - static_cast<std::uint64_t>(c.raw()) : static_cast<std::uint64_t>(c.raw());
+    if (mag >= static_cast<std::uint64_t>(MaxFileCurrencyRaw))
+        throw RecordWriteError("rahasumma " + FormatCurrency(c) + " on liian suuri tallennettavaksi");
+    put(FormatCurrency(c));
+}
+
+void RecordWriter::f32(float v) {
+    if (!std::isfinite(v)) throw RecordWriteError("luku ei ole äärellinen, sitä ei voi tallentaa");
+    put(FormatFloat32(v));
+}
+
 void RecordWriter::num(const Number& n) {
+    if (!n.isEmpty() && !(std::fabs(n.value()) <= MaxFileNumber))
+        throw RecordWriteError("luku " + FormatNumber(n) + " on liian suuri tallennettavaksi");
     if (!n.isEmpty() && n.value() == std::floor(n.value()) && std::fabs(n.value()) < 1e15) {
         // Whole numbers, the common case, print as plain digits.
         separate();
@@ -140,6 +157,11 @@ RecordReader::Field RecordReader::next() {
                         "Tiedosto " + label_ + " päättyy kesken: kenttää " + std::to_string(fieldNo_) +
                             " ei ole (rivi " + std::to_string(line_) + ").");
     }
+    // A byte-order mark is no part of the format (the files are Windows-1252); decoded it
+    // would cling to the first field and be written back as text.
+    if (fieldNo_ == 1 && (text_.compare(pos_, 6, "\xC3\xAF\xC2\xBB\xC2\xBF") == 0 ||
+                          text_.compare(pos_, 3, "\xEF\xBB\xBF") == 0))
+        fail("tiedoston alussa on UTF-8-tunniste (BOM)");
     Field f{{}, false};
     if (text_[pos_] == '"') {
         const std::size_t close = text_.find('"', pos_ + 1);
@@ -158,6 +180,8 @@ RecordReader::Field RecordReader::next() {
         std::size_t last = end;
         while (last > pos_ && isBlank(text_[last - 1])) --last;
         f.text = std::string_view(text_).substr(pos_, last - pos_);
+        // Read as text it would be written back quoted, with the quote inside ending it early.
+        if (f.text.find('"') != std::string_view::npos) fail("lainausmerkki lainaamattoman kentän keskellä");
         pos_ = end;
     }
     // One separator ends the field: a comma, or a line end (CR LF, LF or CR).
@@ -227,23 +251,33 @@ Currency RecordReader::readCurrency() {
     const Field f = next();
     if (!f.quoted && f.text.empty()) return Currency{};
     const double approx = parseReal(f, "rahasummaa");
-    if (std::fabs(approx) >= 9.2e14) fail("rahasumma " + std::string(f.text) + " on liian suuri");
+    const std::string tooLarge = "rahasumma " + std::string(f.text) + " on liian suuri";
     std::string_view t = f.text;
-    if (t.find_first_of("eE") != std::string_view::npos) return Currency::fromDouble(approx);
-    // Plain decimals are read exactly, digit by digit; a fifth decimal and beyond round half to even.
+    if (t.find_first_of("eE") != std::string_view::npos) {
+        if (std::fabs(approx) >= static_cast<double>(MaxFileCurrencyRaw) / Currency::Scale) fail(tooLarge);
+        const Currency c = Currency::fromDouble(approx);
+        if (c.raw() >= MaxFileCurrencyRaw || c.raw() <= -MaxFileCurrencyRaw) fail(tooLarge);
+        return c;
+    }
+    // Plain decimals are read exactly, digit by digit, and held to exactly the range the writer
+    // holds to; a fifth decimal and beyond round half to even.
     bool negative = false;
     if (t[0] == '+' || t[0] == '-') {
         negative = t[0] == '-';
         t.remove_prefix(1);
     }
-    std::int64_t raw = 0;
     std::size_t i = 0;
-    for (; i < t.size() && t[i] != '.'; ++i) raw = raw * 10 + (t[i] - '0');
+    while (i < t.size() && t[i] == '0') ++i; // leading zeros hold no magnitude
+    const std::size_t wholeStart = i;
+    while (i < t.size() && t[i] != '.') ++i;
+    if (i - wholeStart > 15) fail(tooLarge);
+    std::uint64_t raw = 0;
+    for (std::size_t k = wholeStart; k < i; ++k) raw = raw * 10 + static_cast<std::uint64_t>(t[k] - '0');
     raw *= Currency::Scale;
     if (i < t.size()) {
         ++i;
-        std::int64_t place = Currency::Scale / 10;
-        for (; i < t.size() && place > 0; ++i, place /= 10) raw += (t[i] - '0') * place;
+        std::uint64_t place = Currency::Scale / 10;
+        for (; i < t.size() && place > 0; ++i, place /= 10) raw += static_cast<std::uint64_t>(t[i] - '0') * place;
         if (i < t.size()) {
             const int first = t[i] - '0';
             bool restNonZero = false;
@@ -251,13 +285,17 @@ Currency RecordReader::readCurrency() {
             if (first > 5 || (first == 5 && (restNonZero || raw % 2 != 0))) ++raw;
         }
     }
-    return Currency::fromRaw(negative ? -raw : raw);
+    if (raw >= static_cast<std::uint64_t>(MaxFileCurrencyRaw)) fail(tooLarge);
+    const auto value = static_cast<std::int64_t>(raw);
+    return Currency::fromRaw(negative ? -value : value);
 }
 
 Number RecordReader::readNumber() {
     const Field f = next();
     if (!f.quoted && f.text.empty()) return Number::empty();
-    return Number(parseReal(f, "lukua"));
+    const double v = parseReal(f, "lukua");
+    if (std::fabs(v) > MaxFileNumber) fail("luku " + std::string(f.text) + " on liian suuri");
+    return Number(v);
 }
 
 bool RecordReader::readBool() {

@@ -31,6 +31,20 @@ private:
     int line_;
 };
 
+// What the writer cannot write so that the reader reads it back the same: a string holding a
+// double quote, a number outside the range the reader takes. The writer refuses it rather than
+// produce a file that will not load; the message is for the player.
+class RecordWriteError : public FileError {
+public:
+    explicit RecordWriteError(const std::string& message) : FileError("", 0, 0, message) {}
+};
+
+// The ranges both sides of the format hold to. Money up to (not including) 920 000 000 000 000
+// with four decimals, in raw ten-thousandths; numbers up to 10^15 either way (beyond that
+// fifteen significant digits no longer read back as what was written).
+inline constexpr std::int64_t MaxFileCurrencyRaw = 9'200'000'000'000'000'000;
+inline constexpr double MaxFileNumber = 1e15;
+
 // Field texts exactly as the writer puts them.
 std::string FormatString(std::string_view s);
 std::string FormatInt16(std::int16_t v);
@@ -44,8 +58,8 @@ public:
     void str(std::string_view s);
     void i16(std::int16_t v);
     void boolean(bool v) { put(v ? "#TRUE#" : "#FALSE#"); }
-    void cur(Currency c) { put(FormatCurrency(c)); }
-    void f32(float v) { put(FormatFloat32(v)); }
+    void cur(Currency c);
+    void f32(float v);
     void num(const Number& n);
 
     // Ends the statement with a line end (CR LF).

@@ -1,13 +1,16 @@
 #include "files/SavedGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <regex>
+#include <sstream>
 
 #include "files/Cp1252.h"
 #include "files/DataLoader.h"
 #include "files/FileIo.h"
+#include "world/Limits.h"
 
 namespace vp {
 
@@ -25,8 +28,12 @@ struct WriteArchive {
     void boolean(bool& v) { out.boolean(v); }
     void line() { out.endLine(); }
     void run() { out.endRun(); }
-    // The count of the manager names: written as it stands.
-    void count(std::int16_t& v, int) { out.i16(v); }
+    // The count of the manager names, held to the range the reader takes.
+    void count(std::int16_t& v, int capacity) {
+        if (v < 0 || v > capacity)
+            throw RecordWriteError("nimien määrä " + std::to_string(v) + " ei ole välillä 0.." + std::to_string(capacity));
+        out.i16(v);
+    }
 };
 
 struct ReadArchive {
@@ -213,6 +220,191 @@ void TransferThirteenthTeam(A& a, World& w) {
 
 bool isWhole(const Number& n) { return !n.isEmpty() && n.value() == std::floor(n.value()); }
 
+std::string ValueText(double v) {
+    std::ostringstream s;
+    s.precision(15);
+    s << v;
+    return s.str();
+}
+
+// Every value of a loaded game against the range its kind and the rules give it. The reader has
+// already held each field to its kind; these bounds are the game's own, wide enough for anything
+// play produces and narrow enough that no rule's arithmetic can overflow on them. The first value
+// out of range stops the load with its field named.
+class RangeCheck {
+public:
+    explicit RangeCheck(const RecordReader& in) : file_(in.label()) {}
+
+    [[noreturn]] void refuse(const std::string& field, const std::string& why) const {
+        throw FileError(file_, 0, 0, "Tiedosto " + file_ + " on viallinen: " + field + " " + why + ".");
+    }
+    template <class... I> static std::string name(const char* table, I... index) {
+        std::string s = table;
+        s += '(';
+        bool first = true;
+        ((s += (first ? "" : ", ") + std::to_string(index), first = false), ...);
+        return s + ')';
+    }
+    template <class... I> void value(double v, double lo, double hi, const char* table, I... index) const {
+        if (!(v >= lo && v <= hi))
+            refuse(name(table, index...), "= " + ValueText(v) + " ei ole välillä " + ValueText(lo) + ".." + ValueText(hi));
+    }
+    template <class... I> void whole(const Number& n, double lo, double hi, const char* table, I... index) const {
+        value(n.value(), lo, hi, table, index...);
+        if (!isWhole(n) && !n.isEmpty()) refuse(name(table, index...), "= " + ValueText(n.value()) + " ei ole kokonaisluku");
+    }
+
+private:
+    std::string file_;
+};
+
+// Bounds of the kinds of value, shared by the fields of that kind.
+constexpr double Millions = 1e6;       // prices, salaries, sponsor money, bids and loans, in M€
+constexpr double Level = 40;           // car part levels and reliabilities, supplier offers' levels
+constexpr double Skill = 30;           // driver and designer skills
+constexpr double Counter = 32767;      // career and season counters
+constexpr double PointsTotal = 1e7;    // point totals (float32)
+constexpr double Years = 100;          // contract lengths
+constexpr double Age = 150;
+constexpr double Weeks = 1000;         // building and design times
+constexpr double MaxStakeEuros = 1e12; // the coupon screen's own limit
+
+void CheckLoadedValues(const RecordReader& in, const World& w, const SlotInfo& info) {
+    const RangeCheck c(in);
+    const int teams = info.teamCount;
+    if (info.week > 52) c.refuse("Week", "= " + std::to_string(info.week) + " ei ole välillä 1..52");
+    if (w.SeasonYear.value() < w.StartYear)
+        c.refuse("SeasonYear", "= " + ValueText(w.SeasonYear.value()) + " on ennen aloitusvuotta");
+
+    for (int k = 1; k <= TrackSlots; ++k)
+        if (!w.TrackRecordTime[k].isEmpty()) c.value(w.TrackRecordTime[k], 0, NoTrackRecord, "TrackRecordTime", k);
+    for (int r = 1; r <= RaceCount; ++r) c.whole(w.RaceWeek[r], 1, 52, "RaceWeek", r);
+
+    for (int t = 1; t <= teams; ++t) {
+        c.value(w.TeamPointsTotal[t], 0, PointsTotal, "TeamPointsTotal", t);
+        for (auto [v, n] : {std::pair{w.TeamPolesTotal[t], "TeamPolesTotal"}, {w.TeamWinsTotal[t], "TeamWinsTotal"},
+                            {w.TeamRacesTotal[t], "TeamRacesTotal"}, {w.TeamFastestLapsTotal[t], "TeamFastestLapsTotal"},
+                            {w.TeamSeasonPoints[t], "TeamSeasonPoints"}, {w.TeamSeasonPoles[t], "TeamSeasonPoles"},
+                            {w.TeamSeasonWins[t], "TeamSeasonWins"}, {w.TeamConstructorTitles[t], "TeamConstructorTitles"},
+                            {w.TeamDriverTitles[t], "TeamDriverTitles"}})
+            c.value(v, 0, Counter, n, t);
+        for (auto [v, n] : {std::pair{w.TeamEngineContract[t], "TeamEngineContract"},
+                            {w.TeamTyreContract[t], "TeamTyreContract"}, {w.TeamOilContract[t], "TeamOilContract"},
+                            {w.TeamSponsorContract[t], "TeamSponsorContract"},
+                            {w.TeamDesignerContract[t], "TeamDesignerContract"}})
+            c.value(v, -Years, Years, n, t);
+        for (auto [v, n] : {std::pair{&w.TeamEngineRenewalOffer[t], "TeamEngineRenewalOffer"},
+                            {&w.TeamTyreRenewalOffer[t], "TeamTyreRenewalOffer"},
+                            {&w.TeamOilRenewalOffer[t], "TeamOilRenewalOffer"},
+                            {&w.TeamDesignerRenewalOffer[t], "TeamDesignerRenewalOffer"},
+                            {&w.TeamBankLoan[t], "TeamBankLoan"}, {&w.TeamMafiaLoan[t], "TeamMafiaLoan"}})
+            c.value(*v, -Millions, Millions, n, t);
+        for (auto [v, n] : {std::pair{w.TeamEngineLevel[t], "TeamEngineLevel"}, {w.TeamTyreLevel(1, t), "TeamTyreLevel"},
+                            {w.TeamTyreLevel(2, t), "TeamTyreLevel"}, {w.TeamOilLevel[t], "TeamOilLevel"},
+                            {w.TeamAeroLevel[t], "TeamAeroLevel"}, {w.TeamGearboxLevel[t], "TeamGearboxLevel"},
+                            {w.TeamCoolingLevel[t], "TeamCoolingLevel"}, {w.TeamElectronicsLevel[t], "TeamElectronicsLevel"},
+                            {w.TeamEngineReliability[t], "TeamEngineReliability"},
+                            {w.TeamGearboxReliability[t], "TeamGearboxReliability"},
+                            {w.TeamElectronicsReliability[t], "TeamElectronicsReliability"},
+                            {w.TeamOilReliability[t], "TeamOilReliability"}})
+            c.value(v.toDouble(), 0, Level, n, t);
+        for (auto [v, n] : {std::pair{w.TeamEnginePrice[t], "TeamEnginePrice"}, {w.TeamTyrePrice[t], "TeamTyrePrice"},
+                            {w.TeamOilPrice[t], "TeamOilPrice"}, {w.TeamSponsorMoney[t], "TeamSponsorMoney"},
+                            {w.TeamSponsorPenalty[t], "TeamSponsorPenalty"}, {w.TeamDesignerSalary[t], "TeamDesignerSalary"},
+                            {w.TeamTestingBudget[t], "TeamTestingBudget"}})
+            c.value(v.toDouble(), -Millions, Millions, n, t);
+        c.value(w.TeamSponsorTarget[t], 0, 4, "TeamSponsorTarget", t);
+        c.value(w.TeamDesignerAge[t], 0, Age, "TeamDesignerAge", t);
+        c.whole(w.TeamTrucks[t], 0, 15, "TeamTrucks", t);
+        c.value(w.TeamMoney[t].toDouble(), -MaxLoadedTeamMoney, MaxLoadedTeamMoney, "TeamMoney", t);
+        c.value(w.TeamStaffMorale[t], -1000, 1000, "TeamStaffMorale", t);
+        for (int k = 1; k <= 5; ++k) c.value(w.TeamDesignerSkill(k, t), 0, Skill, "TeamDesignerSkill", k, t);
+        for (int k = 1; k <= DevelopmentAreas; ++k)
+            c.value(w.TeamDevelopmentBudget(k, t).toDouble(), 0, 1000, "TeamDevelopmentBudget", k, t);
+        for (int k = 1; k <= 4; ++k) c.value(w.TeamTuning(k, t).toDouble(), 0, 1000, "TeamTuning", k, t);
+        for (int r = 1; r <= RaceCount; ++r) c.value(w.TeamRacePoints(r, t), 0, 100, "TeamRacePoints", r, t);
+    }
+
+    for (int p = 1; p <= MaxPersons; ++p) {
+        c.value(w.PersonId[p], 0, Counter, "PersonId", p);
+        c.value(w.PersonContract[p], 0, Years, "PersonContract", p);
+        c.value(w.PersonSalary[p].toDouble(), -Millions, Millions, "PersonSalary", p);
+        c.value(w.PersonPointsTotal[p], 0, PointsTotal, "PersonPointsTotal", p);
+        for (auto [v, n] : {std::pair{w.PersonPolesTotal[p], "PersonPolesTotal"}, {w.PersonWinsTotal[p], "PersonWinsTotal"},
+                            {w.PersonSeasonPoints[p], "PersonSeasonPoints"}, {w.PersonSeasonPoles[p], "PersonSeasonPoles"},
+                            {w.PersonSeasonWins[p], "PersonSeasonWins"}, {w.PersonRacesTotal[p], "PersonRacesTotal"},
+                            {w.PersonTitles[p], "PersonTitles"}, {w.PersonFastestLapsTotal[p], "PersonFastestLapsTotal"},
+                            {w.PersonSeasonFastestLaps[p], "PersonSeasonFastestLaps"},
+                            {w.PersonSeasonRaces[p], "PersonSeasonRaces"}})
+            c.value(v, 0, Counter, n, p);
+        c.value(w.PersonAge[p], 0, Age, "PersonAge", p);
+        for (int n = 1; n <= MaxPlayers; ++n)
+            c.value(w.PersonAskingSalary(n, p).toDouble(), -Millions, Millions, "PersonAskingSalary", n, p);
+        for (int k = 1; k <= 5; ++k) c.value(w.PersonSkill(k, p), 0, Skill, "PersonSkill", k, p);
+        for (int r = 1; r <= RaceCount; ++r) c.value(w.PersonRaceResult(r, p), 0, 100, "PersonRaceResult", r, p);
+    }
+
+    for (int n = 1; n <= info.playerCount; ++n) {
+        for (int k = 1; k <= SupplierOfferPlaces; ++k) {
+            for (auto [v, name] : {std::pair{&w.EngineOfferReliability(k, n), "EngineOfferReliability"},
+                                   {&w.OilOfferReliability(k, n), "OilOfferReliability"},
+                                   {&w.TyreOfferLevel(1, k, n), "TyreOfferLevel"}, {&w.TyreOfferLevel(2, k, n), "TyreOfferLevel"},
+                                   {&w.OilOfferLevel(k, n), "OilOfferLevel"}})
+                c.value(*v, 0, Level, name, k, n);
+            c.value(w.EngineOfferLevel(k, n), 0, Level, "EngineOfferLevel", k, n);
+            for (auto [v, name] : {std::pair{&w.SponsorOfferYears(k, n), "SponsorOfferYears"},
+                                   {&w.TyreOfferYears(k, n), "TyreOfferYears"}, {&w.EngineOfferYears(k, n), "EngineOfferYears"},
+                                   {&w.OilOfferYears(k, n), "OilOfferYears"}})
+                c.value(*v, 0, Years, name, k, n);
+            for (auto [v, name] : {std::pair{&w.SponsorOfferMoney(k, n), "SponsorOfferMoney"},
+                                   {&w.SponsorOfferPenalty(k, n), "SponsorOfferPenalty"},
+                                   {&w.TyreOfferPrice(k, n), "TyreOfferPrice"}, {&w.TyreOfferBid(k, n), "TyreOfferBid"},
+                                   {&w.EngineOfferPrice(k, n), "EngineOfferPrice"}, {&w.EngineOfferBid(k, n), "EngineOfferBid"},
+                                   {&w.OilOfferPrice(k, n), "OilOfferPrice"}, {&w.OilOfferBid(k, n), "OilOfferBid"}})
+                c.value(*v, -Millions, Millions, name, k, n);
+            c.whole(w.SponsorOfferTarget(k, n), 0, 4, "SponsorOfferTarget", k, n);
+        }
+        for (int k = 1; k <= DesignerCandidates; ++k) {
+            c.value(w.DesignerOfferYears(k, n), 0, Years, "DesignerOfferYears", k, n);
+            c.value(w.DesignerOfferSalary(k, n), -Millions, Millions, "DesignerOfferSalary", k, n);
+            c.value(w.DesignerOfferBid(k, n), -Millions, Millions, "DesignerOfferBid", k, n);
+            c.value(w.DesignerOfferAge(k, n), 0, Age, "DesignerOfferAge", k, n);
+            for (int s = 1; s <= 5; ++s) c.value(w.DesignerOfferSkill(s, k, n), 0, Skill, "DesignerOfferSkill", s, k, n);
+        }
+        for (int j = 1; j <= 4; ++j)
+            for (int k = 1; k <= 3; ++k) c.value(w.PartMaterial(k, j, n), -100, 100, "PartMaterial", k, j, n);
+        c.value(w.StaffWorkforce(1, n), 0, 1e6, "StaffWorkforce", 1, n);
+        c.value(w.StaffWorkforce(2, n), 0, 1e6, "StaffWorkforce", 2, n);
+        c.value(w.CarDesignWeeks[n], 0, Weeks, "CarDesignWeeks", n);
+        c.value(w.WindTunnelBuildWeeks[n], 0, Weeks, "WindTunnelBuildWeeks", n);
+        c.value(w.TestTrackBuildWeeks[n], 0, Weeks, "TestTrackBuildWeeks", n);
+        if (!w.PendingEvent[n].isEmpty()) c.whole(w.PendingEvent[n], 0, 100, "PendingEvent", n);
+    }
+
+    for (int i = 1; i <= MaxTeams; ++i) {
+        c.value(w.BetStake[i], 0, MaxStakeEuros, "BetStake", i);
+        for (int j = 1; j <= MaxTeams; ++j) {
+            const std::string& mark = w.BetCoupon(j, i);
+            if (!mark.empty() && mark != "1" && mark != "X" && mark != "2")
+                c.refuse(RangeCheck::name("BetCoupon", j, i), "= \"" + mark + "\" ei ole 1, X tai 2");
+        }
+    }
+
+    World& tables = const_cast<World&>(w); // the table list needs non-const access; nothing is written
+    for (const TopTableRef& t : TopTables(tables)) {
+        for (int k = 1; k <= TopRanks; ++k) {
+            if (t.wholeValue) c.value((*t.wholeValue)[k], 0, Counter, t.heading, k);
+            if (t.pointValue) c.value((*t.pointValue)[k], 0, PointsTotal, t.heading, k);
+            if (t.id) c.value((*t.id)[k], 0, Counter, t.heading, k);
+        }
+    }
+    // A team's two cars then score at most the 100 a race that TeamRacePoints holds.
+    for (int k = 1; k <= 8; ++k) c.value(w.PointsForPosition[k], 0, 50, "PointsForPosition", k);
+    c.value(w.LastNewsIndex, 0, 1e6, "LastNewsIndex");
+    c.value(w.NegotiationOffer.toDouble(), -Millions, Millions, "NegotiationOffer");
+    c.value(w.NextPersonId, 1, Counter, "NextPersonId");
+}
+
 // Values that later rules use as indices or loop bounds must be in range, or a damaged file
 // could make the game read outside its tables.
 void CheckLoadedWorld(RecordReader& in, const World& w, const SlotInfo& info) {
@@ -244,6 +436,7 @@ void CheckLoadedWorld(RecordReader& in, const World& w, const SlotInfo& info) {
         for (int k = 1; k <= SupplierOfferPlaces; ++k)
             if (!w.SponsorOfferTarget(k, n).isEmpty() && !within(w.SponsorOfferTarget(k, n), 0, 4))
                 in.fail("sponsoritarjouksen tavoite on virheellinen");
+    CheckLoadedValues(in, w, info);
 }
 
 std::filesystem::path withSuffix(const std::filesystem::path& p, const char* suffix) {
@@ -381,17 +574,77 @@ void RecoverSlot(const std::filesystem::path& slotDir, SaveFileOps& ops) {
     }
 }
 
-void WriteSlot(const World& w, const std::filesystem::path& saveDir, int k, SaveFileOps& ops) {
+namespace {
+
+// Reads a slot's two texts into w (a fresh world) and holds the result to the further rules.
+SlotInfo ReadSlotTexts(const std::string& infoLabel, std::string infoText, const std::string& dataLabel,
+                       std::string dataText, World& w, const WorldCheck& rules) {
+    RecordReader infoIn(infoLabel, std::move(infoText));
+    const SlotInfo info = ReadSlotInfo(infoIn);
+    RecordReader dataIn(dataLabel, std::move(dataText));
+    ReadSaveData(dataIn, w, info);
+    if (rules) {
+        const std::vector<std::string> broken = rules(w);
+        if (!broken.empty()) {
+            std::string what = broken.front();
+            if (broken.size() > 1) what += " (ja " + std::to_string(broken.size() - 1) + " muuta)";
+            throw FileError(dataLabel, 0, 0,
+                            "Tiedosto " + dataLabel + " on viallinen: pelin tiedot ovat ristiriidassa: " + what + ".");
+        }
+    }
+    return info;
+}
+
+// Reads slot k completely into a new world that keeps only the program's name pools.
+std::unique_ptr<World> ReadSlot(const World& current, const std::filesystem::path& saveDir, int k, SlotInfo* infoOut,
+                                const WorldCheck& rules) {
+    const auto dir = SlotFolder(saveDir, k);
+    auto w = std::make_unique<World>();
+    CopyNamePools(current, *w);
+    std::string infoText = DecodeFileText(dir / "info.444");
+    std::string dataText = DecodeFileText(dir / "savedata.444");
+    const SlotInfo info = ReadSlotTexts((dir / "info.444").string(), std::move(infoText),
+                                        (dir / "savedata.444").string(), std::move(dataText), *w, rules);
+    if (infoOut) *infoOut = info;
+    return w;
+}
+
+void RequireSlot(int k, const std::filesystem::path& saveDir) {
+    if (k < 1 || k > SaveSlots)
+        throw FileError(saveDir.string(), 0, 0, "Tallennuspaikkaa ei ole valittu: valitse se tallentamalla (F2).");
+}
+
+} // namespace
+
+void RemoveLeftovers(const std::filesystem::path& slotDir, SaveFileOps& ops) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> leftovers;
+    for (std::filesystem::directory_iterator it(slotDir, ec), end; !ec && it != end; it.increment(ec))
+        if (IsLeftoverName(it->path().filename().string())) leftovers.push_back(it->path());
+    for (const auto& file : leftovers) ops.remove(file);
+}
+
+void WriteSlot(const World& w, const std::filesystem::path& saveDir, int k, SaveFileOps& ops, const WorldCheck& rules) {
+    RequireSlot(k, saveDir);
     const auto dir = SlotFolder(saveDir, k);
     const auto info = dir / "info.444";
     const auto data = dir / "savedata.444";
-    // Encode first: a character the files cannot hold stops the save before the slot is touched.
+    // Written, encoded and read back in memory first: a game the slot could not give back
+    // (a character the files cannot hold, a value out of range, a broken rule) stops the save
+    // before the slot is touched.
     std::string infoBytes, dataBytes;
     try {
+        const std::string dataText = WriteSaveData(w);
         infoBytes = EncodeCp1252(WriteSlotInfo(w));
-        dataBytes = EncodeCp1252(WriteSaveData(w));
+        dataBytes = EncodeCp1252(dataText);
+        auto back = std::make_unique<World>();
+        ReadSlotTexts(info.string(), DecodeCp1252(infoBytes), data.string(), DecodeCp1252(dataBytes), *back, rules);
+        if (WriteSaveData(*back) != dataText)
+            throw FileError(data.string(), 0, 0, "tallennus ei lue takaisin samana");
     } catch (const EncodingError& e) {
         throw FileError(data.string(), 0, 0, "Peliä ei voi tallentaa: " + std::string(e.what()) + ".");
+    } catch (const FileError& e) {
+        throw FileError(data.string(), 0, 0, "Peliä ei voi tallentaa: " + std::string(e.what()));
     }
     ops.createFolder(dir);
     RecoverSlot(dir, ops);
@@ -403,74 +656,132 @@ void WriteSlot(const World& w, const std::filesystem::path& saveDir, int k, Save
     ops.rename(withSuffix(info, ".new"), info);
     ops.syncFolder(dir);
     ops.remove(dir / CommitMark);
+    // Done only when the slot gives back what was written.
+    if (ReadFileBytes(data) != dataBytes || ReadFileBytes(info) != infoBytes)
+        throw FileError(data.string(), 0, 0,
+                        "Tallennus epäonnistui: tiedosto " + data.string() + " ei lue takaisin samana.");
 }
 
-void SaveGame(Game& g) {
+void SaveGame(Game& g, const WorldCheck& rules) {
     SaveFileOps ops;
-    WriteSlot(g.world(), g.saveDir, g.world().SaveSlot, ops);
+    WriteSlot(g.world(), g.saveDir, g.world().SaveSlot, ops, rules);
 }
 
-void SaveGameAs(Game& g, int k) {
+void SaveGameAs(Game& g, int k, const WorldCheck& rules) {
     World& w = g.world();
     const int old = w.SaveSlot;
     SaveFileOps ops;
-    WriteSlot(w, g.saveDir, k, ops);
+    if (old == k) {
+        WriteSlot(w, g.saveDir, k, ops, rules);
+        w.GameStarted = false;
+        return;
+    }
+    RequireSlot(k, g.saveDir);
+    const auto to = SlotFolder(g.saveDir, k);
+    // This game's season files go into the new slot beside its files under fresh names first,
+    // then the game; only when both stand does the slot switch over to them. A failure before
+    // that leaves the slot's old game whole.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> staged; // fresh name, final name
+    auto unstage = [&] {
+        for (const auto& [fresh, final] : staged) ops.remove(fresh);
+    };
+    try {
+        ops.createFolder(to);
+        RemoveLeftovers(to, ops);
+        if (old >= 1 && old <= SaveSlots) {
+            const auto from = SlotFolder(g.saveDir, old);
+            std::error_code ec;
+            std::vector<std::filesystem::path> files;
+            for (std::filesystem::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+                if (IsSeasonFile(it->path().filename().string())) files.push_back(it->path());
+            if (ec && std::filesystem::exists(from))
+                throw FileError(from.string(), 0, 0, "Kansiota " + from.string() + " ei voi lukea: " + ec.message() + ".");
+            for (const auto& file : files) {
+                const auto final = to / file.filename();
+                staged.emplace_back(FreshSiblingName(final, ".tmp"), final);
+                ops.copyFile(file, staged.back().first);
+            }
+        }
+        WriteSlot(w, g.saveDir, k, ops, rules);
+    } catch (...) {
+        unstage();
+        throw;
+    }
     w.SaveSlot = static_cast<i16>(k);
     w.GameStarted = false; // the first save has been made
-    if (old == k) return;
-    // The slot now holds this game: another game's season files do not belong there, and
-    // this game's own follow it from its old slot.
-    const auto to = SlotFolder(g.saveDir, k);
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(to, ec))
-        if (IsSeasonFile(e.path().filename().string())) ops.remove(e.path());
-    if (old < 1 || old > SaveSlots) return;
-    const auto from = SlotFolder(g.saveDir, old);
-    for (const auto& e : std::filesystem::directory_iterator(from, ec))
-        if (IsSeasonFile(e.path().filename().string())) ops.copyFile(e.path(), to / e.path().filename());
+    // The slot now holds this game: another game's season files do not belong there.
+    try {
+        std::error_code ec;
+        std::vector<std::filesystem::path> foreign;
+        for (std::filesystem::directory_iterator it(to, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            const bool ours = std::any_of(staged.begin(), staged.end(),
+                                          [&](const auto& s) { return s.second.filename() == name; });
+            if (IsSeasonFile(name) && !ours) foreign.push_back(it->path());
+        }
+        for (const auto& file : foreign) ops.remove(file);
+        for (std::size_t i = 0; i < staged.size(); ++i) {
+            ops.rename(staged[i].first, staged[i].second);
+            staged[i].first.clear();
+        }
+    } catch (const FileError& e) {
+        for (const auto& [fresh, final] : staged)
+            if (!fresh.empty()) ops.remove(fresh);
+        throw SeasonFilesNotMoved(to.string(), "Peli tallennettiin paikkaan " + std::to_string(k) +
+                                                   ", mutta edellisten kausien tilastot jäivät osin siirtämättä.\n" +
+                                                   e.what());
+    }
 }
 
-namespace {
-// Reads slot k completely into a new world that keeps only the program's name pools.
-std::unique_ptr<World> ReadSlot(const World& current, const std::filesystem::path& saveDir, int k, SlotInfo* infoOut) {
-    const auto dir = SlotFolder(saveDir, k);
-    RecordReader infoIn = RecordReader::fromFile(dir / "info.444");
-    const SlotInfo info = ReadSlotInfo(infoIn);
-    auto w = std::make_unique<World>();
-    CopyNamePools(current, *w);
-    RecordReader dataIn = RecordReader::fromFile(dir / "savedata.444");
-    ReadSaveData(dataIn, *w, info);
-    if (infoOut) *infoOut = info;
-    return w;
-}
-} // namespace
-
-void LoadGame(Game& g, int k) {
+void LoadGame(Game& g, int k, const WorldCheck& rules) {
+    if (k < 1 || k > SaveSlots) throw FileError(g.saveDir.string(), 0, 0, "Tallennuspaikkaa " + std::to_string(k) + " ei ole.");
     SaveFileOps ops;
     RecoverSlot(SlotFolder(g.saveDir, k), ops);
-    auto w = ReadSlot(g.world(), g.saveDir, k, nullptr);
+    auto w = ReadSlot(g.world(), g.saveDir, k, nullptr, rules);
     w->SaveSlot = static_cast<i16>(k);
     w->TeamSeasonFastestLaps.fill(0);
     g.adoptWorld(std::move(w));
 }
 
-SlotStatus ProbeSlot(const std::filesystem::path& saveDir, int k) {
+SlotStatus ProbeSlot(const std::filesystem::path& saveDir, int k, const WorldCheck& rules) {
     SlotStatus s;
     const auto dir = SlotFolder(saveDir, k);
     std::error_code ec;
-    if (std::filesystem::exists(dir, ec)) {
+    const auto folder = std::filesystem::status(dir, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        // Something stands where the slot is but cannot be looked into: not an empty slot.
+        s.inUse = true;
+        s.damaged = true;
+        s.problem = "Tallennuspaikan kansiota " + dir.string() + " ei voi lukea: " + ec.message() + ".";
+        return s;
+    }
+    if (std::filesystem::exists(folder)) {
+        if (!std::filesystem::is_directory(folder)) {
+            s.inUse = true;
+            s.damaged = true;
+            s.problem = "Tallennuspaikan kansion " + dir.string() + " paikalla on tiedosto.";
+            return s;
+        }
         SaveFileOps ops;
         try {
             RecoverSlot(dir, ops);
+            RemoveLeftovers(dir, ops);
         } catch (const FileError&) {
             // A slot that cannot be repaired reads as whatever is there.
         }
     }
-    if (!std::filesystem::is_regular_file(dir / "info.444", ec)) return s;
+    const auto infoStatus = std::filesystem::symlink_status(dir / "info.444", ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        s.inUse = true;
+        s.damaged = true;
+        s.problem = "Tallennuspaikkaa " + dir.string() + " ei voi lukea: " + ec.message() + ".";
+        return s;
+    }
+    if (!std::filesystem::exists(infoStatus)) return s;
     s.inUse = true;
     try {
         const auto none = std::make_unique<World>();
-        ReadSlot(*none, saveDir, k, &s.info);
+        ReadSlot(*none, saveDir, k, &s.info, rules);
     } catch (const FileError& e) {
         s.damaged = true;
         s.problem = e.what();

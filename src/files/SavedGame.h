@@ -6,11 +6,15 @@
 // commit mark is made, and only then are they renamed into place. Whatever moment a crash
 // strikes, the next look at the slot finds either the whole old game or the whole new one.
 //
-// A load reads into a fresh world and checks every index-like value before anything of the
-// running game changes.
+// A load reads into a fresh world and checks every value against its range, and the world
+// against the further rules the caller gives, before anything of the running game changes. A
+// save holds itself to the same: it is made only when what it writes reads back as the same
+// game, and reported done only when the slot gives back the bytes written.
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "files/RecordFormat.h"
 #include "world/Game.h"
@@ -23,7 +27,12 @@ inline constexpr int NoSaveSlot = 99;
 // The folder of slot k (the folder name takes the last digit of k).
 std::filesystem::path SlotFolder(const std::filesystem::path& saveDir, int k);
 
-// The two files' texts (UTF-8), exactly in the saved-game order.
+// Further rules a saved game must keep beyond its values' ranges (the shell's invariants):
+// what is broken, nothing when the world is sound. An empty check checks nothing more.
+using WorldCheck = std::function<std::vector<std::string>(const World&)>;
+
+// The two files' texts (UTF-8), exactly in the saved-game order. Throws RecordWriteError for a
+// value the files cannot hold.
 std::string WriteSlotInfo(const World& w);
 std::string WriteSaveData(const World& w);
 
@@ -37,7 +46,8 @@ struct SlotInfo {
     int teamCount = 0;
 };
 SlotInfo ReadSlotInfo(RecordReader& in);
-// Reads savedata.444 into w (a fresh world) and checks it; throws FileError naming the file.
+// Reads savedata.444 into w (a fresh world) and checks every value against its range; throws
+// FileError naming the file and the field.
 void ReadSaveData(RecordReader& in, World& w, const SlotInfo& info);
 
 // The file operations a save makes, so that tests can stop a save at any step.
@@ -57,18 +67,30 @@ public:
 
 // Writes the world into slot k of saveDir as one step. Throws FileError (the slot keeps the
 // old game) when the files cannot be written.
-void WriteSlot(const World& w, const std::filesystem::path& saveDir, int k, SaveFileOps& ops);
+void WriteSlot(const World& w, const std::filesystem::path& saveDir, int k, SaveFileOps& ops,
+               const WorldCheck& rules = {});
 // Finishes or undoes a save that was cut short.
 void RecoverSlot(const std::filesystem::path& slotDir, SaveFileOps& ops);
+// Removes the temporary files a write cut short left in a slot folder.
+void RemoveLeftovers(const std::filesystem::path& slotDir, SaveFileOps& ops);
 
-// Saves the game into SaveSlot.
-void SaveGame(Game& g);
+// Saves the game into SaveSlot; a game without a slot (NoSaveSlot) is an error.
+void SaveGame(Game& g, const WorldCheck& rules = {});
+
+// The game was saved into its new slot, but its season statistics files were not all moved
+// along; SaveSlot is the new slot.
+class SeasonFilesNotMoved : public FileError {
+public:
+    SeasonFilesNotMoved(std::string file, const std::string& message) : FileError(std::move(file), 0, 0, message) {}
+};
 // Saves the game into slot k and makes k the game's slot. A game that moves to another slot
-// takes its season statistics files along; a slot that held another game loses that game's.
-void SaveGameAs(Game& g, int k);
+// takes its season statistics files along (copied in beside the slot's files first, switched
+// over last); a slot that held another game loses that game's. Throws FileError with the slot
+// as it was, or SeasonFilesNotMoved once the game itself is saved.
+void SaveGameAs(Game& g, int k, const WorldCheck& rules = {});
 // Loads slot k: the world is replaced only when everything has been read and checked.
 // The settings' derived names are the caller's to rebuild (ApplySettings).
-void LoadGame(Game& g, int k);
+void LoadGame(Game& g, int k, const WorldCheck& rules = {});
 
 struct SlotStatus {
     bool inUse = false;   // info.444 exists
@@ -76,7 +98,8 @@ struct SlotStatus {
     std::string problem;  // why, for the player
     SlotInfo info;
 };
-SlotStatus ProbeSlot(const std::filesystem::path& saveDir, int k);
+// A slot folder that cannot be read counts as in use and damaged, never as empty.
+SlotStatus ProbeSlot(const std::filesystem::path& saveDir, int k, const WorldCheck& rules = {});
 // SlotInUse(1..10) from the save folder.
 void ProbeSlots(Game& g);
 // The description the save and load screens show, one item per line.

@@ -1,11 +1,13 @@
 #include "pool/Pool.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
+#include "files/TypedText.h"
 #include "management/Standings.h"
+#include "world/Limits.h"
 
 namespace vp {
 
@@ -52,39 +54,6 @@ constexpr const char* Tips[20] = {
     "{principal} ei ollut aivan tyytyväinen tallinsa autojen luotettavuuteen ja niinpä minä EN menisi heidän "
     "puolestaan pistämään euroakaan likoon.", // 20
 };
-
-// The stake box reads as a number up to the first character that cannot belong to one, as
-// the box always has: blanks are skipped ("1 000" is a thousand), either decimal separator
-// is taken, and text without digits reads as 0.
-double StakeFromText(const std::string& text) {
-    bool negative = false, signSeen = false, separator = false, digits = false;
-    std::string mantissa;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        if (!signSeen && mantissa.empty() && (c == '+' || c == '-')) {
-            signSeen = true;
-            negative = c == '-';
-            continue;
-        }
-        if (c >= '0' && c <= '9') {
-            mantissa += c;
-            digits = true;
-        } else if ((c == '.' || c == ',') && !separator) {
-            mantissa += '.';
-            separator = true;
-        } else {
-            break;
-        }
-        signSeen = true;
-    }
-    if (!digits) return 0.0;
-    if (mantissa.front() == '.') mantissa.insert(0, "0");
-    if (mantissa.back() == '.') mantissa += '0';
-    double v = 0.0;
-    const auto r = std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), v);
-    if (r.ec == std::errc::result_out_of_range) v = std::numeric_limits<double>::infinity();
-    return negative ? -v : v;
-}
 
 std::string StakeText(const Number& stake) {
     if (stake.isEmpty()) return "";
@@ -213,7 +182,13 @@ void PoolCouponScreen::setStanding(bool on) {
 
 bool PoolCouponScreen::bet() {
     World& w = g_.world();
-    const double stake = StakeFromText(v_.stakeText);
+    // The box holds a number or nothing; "5abc" is not read as 5.
+    const TypedAmount typed = ParseTypedAmount(v_.stakeText);
+    if (!typed.ok()) {
+        g_.dialogs->tell("Info", *typed.problem);
+        return false;
+    }
+    const double stake = typed.value;
     if (stake < 0) {
         g_.dialogs->tell("Info", "Panos ei voi olla negatiivinen!");
         return false;
@@ -290,8 +265,10 @@ void PoolResultsScreen::activate() {
     for (int p = 1; p <= w.PlayerCount; ++p) {
         const int t = w.PlayerTeam[p].floorInt();
         if (t < 1 || t > teams) continue;
-        w.TeamMoney[t] -= Currency::fromDouble(w.BetStake[t].value());
-        w.TeamMoney[t] += won[t];
+        // Held to the bound, so that a standing bet of a trillion a race can never carry the
+        // money beyond what a saved game holds.
+        const Currency bound = Currency::fromDouble(MaxTeamMoney);
+        w.TeamMoney[t] = std::clamp(w.TeamMoney[t] - Currency::fromDouble(w.BetStake[t].value()) + won[t], -bound, bound);
         if (!w.BetStanding[p]) w.BetStake[t] = 0;
     }
 }

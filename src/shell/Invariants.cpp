@@ -3,6 +3,9 @@
 #include <cmath>
 #include <set>
 
+#include "race/Session.h"
+#include "world/Limits.h"
+
 namespace vp {
 
 std::vector<std::string> CheckWorldInvariants(const World& w) {
@@ -45,7 +48,7 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
         for (const Currency c : {w.TeamAeroLevel[t], w.TeamCoolingLevel[t], w.TeamGearboxLevel[t],
                                  w.TeamElectronicsLevel[t], w.TeamEngineLevel[t]})
             if (c < Currency(0) || c > Currency(40)) fail("team " + std::to_string(t) + ": a part level out of range");
-        if (std::fabs(w.TeamMoney[t].toDouble()) > 1e13) fail("team " + std::to_string(t) + ": money runs away");
+        if (std::fabs(w.TeamMoney[t].toDouble()) > MaxLoadedTeamMoney) fail("team " + std::to_string(t) + ": money runs away");
         if (w.TeamTrucks[t].value() < 0 || w.TeamTrucks[t].value() > 15) fail("team " + std::to_string(t) + ": trucks");
     }
     // TOP-20 tables: filled from the top, in order.
@@ -139,6 +142,20 @@ std::vector<std::string> CheckSeasonPoints(const World& w) {
     // hold fewer points than the teams, never more.
     if (drivers > teamsTotal)
         broken.push_back("drivers' points " + std::to_string(drivers) + " against teams' " + std::to_string(teamsTotal));
+    return broken;
+}
+
+std::vector<std::string> CheckSavedWorld(const World& w) {
+    std::vector<std::string> broken = CheckWorldInvariants(w);
+    const auto points = CheckSeasonPoints(w);
+    broken.insert(broken.end(), points.begin(), points.end());
+    // The race squares the length and multiplies it by the laps: both stay within what a track is.
+    for (int k = 1; k <= TrackSlots; ++k) {
+        const double km = ReadTrackNumber(w.TrackLength[k]);
+        const double laps = ReadTrackNumber(w.TrackLaps[k]);
+        if (!(km >= 0 && km <= 50)) broken.push_back("track " + std::to_string(k) + ": length " + w.TrackLength[k]);
+        if (!(laps >= 0 && laps <= 500)) broken.push_back("track " + std::to_string(k) + ": laps " + w.TrackLaps[k]);
+    }
     return broken;
 }
 

@@ -18,4 +18,9 @@ std::vector<std::string> CheckContractInvariants(const World& w);
 // The season's points agree with the race-by-race results (run before the rollover clears them).
 std::vector<std::string> CheckSeasonPoints(const World& w);
 
+// What a saved game must keep to be played on: the world's invariants and the season's points
+// above, and what only a damaged file can break (the track figures the race reads as numbers).
+// The save and load paths hold every slot to it.
+std::vector<std::string> CheckSavedWorld(const World& w);
+
 } // namespace vp

@@ -8,6 +8,8 @@
 #include "files/DataLoader.h"
 #include "files/RecordFormat.h"
 #include "files/SavedGame.h"
+#include "files/TypedText.h"
+#include "shell/SaveLoadScreens.h"
 #include "shell/Settings.h"
 
 namespace vp {
@@ -155,7 +157,7 @@ void GenerateWorld(Game& g) {
         for (int k = 1; k <= 4; ++k) w.TeamTuning(k, t) = Currency(100);
         w.TeamStaffMorale[t] = 0;
     }
-    if (w.SeasonYear.value() != w.StartYear) SaveGame(g);
+    if (w.SeasonYear.value() != w.StartYear) AutoSave(g);
 }
 
 void StartGame(Game& g) {
@@ -301,6 +303,11 @@ void NewGameScreen::confirmManager(int n) {
     if (!m.visible || !m.teamEnabled) return;
     World& w = g_.world();
     const bool founding = m.teamIndex == w.teamCount() && w.teamCount() < MaxTeams;
+    // The name goes into every save as it stands: what the files cannot hold is refused here.
+    if (const auto problem = TypedNameProblem(m.name)) {
+        g_.dialogs->tell("Vauhtipomo", *problem);
+        return;
+    }
     // The second manager may not take the first one's team (the list positions are team numbers).
     if (n == 2 && m.teamIndex + 1 == w.PlayerTeam[1].floorInt()) {
         g_.dialogs->tell("Vauhtipomo", "Et voi valita samaa tallia kuin Manageri 1");
@@ -329,6 +336,10 @@ void NewGameScreen::confirmOwnTeam(int n) {
     auto& m = v_.managers[n - 1];
     if (!m.ownTeamVisible || !m.ownTeamEnabled) return;
     World& w = g_.world();
+    if (const auto problem = TypedTextProblem(m.ownTeamName)) {
+        g_.dialogs->tell("Vauhtipomo", *problem);
+        return;
+    }
     // The name is stored cut to 12 characters, so the cut name is what must be unique.
     const std::string name = Utf8Left(m.ownTeamName, NameLimit);
     for (int t = 1; t <= w.teamCount(); ++t) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/Invariants.h"
 #include "shell/Settings.h"
 
 namespace vp {
@@ -17,7 +18,7 @@ void SaveScreen::activate() {
 }
 
 void SaveScreen::describe() {
-    status_ = ProbeSlot(g_.saveDir, v_.slot);
+    status_ = ProbeSlot(g_.saveDir, v_.slot, CheckSavedWorld);
     v_.description = SlotDescription(status_);
 }
 
@@ -31,9 +32,16 @@ DialogResult SaveScreen::save() {
         !g_.dialogs->ask("Tallennus", "Tallennus on jo käytössä. Haluatko tallentaa päälle?"))
         return DialogResult::Stay;
     try {
-        SaveGameAs(g_, v_.slot);
-    } catch (const FileError& e) {
+        SaveGameAs(g_, v_.slot, CheckSavedWorld);
+    } catch (const SeasonFilesNotMoved& e) {
+        // The game itself is in its new slot; the message says what was left behind.
+        g_.dialogs->tell("Tallennus", e.what());
+        v_.cancelEnabled = true;
+        return DialogResult::Closed;
+    } catch (const std::exception& e) {
         g_.dialogs->tell("Tallennus", std::string("Tallennus epäonnistui.\n") + e.what());
+        // A save that cannot be made must not hold the player: even the first may now be left.
+        v_.cancelEnabled = true;
         describe();
         return DialogResult::Stay;
     }
@@ -58,7 +66,7 @@ void LoadScreen::activate() {
 }
 
 void LoadScreen::describe() {
-    status_ = ProbeSlot(g_.saveDir, v_.slot);
+    status_ = ProbeSlot(g_.saveDir, v_.slot, CheckSavedWorld);
     v_.description = SlotDescription(status_);
     v_.actionEnabled = status_.inUse && !status_.damaged;
 }
@@ -71,8 +79,8 @@ void LoadScreen::selectSlot(int k) {
 ScreenId LoadScreen::load() {
     if (!v_.actionEnabled) return ScreenId::Load;
     try {
-        LoadGame(g_, v_.slot);
-    } catch (const FileError& e) {
+        LoadGame(g_, v_.slot, CheckSavedWorld);
+    } catch (const std::exception& e) {
         g_.dialogs->tell("Lataa peli", std::string("Peliä ei voitu ladata.\n") + e.what());
         describe();
         return ScreenId::Load;
@@ -87,13 +95,34 @@ ScreenId QuickSave(Game& g) {
     if (g.world().SaveSlot == NoSaveSlot || g.world().SaveSlot < 1 || g.world().SaveSlot > SaveSlots)
         return ScreenId::Save;
     try {
-        SaveGame(g);
-    } catch (const FileError& e) {
+        SaveGame(g, CheckSavedWorld);
+    } catch (const std::exception& e) {
         g.dialogs->tell("Tallenus", std::string("Tallennus epäonnistui.\n") + e.what());
         return ScreenId::None;
     }
     g.dialogs->tell("Tallenus", "Tallennus tehty onnistuneesti.");
     return ScreenId::None;
+}
+
+void AutoSave(Game& g) {
+    World& w = g.world();
+    auto tell = [&](const std::string& text) {
+        if (g.dialogs) g.dialogs->tell("Tallennus", text);
+    };
+    if (w.SaveSlot < 1 || w.SaveSlot > SaveSlots) {
+        tell("Peliä ei tallennettu automaattisesti, koska tallennuspaikkaa ei ole valittu. Tallenna peli "
+             "valitsemalla tallennuspaikka (F2).");
+        return;
+    }
+    try {
+        SaveGame(g, CheckSavedWorld);
+    } catch (const std::exception& e) {
+        // The slot keeps its last good save; the game plays on without a slot, so that the
+        // next "Tallenna peli" asks for one.
+        w.SaveSlot = NoSaveSlot;
+        tell(std::string("Automaattinen tallennus epäonnistui.\n") + e.what() +
+             "\nPeli jatkuu. Valitse tallennuspaikka (F2), kun haluat tallentaa.");
+    }
 }
 
 } // namespace vp

@@ -35,7 +35,8 @@ public:
     void activate();
     SlotDialogView view() const { return v_; }
     void selectSlot(int k);
-    // "Tallenna": asks before overwriting; Closed once the game is saved.
+    // "Tallenna": asks before overwriting; Closed once the game is saved. After a failed save
+    // "Peruuta" is enabled even for a new game's first save, so that no failure traps the player.
     DialogResult save();
     // "Peruuta" (only when enabled) and closing the window.
     DialogResult cancel() { return v_.cancelEnabled ? DialogResult::Closed : DialogResult::Stay; }
@@ -70,6 +71,10 @@ private:
     SlotDialogView v_;
     SlotStatus status_;
 };
+
+// The automatic save after each change of season. No failure ends the game: the player is
+// told, and the game plays on without a slot, so that "&Tallenna peli" (F2) asks for one.
+void AutoSave(Game& g);
 
 // "&Tallenna peli" from the menu: the save dialog when the game has no slot yet, otherwise a
 // save into the game's slot and a message. Returns the screen to open (Save) or None.

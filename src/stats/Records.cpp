@@ -267,6 +267,13 @@ std::string TeamSeasonFileText(const World& w) {
 bool WriteSeasonFiles(Game& g) {
     const World& w = g.world();
     const int year = w.SeasonYear.floorInt();
+    if (w.SaveSlot < 1 || w.SaveSlot > SaveSlots) {
+        // A game without a slot (its save failed) has no folder of its own to write into.
+        if (g.dialogs)
+            g.dialogs->tell("Tilastot", "Kauden " + std::to_string(year) +
+                                            " tilastoja ei tallennettu, koska tallennuspaikkaa ei ole valittu.");
+        return false;
+    }
     try {
         const auto dir = SlotFolder(g.saveDir, w.SaveSlot);
         std::error_code ec;

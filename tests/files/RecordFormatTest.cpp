@@ -196,32 +196,28 @@ TEST(RecordReader, CountsOutsideTheirRangeAndTrailingFieldsAreErrors) {
     EXPECT_THROW(trailing.expectEnd(), FileError);
 }
 
-TEST(Cp1252, EveryByteDecodesAndDefinedOnesEncodeBack) {
+TEST(Cp1252, EveryByteDecodesAndEncodesBackToItself) {
+    // The five bytes the code page leaves undefined stand for the C1 controls of their number.
     const std::array<char32_t, 32> high = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    int undefined = 0;
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string all;
     for (int b = 0; b < 256; ++b) {
         const char32_t expected = (b >= 0x80 && b <= 0x9F) ? high[b - 0x80] : static_cast<char32_t>(b);
         EXPECT_EQ(Cp1252ToCodePoint(static_cast<unsigned char>(b)), expected) << b;
         const std::string byte(1, static_cast<char>(b));
-        const std::string utf8 = DecodeCp1252(byte);
-        if (expected == 0xFFFD) {
-            ++undefined;
-            EXPECT_EQ(utf8, "\xEF\xBF\xBD");
-            EXPECT_THROW(EncodeCp1252(utf8), EncodingError);
-        } else {
-            EXPECT_EQ(EncodeCp1252(utf8), byte) << b;
-        }
+        EXPECT_EQ(EncodeCp1252(DecodeCp1252(byte)), byte) << b;
+        all += byte;
     }
-    EXPECT_EQ(undefined, 5);
-    EXPECT_EQ(DecodeCp1252("\xC4\x8A\x80"), "ÄŠ€");
+    EXPECT_EQ(EncodeCp1252(DecodeCp1252(all)), all);
+    EXPECT_EQ(DecodeCp1252("\xC4\x8A\x80\x81"), "ÄŠ€\xC2\x81");
 }
 
 TEST(Cp1252, CharactersTheCodePageCannotHoldAreErrors) {
     EXPECT_THROW(EncodeCp1252("Čapek"), EncodingError);   // U+010C
-    EXPECT_THROW(EncodeCp1252("\xC2\x81"), EncodingError); // U+0081, a C1 control
+    EXPECT_THROW(EncodeCp1252("\xC2\x80"), EncodingError); // U+0080, a C1 control the page has no byte for
+    EXPECT_THROW(EncodeCp1252("\xEF\xBF\xBD"), EncodingError); // U+FFFD
     EXPECT_THROW(EncodeCp1252("\xC3"), EncodingError);     // cut UTF-8
     EXPECT_THROW(EncodeCp1252("\xC0\xAF"), EncodingError); // overlong
 }
@@ -239,7 +235,8 @@ TEST(FileIo, AtomicWriteStoresWindows1252AndRefusesUnencodableText) {
     EXPECT_EQ(test::ReadBytes(file), "\"H\xE4meenlinna\",\"\x80\"\r\n");
     EXPECT_THROW(WriteFileAtomic(file, "\"Čapek\""), FileError);
     EXPECT_EQ(test::ReadBytes(file), "\"H\xE4meenlinna\",\"\x80\"\r\n"); // the old file stands
-    EXPECT_FALSE(std::filesystem::exists(dir / "koe.444.tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename(), "koe.444") << "left behind: " << e.path();
     RecordReader r = RecordReader::fromFile(file);
     EXPECT_EQ(r.readString(), "Hämeenlinna");
     EXPECT_EQ(r.readString(), "€");

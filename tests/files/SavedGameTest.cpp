@@ -318,6 +318,8 @@ TEST(SaveScreen, UnwritableFolderIsReportedAndTheSlotStays) {
     test::WriteBytes(t.game.saveDir, "ei kansio");
     SaveScreen save(t.game);
     save.activate();
+    EXPECT_NE(save.view().description, "TYHJÄ"); // a slot that cannot be looked into is not empty
+    t.dialogs.answer(true);                      // so overwriting it is asked
     EXPECT_EQ(save.save(), DialogResult::Stay);
     EXPECT_EQ(t.w().SaveSlot, 99);
     ASSERT_FALSE(t.dialogs.shown.empty());

@@ -331,9 +331,8 @@ TEST(PoolCoupon, StakeBoxReadsAsANumber) {
         double stake;
     };
     const Case cases[] = {
-        {"", 0},           {"abc", 0},     {"1500", 1500}, {"  750 ", 750}, {"1 000", 1000},
-        {"250euroa", 250}, {"12,5", 12.5}, {"12.5", 12.5}, {"+40", 40},     {"-0", 0},
-        {",5", 0.5},       {"7,", 7},      {"1,2,3", 1.2}, {"--5", 0},
+        {"", 0},       {"1500", 1500}, {"  750 ", 750}, {"1 000", 1000}, {"12,5", 12.5},
+        {"12.5", 12.5}, {"+40", 40},    {"-0", 0},       {",5", 0.5},     {"7,", 7},
     };
     for (const auto& c : cases) {
         PoolGame p(2);
@@ -353,7 +352,7 @@ TEST(PoolCoupon, RefusesStakesThatCannotBeBooked) {
     };
     const Case cases[] = {
         {"-100", "Panos ei voi olla negatiivinen!"},
-        {" - 1", "Panos ei voi olla negatiivinen!"},
+        {"-0,5", "Panos ei voi olla negatiivinen!"},
         {"10000000000000", "Panos on liian suuri!"},
         {std::string(400, '9'), "Panos on liian suuri!"},
     };
@@ -378,6 +377,23 @@ TEST(PoolCoupon, RefusesStakesThatCannotBeBooked) {
     }
 }
 
+// A stake that is only partly a number is refused, never read as its first digits.
+TEST(PoolCoupon, RefusesStakesThatAreNotWhollyANumber) {
+    for (const char* text : {"5abc", "1e6", "1.5.5", "abc", "250euroa", "1,2,3", "--5", " - 1", "0x10"}) {
+        PoolGame p(2);
+        p.w.BetStake[1] = 300;
+        p.w.BetStanding[1] = true;
+        p.g.random = Random::scripted({TipDie(9)});
+        PoolCouponScreen screen(p.g);
+        screen.activate();
+        screen.setStakeText(text);
+        EXPECT_FALSE(screen.bet()) << text;
+        ASSERT_EQ(p.dialogs.shown.size(), 1u) << text;
+        EXPECT_NE(p.dialogs.shown[0].text.find("ei ole luku"), std::string::npos) << text;
+        EXPECT_EQ(p.w.BetStake[1].value(), 300) << text;
+    }
+}
+
 TEST(PoolCoupon, HelpExplainsTheMarksAndBackLeadsToTheOffice) {
     PoolGame p(2);
     PoolCouponScreen screen(p.g);
@@ -386,4 +402,32 @@ TEST(PoolCoupon, HelpExplainsTheMarksAndBackLeadsToTheOffice) {
     EXPECT_EQ(p.dialogs.shown[0].title, "Selityksiä");
     EXPECT_EQ(p.dialogs.shown[0].text.rfind("Mikäli vasemman puoleinen kuljettaja", 0), 0u);
     EXPECT_EQ(screen.back(), ScreenId::Office);
+}
+
+// A standing bet of the largest stake, won or lost race after race, never carries the money
+// beyond the bound a saved game can hold.
+TEST(PoolResults, MoneyStaysWithinTheBoundWhateverTheStandingBet) {
+    struct Case {
+        const char* marks;
+        double money;
+        double after;
+    };
+    const Case cases[] = {
+        {"11111111111", 9.9e12, 1e13},   // eleven hits pay 2.2 x the stake: capped at the bound
+        {"22222222222", -9.5e12, -1e13}, // no hits: the stake is charged down to the bound
+        {"11111111111", 1e9, 1e9 + 1.2e12},
+    };
+    for (const auto& c : cases) {
+        PoolGame p(11);
+        p.firstDriversAhead();
+        p.coupon(1, c.marks);
+        p.w.BetStake[1] = 1e12;
+        p.w.BetStanding[1] = true;
+        p.w.TeamMoney[1] = Currency::fromDouble(c.money);
+        p.g.random = Random::scripted(RivalDice(10));
+        PoolResultsScreen screen(p.g);
+        screen.activate();
+        EXPECT_EQ(p.w.TeamMoney[1], Currency::fromDouble(c.after)) << c.marks << " from " << c.money;
+        EXPECT_EQ(p.w.BetStake[1].value(), 1e12);
+    }
 }

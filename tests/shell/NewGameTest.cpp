@@ -324,3 +324,33 @@ TEST(BeginNewGame, AsksBeforeAbandoningAndLeavesNothingOfTheOldGame) {
     EXPECT_EQ(w.TeamTuning(4, 13), Currency(1));
     EXPECT_GT(w.SponsorNameCount.value(), 0); // the name pools stay
 }
+
+// Names go into every save as they stand: what the files cannot hold is refused where it is typed.
+TEST(NewGameScreen, RefusesNamesTheFilesCannotHold) {
+    TestGame t;
+    NewGameScreen s = OptionsDone(t.game, 1, 1, 2000);
+    for (const char* name : {"", "  ", "Pomo \"Iso\"", "Jiří", "Rivi\nkaksi"}) {
+        t.dialogs.shown.clear();
+        s.setManagerName(1, name);
+        s.selectTeam(1, 11); // "Uusi talli"
+        s.confirmManager(1);
+        ASSERT_EQ(t.dialogs.shown.size(), 1u) << name;
+        EXPECT_TRUE(s.view().managers[0].nameEnabled) << name;
+        EXPECT_EQ(t.w().teamCount(), 11) << name;
+    }
+    s.setManagerName(1, "Pomo");
+    s.confirmManager(1);
+    ASSERT_TRUE(s.view().managers[0].ownTeamVisible);
+    for (const char* name : {"Talli \"X\"", "Talli\t2", "Ji\xC5\x99\xC3\xAD"}) {
+        t.dialogs.shown.clear();
+        s.setOwnTeamName(1, name);
+        s.confirmOwnTeam(1);
+        ASSERT_EQ(t.dialogs.shown.size(), 1u) << name;
+        EXPECT_NE(t.dialogs.shown[0].text, "Nimi on jo käytössä!") << name;
+        EXPECT_TRUE(s.view().managers[0].ownTeamEnabled) << name;
+    }
+    s.setOwnTeamName(1, "Kotitalli");
+    s.confirmOwnTeam(1);
+    EXPECT_TRUE(s.view().startVisible);
+    EXPECT_EQ(t.w().TeamPrincipal[12], "Pomo");
+}

@@ -325,6 +325,7 @@ TEST(StatisticsSeason, AFinishedSeasonReadsBackAsItStoodOnItsLastWeek) {
     test::TestGame tg;
     test::StartNewGame(tg.game, 1982, {1});
     World& w = tg.w();
+    w.SaveSlot = 1; // the season files go into the game's slot
     // Points for the first race of the season, as the race weekend awards them.
     const int points[] = {10, 6, 4, 3, 2, 1};
     const int slots[] = {6, 1, 9, 2, 14, 5};

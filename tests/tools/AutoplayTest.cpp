@@ -56,3 +56,34 @@ TEST(Autoplay, FoundingInAFullSeasonFails) {
     EXPECT_EQ(autoplay::Run(o, "autoplay", out, err), 1);
     EXPECT_NE(err.str().find("13"), std::string::npos) << err.str();
 }
+
+// A slot written by the window's save screen (or by hand) plays on headless and is saved again.
+TEST(Autoplay, LoadPlaysOnFromASavedSlot) {
+    test::TestGame t;
+    test::StartNewGame(t.game, 2001, {4});
+    SaveGameAs(t.game, 5);
+    const auto data = test::ShippedDataDir().string();
+    const auto saves = t.game.saveDir.string();
+
+    const auto o = autoplay::ParseOptions({"--load", "5", "--weeks", "3", "--seed", "4", "--save-dir", saves,
+                                           "--data-dir", data});
+    std::ostringstream out, err;
+    ASSERT_EQ(autoplay::Run(o, "autoplay", out, err), 0) << err.str();
+    SlotStatus s = ProbeSlot(t.game.saveDir, 5);
+    ASSERT_TRUE(s.inUse && !s.damaged) << s.problem;
+    EXPECT_EQ(s.info.week, 4);
+    EXPECT_EQ(s.info.teamName, t.w().TeamName[4]);
+
+    // An empty slot and a damaged one are refused with the reason, and nothing is written.
+    for (const char* slot : {"6", "5"}) {
+        if (std::string(slot) == "5")
+            test::WriteBytes(SlotFolder(t.game.saveDir, 5) / "savedata.444", "\"rikki\"");
+        std::ostringstream out2, err2;
+        const auto bad = autoplay::ParseOptions({"--load", slot, "--weeks", "1", "--save-dir", saves, "--data-dir", data});
+        EXPECT_EQ(autoplay::Run(bad, "autoplay", out2, err2), 1) << slot;
+        EXPECT_NE(err2.str().find("vauhtipomo-autoplay:"), std::string::npos) << err2.str();
+    }
+    EXPECT_FALSE(ProbeSlot(t.game.saveDir, 6).inUse);
+    EXPECT_THROW(autoplay::ParseOptions({"--load", "2", "--team", "3"}), std::invalid_argument);
+    EXPECT_THROW(autoplay::ParseOptions({"--load", "9"}), std::invalid_argument);
+}

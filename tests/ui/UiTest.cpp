@@ -134,6 +134,46 @@ private slots:
         QCOMPARE(QString::fromStdString(f.dialogs.shown.back().text), QString("Tallennus tehty onnistuneesti."));
     }
 
+    // A name the files cannot hold is refused where it is typed; a first save that fails can be
+    // left, and F2 asks for a slot again.
+    void typedNamesAreCheckedAndAFailedFirstSaveCanBeLeft() {
+        Fixture f;
+        f.window.newGame->trigger();
+        NewGameWidget* ng = f.newGame();
+        chooseIndex(ng->year, ng->year->findText("2000"));
+        QTest::mouseClick(ng->optionsOk, Qt::LeftButton);
+        auto& m = ng->managers[0];
+        for (const QString& refused : {QString("Jiří"), QString("Pomo \"Iso\""), QString("")}) {
+            clearAndType(m.name, refused);
+            const std::size_t shown = f.dialogs.shown.size();
+            QTest::mouseClick(m.ok, Qt::LeftButton);
+            QCOMPARE(f.dialogs.shown.size(), shown + 1);
+            QVERIFY(m.ok->isEnabled());
+        }
+        clearAndType(m.name, "Pomo");
+        QTest::mouseClick(m.ok, Qt::LeftButton);
+        QVERIFY(ng->start->isVisible());
+        // Slot 1's folder cannot be made: a file stands where it goes.
+        QFile blocker(f.saves.path() + "/save1");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTest::mouseClick(ng->start, Qt::LeftButton);
+        SlotDialog* save = f.saveDialog();
+        QVERIFY(save->isVisible());
+        QVERIFY(!save->cancel->isEnabled());
+        QVERIFY(save->description->text() != QString("TYHJÄ"));
+        f.dialogs.answer(true); // the blocked slot counts as in use: overwrite it
+        QTest::mouseClick(save->action, Qt::LeftButton);
+        QVERIFY(QString::fromStdString(f.dialogs.shown.back().text).startsWith("Tallennus epäonnistui"));
+        QVERIFY(save->isVisible());
+        QVERIFY(save->cancel->isEnabled());
+        QTest::mouseClick(save->cancel, Qt::LeftButton);
+        QVERIFY(!save->isVisible());
+        QCOMPARE(int(f.game.world().SaveSlot), int(NoSaveSlot));
+        QTest::keyClick(&f.window, Qt::Key_F2);
+        QVERIFY(f.saveDialog()->isVisible());
+    }
+
     void foundingATeamTypedWithFinnishLetters() {
         Fixture f;
         playNewGame(f, 1992, {0, 5}, {"Äänekosken Ässät"});

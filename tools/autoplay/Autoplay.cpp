@@ -64,6 +64,8 @@ std::string Usage() {
            "  --save-dir DIR    kansio, jossa tallennuspaikat save1 .. save8 ovat\n"
            "                    (oletus $XDG_DATA_HOME/vauhtipomo/save)\n"
            "  --slot K          tallennuspaikka 1..8 (oletus 1)\n"
+           "  --load K          jatka tallennuspaikkaan K tallennettua peliä (uuden pelin sijaan)\n"
+           "                    ja tallenna se lopuksi samaan paikkaan\n"
            "  --seed S          toistettava peli: satunnaisluvut siemenestä S\n"
            "  --weeks W         pelaa W viikkoa\n"
            "  --seasons S       pelaa S kokonaista kautta\n"
@@ -105,6 +107,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.dataDir = value(i);
         } else if (a == "--slot") {
             o.slot = static_cast<int>(parseWhole(a, value(i), 1, 8));
+        } else if (a == "--load") {
+            o.load = static_cast<int>(parseWhole(a, value(i), 1, 8));
         } else if (a == "--weeks") {
             o.weeks = static_cast<int>(parseWhole(a, value(i), 0, 100000));
         } else if (a == "--seasons") {
@@ -116,6 +120,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.help) return o;
+    if (o.load && !o.choices.empty())
+        throw std::invalid_argument("--load jatkaa tallennettua peliä: --team ja --found eivät käy sen kanssa");
     if (o.choices.size() > static_cast<std::size_t>(o.players))
         throw std::invalid_argument("--team/--found annettu useammin kuin pelaajia on");
     while (o.choices.size() < static_cast<std::size_t>(o.players))
@@ -160,7 +166,52 @@ void PlayerPolicy(Shell& shell, Random& policy) {
     throw std::runtime_error(text);
 }
 
-// One week from the office back to the office for player 1.
+void StartNewGame(Shell& shell, const Options& o, DriverDialogs& dialogs) {
+    shell.menuNewGame();
+    NewGameScreen& screen = shell.model<NewGameScreen>(ScreenId::NewGame);
+    screen.selectPlayers(o.players - 1);
+    static const char* names[] = {"helppo", "normaali", "vaikea", "extreme"};
+    screen.selectDifficulty(static_cast<int>(std::find(std::begin(names), std::end(names), o.difficulty) -
+                                             std::begin(names)));
+    const auto years = StartingYears;
+    screen.selectYear(static_cast<int>(std::find(years.begin(), years.end(), o.year) - years.begin()));
+    screen.confirmOptions();
+    if (!screen.view().managers[0].visible)
+        throw std::runtime_error(dialogs.told.empty() ? "uusi peli ei alkanut" : dialogs.told.back());
+    for (int n = 1; n <= o.players; ++n) {
+        const PlayerChoice& c = o.choices[n - 1];
+        const auto teams = screen.view().managers[n - 1].teams;
+        screen.setManagerName(n, "Manageri " + std::to_string(n));
+        if (c.team == 0) {
+            if (teams.empty() || teams.back() != "Uusi talli")
+                throw std::runtime_error("pelaaja " + std::to_string(n) + " ei voi perustaa tallia: talleja on jo 13");
+            screen.selectTeam(n, static_cast<int>(teams.size()) - 1);
+        } else {
+            const int existing = static_cast<int>(teams.size()) - (teams.back() == "Uusi talli" ? 1 : 0);
+            if (c.team > existing)
+                throw std::runtime_error("tallia " + std::to_string(c.team) + " ei ole (talleja " +
+                                         std::to_string(existing) + ")");
+            screen.selectTeam(n, c.team - 1);
+        }
+        const std::size_t toldBefore = dialogs.told.size();
+        screen.confirmManager(n);
+        if (dialogs.told.size() > toldBefore) throw std::runtime_error(dialogs.told.back());
+        if (c.team == 0) {
+            screen.setOwnTeamName(n, c.foundedName);
+            screen.confirmOwnTeam(n);
+            if (dialogs.told.size() > toldBefore) throw std::runtime_error(dialogs.told.back());
+        }
+    }
+    if (!screen.view().startVisible) throw std::runtime_error("peli ei alkanut");
+    shell.startGame();
+    shell.model<SaveScreen>(ScreenId::Save).selectSlot(o.slot);
+    shell.saveDialogSave();
+    if (shell.dialog() != ScreenId::None)
+        throw std::runtime_error(dialogs.told.empty() ? "tallennus epäonnistui" : dialogs.told.back());
+}
+
+} // namespace
+
 void PlayWeek(Shell& shell, Random& policy) {
     World& w = shell.game().world();
     for (int guard = 0; guard < 200; ++guard) {
@@ -179,8 +230,6 @@ void PlayWeek(Shell& shell, Random& policy) {
     throw std::runtime_error("viikko ei palannut toimistoon");
 }
 
-} // namespace
-
 int Run(const Options& o, const std::filesystem::path& programPath, std::ostream& out, std::ostream& err) {
     DriverDialogs dialogs;
     const auto dataDir = o.dataDir.empty() ? FindDataDir(programPath) : o.dataDir;
@@ -196,47 +245,19 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
     Random policy = o.seed ? Random::seeded(*o.seed ^ 0x5EED) : Random();
     try {
         if (!shell.startUp()) throw std::runtime_error(dialogs.told.empty() ? "aloitus epäonnistui" : dialogs.told.back());
-        shell.menuNewGame();
-        NewGameScreen& screen = shell.model<NewGameScreen>(ScreenId::NewGame);
-        screen.selectPlayers(o.players - 1);
-        static const char* names[] = {"helppo", "normaali", "vaikea", "extreme"};
-        screen.selectDifficulty(static_cast<int>(std::find(std::begin(names), std::end(names), o.difficulty) -
-                                                 std::begin(names)));
-        const auto years = StartingYears;
-        screen.selectYear(static_cast<int>(std::find(years.begin(), years.end(), o.year) - years.begin()));
-        screen.confirmOptions();
-        if (!screen.view().managers[0].visible)
-            throw std::runtime_error(dialogs.told.empty() ? "uusi peli ei alkanut" : dialogs.told.back());
-        for (int n = 1; n <= o.players; ++n) {
-            const PlayerChoice& c = o.choices[n - 1];
-            const auto teams = screen.view().managers[n - 1].teams;
-            screen.setManagerName(n, "Manageri " + std::to_string(n));
-            if (c.team == 0) {
-                if (teams.empty() || teams.back() != "Uusi talli")
-                    throw std::runtime_error("pelaaja " + std::to_string(n) + " ei voi perustaa tallia: talleja on jo 13");
-                screen.selectTeam(n, static_cast<int>(teams.size()) - 1);
-            } else {
-                const int existing = static_cast<int>(teams.size()) - (teams.back() == "Uusi talli" ? 1 : 0);
-                if (c.team > existing)
-                    throw std::runtime_error("tallia " + std::to_string(c.team) + " ei ole (talleja " +
-                                             std::to_string(existing) + ")");
-                screen.selectTeam(n, c.team - 1);
-            }
+        if (o.load) {
+            // The same way as the window's "Lataa peli": a slot written by either plays on here.
+            shell.menuLoad();
+            shell.model<LoadScreen>(ScreenId::Load).selectSlot(*o.load);
             const std::size_t toldBefore = dialogs.told.size();
-            screen.confirmManager(n);
-            if (dialogs.told.size() > toldBefore) throw std::runtime_error(dialogs.told.back());
-            if (c.team == 0) {
-                screen.setOwnTeamName(n, c.foundedName);
-                screen.confirmOwnTeam(n);
-                if (dialogs.told.size() > toldBefore) throw std::runtime_error(dialogs.told.back());
-            }
+            shell.loadDialogLoad();
+            if (shell.dialog() != ScreenId::None || shell.screen() != ScreenId::Office)
+                throw std::runtime_error(dialogs.told.size() > toldBefore
+                                             ? dialogs.told.back()
+                                             : "tallennuspaikkaa " + std::to_string(*o.load) + " ei voi ladata");
+        } else {
+            StartNewGame(shell, o, dialogs);
         }
-        if (!screen.view().startVisible) throw std::runtime_error("peli ei alkanut");
-        shell.startGame();
-        shell.model<SaveScreen>(ScreenId::Save).selectSlot(o.slot);
-        shell.saveDialogSave();
-        if (shell.dialog() != ScreenId::None)
-            throw std::runtime_error(dialogs.told.empty() ? "tallennus epäonnistui" : dialogs.told.back());
 
         World& w = g.world();
         const int startYear = w.SeasonYear.floorInt();
@@ -262,7 +283,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
                 const std::string first = WriteSaveData(w);
                 Game copy(g.dataDir, g.saveDir, &dialogs, Random::seeded(1));
                 LoadNamePools(copy);
-                LoadGame(copy, w.SaveSlot);
+                LoadGame(copy, w.SaveSlot, CheckSavedWorld);
                 if (WriteSaveData(copy.world()) != first || WriteSaveData(w) != first)
                     Broken(when, {"tallennus ja lataus eivät anna samaa tiedostoa"});
             } else if (before >= 1 && w.NextRaceIndex.floorInt() != before) {
@@ -271,7 +292,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
             }
             if (played > 60 * (o.seasons + 1) + o.weeks) throw std::runtime_error("peli ei etene");
         }
-        if (played > 0) SaveGame(g);
+        if (played > 0) SaveGame(g, CheckSavedWorld);
     } catch (const std::exception& e) {
         err << "vauhtipomo-autoplay: " << e.what() << "\n";
         return 1;

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+namespace vp {
+class Shell;
+class Random;
+} // namespace vp
+
 namespace vp::autoplay {
 
 struct PlayerChoice {
@@ -24,6 +29,7 @@ struct Options {
     std::filesystem::path saveDir;
     std::filesystem::path dataDir;
     int slot = 1;
+    std::optional<int> load; // play on from this slot instead of starting a new game
     std::optional<std::uint64_t> seed;
     int weeks = 0;   // weeks to play after the set-up
     int seasons = 0; // whole seasons to play (to the start of a season that many years on)
@@ -33,6 +39,10 @@ struct Options {
 // Parses the command line; throws std::invalid_argument with a message for the user.
 Options ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
+
+// One week as the driver plays it, from the office back to the office for player 1. Throws
+// when the week does not come back (a fault of the game).
+void PlayWeek(Shell& shell, Random& policy);
 
 // Runs the driver; returns the process exit code. Output goes to out, problems to err.
 int Run(const Options& options, const std::filesystem::path& programPath, std::ostream& out, std::ostream& err);

@@ -1,0 +1,31 @@
+#pragma once
+// What the player types goes into the files as it stands, so it is checked where it is typed:
+// a name the files cannot hold, or an amount that is not wholly a number, is refused with a
+// message for the player before anything is stored. Every screen with a text box uses these.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vp {
+
+// Why typed text cannot be stored, in Finnish, or nothing when it can: a double quote (the
+// files' string delimiter), a line break or another control character, a character
+// Windows-1252 cannot hold, or text that is not valid UTF-8. Empty text is acceptable here.
+std::optional<std::string> TypedTextProblem(std::string_view text);
+
+// As TypedTextProblem, and a name must hold something besides blanks.
+std::optional<std::string> TypedNameProblem(std::string_view name);
+
+// A typed amount: optional blanks around it, an optional sign, digits (groups of three may be
+// parted by blanks, "1 000"), and one decimal separator, comma or point. Empty text is 0.
+// Anything else ("5abc", "1e6", "1.5.5", "abc") is refused with a Finnish message, never read
+// as its first digits. The range is the caller's to check.
+struct TypedAmount {
+    double value = 0;
+    std::optional<std::string> problem;
+    bool ok() const { return !problem; }
+};
+TypedAmount ParseTypedAmount(std::string_view text);
+
+} // namespace vp
