@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "events/WeeklyChecks.h"
 #include "race/Session.h"
 #include "world/Limits.h"
 
@@ -70,14 +71,67 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
     if (week < 1 || week > 53) fail("week " + std::to_string(week));
     for (int r = 2; r <= RaceCount; ++r)
         if (w.RaceWeek[r].value() <= w.RaceWeek[r - 1].value()) fail("race weeks do not rise at race " + std::to_string(r));
+    for (auto& line : CheckWorkshopInvariants(w)) broken.push_back(std::move(line));
+    return broken;
+}
+
+std::vector<std::string> CheckWorkshopInvariants(const World& w) {
+    std::vector<std::string> broken;
+    auto fail = [&](const std::string& what) { broken.push_back(what); };
+    const Currency top(20);
+    // Development may nudge a reliability just under 0.1 a tenth below zero; nothing else
+    // takes a value under 0.
+    const Currency lowestReliability = Currency::fromRaw(-Currency::Scale / 2);
+    for (int t = 1; t <= w.teamCount(); ++t) {
+        const std::string team = "team " + std::to_string(t) + ": ";
+        const std::pair<const char*, Currency> levels[] = {
+            {"aerodynamics", w.TeamAeroLevel[t]}, {"cooling", w.TeamCoolingLevel[t]},
+            {"engine", w.TeamEngineLevel[t]},     {"gearbox", w.TeamGearboxLevel[t]},
+            {"dry tyres", w.TeamTyreLevel(1, t)}, {"wet tyres", w.TeamTyreLevel(2, t)},
+            {"oils", w.TeamOilLevel[t]},          {"electronics", w.TeamElectronicsLevel[t]},
+        };
+        for (const auto& [name, v] : levels)
+            if (v < Currency(0) || v > top) fail(team + name + " level " + std::to_string(v.toDouble()));
+        const std::pair<const char*, Currency> reliabilities[] = {
+            {"engine", w.TeamEngineReliability[t]},
+            {"gearbox", w.TeamGearboxReliability[t]},
+            {"oils", w.TeamOilReliability[t]},
+            {"electronics", w.TeamElectronicsReliability[t]},
+        };
+        for (const auto& [name, v] : reliabilities)
+            if (v < lowestReliability || v > top) fail(team + name + " reliability " + std::to_string(v.toDouble()));
+        const double bank = w.TeamBankLoan[t].value(), mafia = w.TeamMafiaLoan[t].value();
+        if (bank < 0 || bank > 50 || bank != std::floor(bank)) fail(team + "bank loan " + std::to_string(bank));
+        if (mafia < 0 || mafia > 200 || mafia != std::floor(mafia)) fail(team + "mafia loan " + std::to_string(mafia));
+        for (int a = 1; a <= DevelopmentAreas; ++a) {
+            const Currency level = w.TeamDevelopmentBudget(a, t);
+            if (level < Currency(0) || level > Currency(10)) fail(team + "development level out of range");
+        }
+        const Currency testing = w.TeamTestingBudget[t];
+        if (testing < Currency(1) || testing > Currency(30)) fail(team + "testing budget " + std::to_string(testing.toDouble()));
+    }
+    for (int n = 1; n <= w.PlayerCount; ++n) {
+        const std::string player = "player " + std::to_string(n) + ": ";
+        const double workers = w.StaffWorkforce(1, n).value(), wage = w.StaffWorkforce(2, n).value();
+        if (workers < 10 || workers > 500) fail(player + "workers " + std::to_string(workers));
+        if (wage < 500 || wage > 2000) fail(player + "wage " + std::to_string(wage));
+        const double design = w.CarDesignWeeks[n].value();
+        if (design < 0 || design > 5) fail(player + "car design weeks " + std::to_string(design));
+        if (w.WindTunnelBuildWeeks[n] < 0 || w.WindTunnelBuildWeeks[n] > 25) fail(player + "wind tunnel weeks");
+        if (w.TestTrackBuildWeeks[n] < 0 || w.TestTrackBuildWeeks[n] > 37) fail(player + "test track weeks");
+        for (int part = 1; part <= 4; ++part)
+            if (w.PartMaterial(1, part, n) < 0 || w.PartMaterial(1, part, n) > 2) fail(player + "material choice");
+    }
     return broken;
 }
 
 std::vector<std::string> CheckContractInvariants(const World& w) {
     std::vector<std::string> broken;
-    // Suppliers and sponsors sign for at most three seasons, a chief designer for five; the
-    // evening's events may add a season now and then to a sponsor's or a designer's contract.
-    constexpr int SupplierYears = 3, SponsorYears = 3 + 3, DesignerYears = 5 + 3;
+    // Suppliers sign for at most three seasons. A sponsor's or a chief designer's contract is
+    // signed for a few seasons too, but the evenings and the news may add a season to it any
+    // week, as often as they come up; the bound only catches a runaway (a saved game must keep
+    // loading whatever the events did).
+    constexpr int SupplierYears = 3, SponsorYears = 99, DesignerYears = 99;
     for (int t = 1; t <= w.teamCount(); ++t) {
         const std::string team = "team " + std::to_string(t) + ": ";
         struct Contract {
@@ -122,14 +176,18 @@ std::vector<std::string> CheckContractInvariants(const World& w) {
 
 std::vector<std::string> CheckSeasonPoints(const World& w) {
     std::vector<std::string> broken;
+    int teamsTotal = 0;
     for (int t = 1; t <= w.teamCount(); ++t) {
         int sum = 0;
         for (int r = 1; r <= RaceCount; ++r) sum += w.TeamRacePoints(r, t);
-        if (sum != w.TeamSeasonPoints[t])
+        teamsTotal += sum;
+        // A team caught with banned gadgets loses the season's points so far, and the races after
+        // count again: the season's points never exceed what its races gave.
+        if (w.TeamSeasonPoints[t] < 0 || w.TeamSeasonPoints[t] > sum)
             broken.push_back("team " + std::to_string(t) + ": season points " + std::to_string(w.TeamSeasonPoints[t]) +
                              " but race points add up to " + std::to_string(sum));
     }
-    int drivers = 0, teamsTotal = 0;
+    int drivers = 0;
     for (int p = 1; p <= MaxPersons; ++p) {
         int sum = 0;
         for (int r = 1; r <= RaceCount; ++r) sum += w.PersonRaceResult(r, p);
@@ -137,7 +195,6 @@ std::vector<std::string> CheckSeasonPoints(const World& w) {
             broken.push_back("slot " + std::to_string(p) + ": season points disagree with the race results");
         drivers += w.PersonSeasonPoints[p];
     }
-    for (int t = 1; t <= w.teamCount(); ++t) teamsTotal += w.TeamSeasonPoints[t];
     // A driver who drops out of a full free pool takes his points with him, so the drivers may
     // hold fewer points than the teams, never more.
     if (drivers > teamsTotal)
@@ -155,6 +212,39 @@ std::vector<std::string> CheckSavedWorld(const World& w) {
         const double laps = ReadTrackNumber(w.TrackLaps[k]);
         if (!(km >= 0 && km <= 50)) broken.push_back("track " + std::to_string(k) + ": length " + w.TrackLength[k]);
         if (!(laps >= 0 && laps <= 500)) broken.push_back("track " + std::to_string(k) + ": laps " + w.TrackLaps[k]);
+    }
+    return broken;
+}
+
+// ---- The week's end -----------------------------------------------------------------------------
+
+std::vector<std::string> CheckWeekEndInvariants(const World& w) {
+    std::vector<std::string> broken;
+    auto fail = [&](const std::string& what) { broken.push_back(what); };
+    for (int t = 1; t <= w.teamCount(); ++t) {
+        const std::string team = "team " + std::to_string(t);
+        const double trucks = w.TeamTrucks[t].value();
+        if (trucks < 0 || trucks > 15 || trucks != std::floor(trucks)) fail(team + ": trucks " + std::to_string(trucks));
+        bool player = false;
+        for (int n = 1; n <= w.PlayerCount; ++n) player |= w.PlayerTeam[n].floorInt() == t;
+        const double morale = w.TeamStaffMorale[t].value();
+        const double floor = player ? PlayerMoraleFloor : RivalMoraleFloor;
+        if (morale < floor || morale > MoraleCeiling || morale != std::floor(morale))
+            fail(team + ": staff morale " + std::to_string(morale));
+        if (!std::isfinite(w.TeamMoney[t].toDouble()) || std::fabs(w.TeamMoney[t].toDouble()) > 1e13)
+            fail(team + ": money runs away");
+    }
+    for (int p = 1; p <= MaxPersons; ++p) {
+        const std::string slot = "slot " + std::to_string(p);
+        // Mood: the events and news set -10..10 for at most 20 weeks, and the tick counts down.
+        if (w.PersonMorale(1, p) < -10 || w.PersonMorale(1, p) > 10)
+            fail(slot + ": mood " + std::to_string(w.PersonMorale(1, p)));
+        if (w.PersonMorale(2, p) < 0 || w.PersonMorale(2, p) > 20)
+            fail(slot + ": mood weeks " + std::to_string(w.PersonMorale(2, p)));
+        // Condition: worn by races and tests, struck by events, regained a point a week up to 3;
+        // only a news item lifts it above. These bounds catch a runaway, not a rule.
+        if (w.PersonCondition[p] < -60 || w.PersonCondition[p] > 20)
+            fail(slot + ": condition " + std::to_string(w.PersonCondition[p]));
     }
     return broken;
 }

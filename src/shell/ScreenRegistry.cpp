@@ -1,9 +1,14 @@
 #include "shell/ScreenRegistry.h"
 
+#include "development/DevelopmentScreen.h"
+#include "events/Evening.h"
 #include "management/Accounts.h"
 #include "management/Designer.h"
 #include "management/Sponsors.h"
 #include "management/Suppliers.h"
+#include "management/Bank.h"
+#include "management/Factory.h"
+#include "management/Organisation.h"
 #include "pool/Pool.h"
 #include "race/Commentary.h"
 #include "race/Press.h"
@@ -55,6 +60,10 @@ const std::vector<ScreenRow>& ScreenRows() {
         {ScreenId::Tyres, "Form17", K::Screen, makeSupplier<SupplierKind::Tyre>},
         {ScreenId::Oils, "Form18", K::Screen, makeSupplier<SupplierKind::Oil>},
         {ScreenId::Designer, "Form21", K::Screen, make<DesignerScreen>},
+        {ScreenId::Organisation, "Form7", K::Screen, make<OrganisationScreen>},
+        {ScreenId::Factory, "Form25", K::Screen, make<FactoryScreen>},
+        {ScreenId::Bank, "Form23", K::Screen, make<BankScreen>},
+        {ScreenId::Development, "Form22", K::Screen, make<DevelopmentScreen>},
         // The week's chain.
         {ScreenId::RaceResults, "Form8", K::Screen, make<RaceResultsScreen>},
         {ScreenId::PressConference, "Form14", K::Screen, make<PressConferenceScreen>},
@@ -67,6 +76,7 @@ const std::vector<ScreenRow>& ScreenRows() {
         {ScreenId::SeasonPreview, "Form37", K::Screen, make<SeasonPreviewScreen>},
         {ScreenId::SeasonEnd, "Form28", K::Screen, make<SeasonEndScreen>},
         {ScreenId::NewYear, "Form32", K::Screen, make<NewYearScreen>},
+        {ScreenId::Evening, "Form12", K::Screen, make<EveningScreen>},
     };
     return rows;
 }

@@ -104,16 +104,20 @@ void Shell::introOk() { screen_ = beforeIntro_ == ScreenId::None ? ScreenId::Tit
 void Shell::menuAbout() { dialog_ = ScreenId::About; }
 
 void Shell::menuStatistics() {
-    if (menus_.statistics) enter(ScreenId::Statistics);
+    if (menus_.statistics && !g_.world().EveningQuestionPending) enter(ScreenId::Statistics);
 }
 void Shell::aboutOk() { dialog_ = ScreenId::None; }
 
 void Shell::menuSave() {
-    if (!menus_.save) return;
+    if (!menus_.save || g_.world().EveningQuestionPending) return;
     if (QuickSave(g_) == ScreenId::Save) openDialog(ScreenId::Save);
 }
 
-void Shell::menuLoad() { openDialog(ScreenId::Load); }
+void Shell::menuLoad() {
+    // An unanswered evening question cannot be left behind by loading another game.
+    if (g_.world().EveningQuestionPending) return;
+    openDialog(ScreenId::Load);
+}
 
 bool Shell::menuQuit() {
     return g_.dialogs->ask("Varmistus", "Oletko varma että haluat poistua Vauhtipomon parista?");

@@ -14,10 +14,27 @@
 
 #include "shell/WeekChain.h"
 
+#include "development/Development.h"
+#include "development/Reliability.h"
 #include "shell/Shell.h"
 #include "stats/Records.h"
 
 namespace vp {
+
+namespace {
+// Until the bulletin has a screen of its own, the rival cars' weekly development and
+// reliability steps run where it stands in the week, and leave their lines for it. (The players'
+// steps run on their evenings.) A screen with a row of its own is never passed over, so then
+// this stays out of the way.
+void WorkshopStepsInPlaceOf(Game& g, ScreenId id) {
+    World& w = g.world();
+    if (id == ScreenId::News) {
+        w.NewsLines[2].clear(); // the week's item would start the body afresh
+        DevelopRivalTeams(g);
+        FindReliabilityRivals(g);
+    }
+}
+} // namespace
 
 bool NextPlayerOrContinue(World& w) {
     if (w.PlayerCount == 2 && w.CurrentPlayer == 1) {
@@ -45,16 +62,6 @@ ScreenId ScreenAfterNews(const World& w) {
 }
 
 namespace {
-// The last player's evening is over: the turn is player 1's again.
-ScreenId afterEvening(Game& g) {
-    World& w = g.world();
-    w.MessageLines[1].clear();
-    w.MessageLines[2].clear();
-    w.CurrentPlayer = 1;
-    w.CurrentTeam = w.PlayerTeam[1];
-    return ScreenId::Office;
-}
-
 struct PassOver {
     ScreenId id;
     ScreenId (*next)(Game&);
@@ -63,11 +70,11 @@ struct PassOver {
 // in their place.
 const PassOver PassOvers[] = {
     {ScreenId::News, [](Game& g) { return ScreenAfterNews(g.world()); }},
-    {ScreenId::Evening, afterEvening},
 };
 } // namespace
 
 ScreenId PassOverMissingScreen(Game& g, ScreenId id) {
+    WorkshopStepsInPlaceOf(g, id);
     for (const auto& p : PassOvers)
         if (p.id == id) return p.next(g);
     return ScreenId::Office;

@@ -1,9 +1,11 @@
 #include "ui/WidgetRegistry.h"
 
 #include "ui/ContractWidgets.h"
+#include "ui/EveningWidget.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
+#include "ui/WorkshopWidgets.h"
 
 namespace vp::ui {
 
@@ -35,6 +37,10 @@ const std::vector<WidgetRow>& WidgetRows() {
         {ScreenId::Tyres, supplier<SupplierKind::Tyre>},
         {ScreenId::Oils, supplier<SupplierKind::Oil>},
         {ScreenId::Designer, screen<DesignerWidget>},
+        {ScreenId::Organisation, screen<OrganisationWidget>},
+        {ScreenId::Factory, screen<FactoryWidget>},
+        {ScreenId::Bank, screen<BankWidget>},
+        {ScreenId::Development, screen<DevelopmentWidget>},
         {ScreenId::RaceResults, screen<RaceResultsWidget>},
         {ScreenId::PressConference, screen<PressWidget>},
         {ScreenId::Commentary, screen<CommentaryWidget>},
@@ -46,6 +52,7 @@ const std::vector<WidgetRow>& WidgetRows() {
         {ScreenId::SeasonPreview, screen<PreviewWidget>},
         {ScreenId::SeasonEnd, screen<SeasonEndWidget>},
         {ScreenId::NewYear, screen<NewYearWidget>},
+        {ScreenId::Evening, screen<EveningWidget>},
     };
     return rows;
 }

@@ -253,6 +253,9 @@ struct World {
     Table<Text, MaxTeams> BetCorrectRow;
     Table<Text, 3> NewsLines, MessageLines;
     Table<i16, 3> EventPerson;
+    // The evening's question waits for its answer: nothing but a new game may leave the screen.
+    // Not saved: games are saved from the office, and a loaded game starts there.
+    bool EveningQuestionPending = false;
     Table<Text, ArchiveEntries> SeasonArchiveName;
     Table<Number, RaceCount, ArchiveEntries> SeasonArchivePoints; // (race, entry)
     Number ArchiveEntryCount;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "events/Evening.h"
 #include "files/SavedGame.h"
 #include "shell/Office.h"
 #include "shell/ScreenRegistry.h"
@@ -78,13 +79,14 @@ TEST(ScreenRegistry, LookingAgainAtAScreenOfTheWeekChangesNothing) {
                 if (w.CurrentPlayer == 1 && w.Week.floorInt() == firstRace + 2) w.Week = 50;
                 g.shell.endTurn();
             } else {
+                if (g.shell.screen() == ScreenId::Evening) g.shell.model<EveningScreen>(ScreenId::Evening).no();
                 g.shell.ok();
             }
         }
         ASSERT_LT(steps, 400) << "the weeks never came round";
         for (ScreenId id : {ScreenId::Office, ScreenId::RaceResults, ScreenId::PressConference, ScreenId::Commentary,
                             ScreenId::PoolResults, ScreenId::TestWeek, ScreenId::Accounts,
-                            ScreenId::CalendarBroadcast, ScreenId::SeasonEnd, ScreenId::NewYear})
+                            ScreenId::CalendarBroadcast, ScreenId::SeasonEnd, ScreenId::NewYear, ScreenId::Evening})
             EXPECT_TRUE(seen.count(id)) << static_cast<int>(id);
     }
 }

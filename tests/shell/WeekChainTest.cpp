@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "events/Evening.h"
 #include "shell/Shell.h"
 #include "shell/WeekChain.h"
 #include "support/ShellGame.h"
@@ -32,6 +33,8 @@ std::vector<Step> PlayWeek(Shell& shell) {
             if (w.CurrentPlayer == 1) return seen;
             shell.endTurn();
         } else {
+            // An evening's question must be answered before its OK leads on.
+            if (shell.screen() == ScreenId::Evening) shell.model<EveningScreen>(ScreenId::Evening).yes();
             shell.ok();
         }
     }
@@ -46,7 +49,8 @@ TEST(WeekChain, ATestWeekForOnePlayer) {
     World& w = g.t.w();
     const Currency before = w.TeamMoney[3];
     const auto seen = PlayWeek(g.shell);
-    const std::vector<Step> expected = {{ScreenId::TestWeek, 1}, {ScreenId::Accounts, 1}, {ScreenId::Office, 1}};
+    const std::vector<Step> expected = {
+        {ScreenId::TestWeek, 1}, {ScreenId::Accounts, 1}, {ScreenId::Evening, 1}, {ScreenId::Office, 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(w.Week.value(), 2);
     EXPECT_NE(w.TeamMoney[3], before); // the week was booked
@@ -57,7 +61,8 @@ TEST(WeekChain, TwoPlayersSeeTheirOwnScreensAndTheSharedOnesOnce) {
     test::ShellGame g({3, 5});
     const auto seen = PlayWeek(g.shell);
     const std::vector<Step> expected = {{ScreenId::Office, 2},   {ScreenId::TestWeek, 1}, {ScreenId::TestWeek, 2},
-                                        {ScreenId::Accounts, 1}, {ScreenId::Accounts, 2}, {ScreenId::Office, 1}};
+                                        {ScreenId::Accounts, 1}, {ScreenId::Accounts, 2}, {ScreenId::Evening, 1},
+                                        {ScreenId::Evening, 2},  {ScreenId::Office, 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(g.t.w().Week.value(), 2);
 }
@@ -83,7 +88,7 @@ TEST(WeekChain, ARaceWeekendRunsItsStagesAndMovesToTheNextRace) {
     const std::vector<ScreenId> expected = {
         ScreenId::RaceResults, ScreenId::PressConference, ScreenId::RaceResults, ScreenId::Commentary,
         ScreenId::RaceResults, ScreenId::PressConference, ScreenId::PoolResults,  ScreenId::Accounts,
-        ScreenId::Office};
+        ScreenId::Evening,     ScreenId::Office};
     EXPECT_EQ(screens, expected);
     EXPECT_EQ(w.NextRaceIndex.value(), 2);
     EXPECT_FALSE(w.RaceWinner[1].empty());

@@ -9,11 +9,13 @@
 
 #include "files/SavedGame.h"
 #include "ui/Application.h"
+#include "ui/EveningWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
 #include "ui/WidgetRegistry.h"
+#include "ui/WorkshopWidgets.h"
 
 using namespace vp;
 using namespace vp::ui;
@@ -50,9 +52,26 @@ void clearAndType(QLineEdit* edit, const QString& text) {
     type(edit, text);
 }
 
+// The office's button with this caption.
+QPushButton* officeButton(OfficeWidget* office, const QString& caption) {
+    for (QPushButton* b : office->buttons)
+        if (b->text() == caption) return b;
+    return nullptr;
+}
+
 void chooseIndex(QComboBox* box, int index) {
     box->setCurrentIndex(index);
     QCoreApplication::processEvents();
+}
+
+// The week's evenings to the office: every question answered "Kyllä", then OK.
+void throughEvenings(Fixture& f) {
+    for (int guard = 0; guard < 10 && f.shell.screen() == ScreenId::Evening; ++guard) {
+        auto* evening = static_cast<EveningWidget*>(f.window.widgetFor(ScreenId::Evening));
+        QVERIFY(evening->isVisible());
+        if (evening->yes->isVisible()) QTest::mouseClick(evening->yes, Qt::LeftButton);
+        QTest::mouseClick(evening->ok, Qt::LeftButton);
+    }
 }
 
 // Options, one manager per entry (0 founds a team), "Aloita peli".
@@ -325,6 +344,10 @@ private slots:
         QVERIFY(results->table->rowCount() > 10);
         // Enter presses OK on every screen of the weekend until the office is back.
         for (int guard = 0; guard < 20 && f.shell.screen() != ScreenId::Office; ++guard) {
+            if (f.shell.screen() == ScreenId::Evening) {
+                throughEvenings(f);
+                continue;
+            }
             QWidget* shown = f.window.widgetFor(f.shell.screen());
             QVERIFY(shown->isVisible());
             QTest::keyClick(shown, Qt::Key_Return);
@@ -349,6 +372,7 @@ private slots:
         QVERIFY(accounts->isVisible());
         QCOMPARE(accounts->table->rowCount(), 14);
         QTest::mouseClick(accounts->ok, Qt::LeftButton);
+        throughEvenings(f);
         QCOMPARE(f.shell.screen(), ScreenId::Office);
     }
 
@@ -379,7 +403,7 @@ private slots:
         }
         QCOMPARE(w.TeamMoney[3], booked);
         QTest::mouseClick(accounts->ok, Qt::LeftButton);
-        QCOMPARE(f.shell.screen(), ScreenId::Office);
+        QCOMPARE(f.shell.screen(), ScreenId::Evening);
         QCOMPARE(w.TeamMoney[3], booked);
     }
 
@@ -441,6 +465,58 @@ private slots:
         QVERIFY(text->toPlainText().contains("Vauhtipomo"));
     }
 
+    // An evening that asks: no OK and no loading until the answer; the answer shows its outcome
+    // and the notes, and OK leads to the office.
+    void eveningQuestionAnsweredInTheWindow_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<long long>("gain");
+        QTest::newRow("Kyllä") << true << 1'000'000LL;
+        QTest::newRow("Ei") << false << 0LL;
+    }
+    void eveningQuestionAnsweredInTheWindow() {
+        QFETCH(bool, yes);
+        QFETCH(long long, gain);
+        Fixture f;
+        playNewGame(f, 2000, {4});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.PendingEvent[1] = 0;
+        // Event 9, the celebrity's test drive; every later die high: no theft, no worn truck.
+        std::vector<double> dice{0.085};
+        dice.insert(dice.end(), 300, 0.999);
+        f.game.random = Random::scripted(dice);
+        f.shell.enter(ScreenId::Evening);
+        f.window.sync();
+        auto* evening = static_cast<EveningWidget*>(f.window.widgetFor(ScreenId::Evening));
+        QVERIFY(evening->isVisible());
+        QCOMPARE(evening->heading->text(), QString("Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:"));
+        QVERIFY(evening->message->text().startsWith("Supermediajulkkis A. Hörppölä"));
+        QVERIFY(evening->yes->isVisible());
+        QVERIFY(evening->no->isVisible());
+        QCOMPARE(evening->yes->text(), QString("Kyllä"));
+        QCOMPARE(evening->no->text(), QString("Ei"));
+        QVERIFY(!evening->ok->isVisible());
+        QVERIFY(!evening->notes->isVisible());
+        QVERIFY(!evening->sleep->isVisible());
+        // Enter and the load menu cannot leave the question behind.
+        QTest::keyClick(evening, Qt::Key_Return);
+        f.window.load->trigger();
+        QCOMPARE(f.shell.dialog(), ScreenId::None);
+        QCOMPARE(f.shell.screen(), ScreenId::Evening);
+        const Currency before = w.TeamMoney[4];
+        QTest::mouseClick(yes ? evening->yes : evening->no, Qt::LeftButton);
+        QCOMPARE(w.TeamMoney[4], before + Currency(gain));
+        QVERIFY(!evening->yes->isVisible());
+        QVERIFY(evening->ok->isVisible());
+        QVERIFY(evening->outcome->isVisible());
+        QVERIFY(evening->outcome->text().startsWith(yes ? "Hörppölä on tyytyväinen" : "Hörppölä ei ole ollenkaan"));
+        QVERIFY(evening->notes->isVisible());
+        QCOMPARE(evening->sleep->text(), QString("Suljet puhelimesi ja käyt nukkumaan."));
+        QTest::mouseClick(evening->ok, Qt::LeftButton);
+        QCOMPARE(f.shell.screen(), ScreenId::Office);
+        QVERIFY(f.office()->isVisible());
+    }
+
     void seasonEndAndNewYearClickedThrough() {
         Fixture f;
         playNewGame(f, 2002, {3, 0}, {"Uusi"});
@@ -468,6 +544,7 @@ private slots:
         QVERIFY(year->isVisible());
         QCOMPARE(int(w.CurrentPlayer), 2);
         QTest::mouseClick(year->ok, Qt::LeftButton);
+        throughEvenings(f);
         QCOMPARE(f.shell.screen(), ScreenId::Office);
         QCOMPARE(int(w.SeasonYear.value()), 2003);
         QCOMPARE(int(w.Week.value()), 1);
@@ -482,6 +559,81 @@ private slots:
         QCOMPARE(stats->seasonSlider->minimum(), 2002);
         QVERIFY(stats->problems->text().isEmpty()); // the season files read back whole
         QTest::mouseClick(stats->back, Qt::LeftButton);
+        QVERIFY(f.office()->isVisible());
+    }
+
+    // The workshop through the window: borrowing (and a garbage amount refused), a new car
+    // ordered, development levels set, workers hired.
+    void workshopScreensThroughTheWindow() {
+        Fixture f;
+        playNewGame(f, 2001, {2});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        const int t = 2;
+        w.TeamMoney[t] = Currency(20'000'000);
+        w.TeamBankLoan[t] = 0;
+        f.window.sync();
+
+        QPushButton* bankButton = officeButton(f.office(), "Pankki");
+        QVERIFY(bankButton && bankButton->isEnabled());
+        QTest::mouseClick(bankButton, Qt::LeftButton);
+        auto* bank = static_cast<BankWidget*>(f.window.widgetFor(ScreenId::Bank));
+        QVERIFY(bank->isVisible());
+        clearAndType(bank->bank.amount, "kymppi");
+        QTest::mouseClick(bank->bank.borrow, Qt::LeftButton);
+        QCOMPARE(int(w.TeamBankLoan[t].value()), 0);
+        QCOMPARE(f.dialogs.shown.back().text, std::string("Summa ei kelpaa. Kirjoita luku, esimerkiksi 12 tai 2,5."));
+        QCOMPARE(bank->bank.amount->text(), QString("kymppi"));
+        clearAndType(bank->bank.amount, "80");
+        QTest::mouseClick(bank->bank.borrow, Qt::LeftButton);
+        QCOMPARE(int(w.TeamBankLoan[t].value()), 50);
+        QCOMPARE(w.TeamMoney[t], Currency(70'000'000));
+        QCOMPARE(bank->bank.loan->text(), QString("50"));
+        QVERIFY(!bank->bank.borrow->isEnabled());
+        QVERIFY(bank->bank.repay->isEnabled());
+        QCOMPARE(bank->bank.amount->text(), QString());
+        QCOMPARE(bank->cash->text(), QString("70"));
+        QTest::mouseClick(bank->back, Qt::LeftButton);
+        QVERIFY(f.office()->isVisible());
+        QVERIFY(f.office()->cash->text().contains("70,00 M€"));
+
+        QTest::mouseClick(officeButton(f.office(), "Tehdas"), Qt::LeftButton);
+        auto* factory = static_cast<FactoryWidget*>(f.window.widgetFor(ScreenId::Factory));
+        QVERIFY(factory->isVisible());
+        QVERIFY(factory->design->isEnabled());
+        QTest::mouseClick(factory->design, Qt::LeftButton);
+        QCOMPARE(w.TeamMoney[t], Currency(40'000'000));
+        QCOMPARE(int(w.CarDesignWeeks[1].value()), 5);
+        QVERIFY(!factory->design->isEnabled());
+        QCOMPARE(factory->progress->text(), QString("Suunnittelu kestää vielä 4 viikkoa."));
+        QTest::keyClick(factory, Qt::Key_Escape);
+        QVERIFY(f.office()->isVisible());
+
+        QTest::mouseClick(officeButton(f.office(), "Kehitys"), Qt::LeftButton);
+        auto* dev = static_cast<DevelopmentWidget*>(f.window.widgetFor(ScreenId::Development));
+        QVERIFY(dev->isVisible());
+        dev->sliders[0]->setValue(7);
+        QCOMPARE(w.TeamDevelopmentBudget(1, t), Currency(7));
+        QCOMPARE(dev->costs[0]->text(), QString("150 000 euroa/viikko"));
+        QTest::mouseClick(dev->back, Qt::LeftButton);
+
+        QTest::mouseClick(officeButton(f.office(), "Organisaatio"), Qt::LeftButton);
+        auto* org = static_cast<OrganisationWidget*>(f.window.widgetFor(ScreenId::Organisation));
+        QVERIFY(org->isVisible());
+        QCOMPARE(org->tabs->currentIndex(), 0);
+        const int workers = int(w.StaffWorkforce(1, 1).value());
+        org->tabs->setCurrentIndex(1);
+        org->countSlider->setValue(12);
+        QCOMPARE(org->count->text(), QString("12"));
+        f.dialogs.answer(true);
+        QTest::mouseClick(org->hire, Qt::LeftButton);
+        QCOMPARE(int(w.StaffWorkforce(1, 1).value()), workers + 12);
+        QCOMPARE(org->workers->text(), QString::number(workers + 12));
+        QCOMPARE(org->tabs->currentIndex(), 1); // the tab stays where the player was
+        org->testing->setValue(12);
+        QCOMPARE(w.TeamTestingBudget[t], Currency(12));
+        QCOMPARE(org->testingMillions->text(), QString("1,2"));
+        QTest::mouseClick(org->back, Qt::LeftButton);
         QVERIFY(f.office()->isVisible());
     }
 };

@@ -2,13 +2,20 @@
 #include "ContractPolicy.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <iomanip>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
+#include "development/DevelopmentScreen.h"
+#include "events/Evening.h"
 #include "files/DataLoader.h"
+#include "management/Bank.h"
+#include "management/Factory.h"
+#include "management/Organisation.h"
 #include "files/Paths.h"
 #include "files/RecordFormat.h"
 #include "files/SavedGame.h"
@@ -70,6 +77,7 @@ std::string Usage() {
            "  --weeks W         pelaa W viikkoa\n"
            "  --seasons S       pelaa S kokonaista kautta\n"
            "  --data-dir DIR    pelin datakansio (oletus: ohjelman vieressä tai asennettu)\n"
+           "  --event-counts    laske illan tapahtumat ja vastaukset, luettele kohtaamattomat\n"
            "  --help            tämä ohje\n";
 }
 
@@ -101,6 +109,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             const std::string& name = value(i);
             if (name.empty()) throw std::invalid_argument("--found: tallin nimi puuttuu");
             o.choices.push_back({0, name});
+        } else if (a == "--event-counts") {
+            o.eventCounts = true;
         } else if (a == "--save-dir") {
             o.saveDir = value(i);
         } else if (a == "--data-dir") {
@@ -131,12 +141,81 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 namespace {
 
+// The workshop as a careful manager keeps it: a car for a team that has none, money borrowed
+// when the cash runs low and repaid when it is plentiful, development and testing by what the
+// cash allows, workers and trucks kept up, and a wind tunnel and a test track when rich.
+void WorkshopPolicy(Shell& shell, Random& policy) {
+    World& w = shell.game().world();
+    const int t = w.CurrentTeam.floorInt(), p = w.CurrentPlayer;
+    auto cash = [&] { return w.TeamMoney[t].toDouble() / 1e6; };
+    const bool noCar = w.TeamCoolingLevel[t] == Currency(0);
+    const bool canDesign = w.TeamDesignerContract[t] > 0 && w.CarDesignWeeks[p].floorInt() == 0;
+    const bool carDue = noCar && canDesign;
+
+    // The bank first (its loan is small), then the mafia: enough for a first car, else a cushion.
+    const double wanted = carDue ? 31 : 3;
+    if (cash() < wanted) {
+        shell.enter(ScreenId::Bank);
+        auto& bank = shell.model<BankScreen>(ScreenId::Bank);
+        const int need = static_cast<int>(std::ceil(wanted - cash()));
+        bank.setAmount(Lender::Bank, std::to_string(need));
+        bank.borrow(Lender::Bank);
+        if (cash() < wanted) {
+            bank.setAmount(Lender::Mafia, std::to_string(static_cast<int>(std::ceil(wanted - cash()))));
+            bank.borrow(Lender::Mafia);
+        }
+        shell.ok();
+    } else if (cash() > 80 && (w.TeamBankLoan[t].floorInt() > 0 || w.TeamMafiaLoan[t].floorInt() > 0)) {
+        shell.enter(ScreenId::Bank);
+        auto& bank = shell.model<BankScreen>(ScreenId::Bank);
+        const std::string spare = std::to_string(static_cast<int>(cash() - 60));
+        // The dearer loan goes first; a typed comma amount on the way.
+        bank.setAmount(Lender::Bank, spare + ",5");
+        bank.repay(Lender::Bank);
+        bank.setAmount(Lender::Mafia, std::to_string(static_cast<int>(std::max(0.0, cash() - 60))));
+        bank.repay(Lender::Mafia);
+        shell.ok();
+    }
+
+    shell.enter(ScreenId::Factory);
+    auto& factory = shell.model<FactoryScreen>(ScreenId::Factory);
+    if (carDue && cash() >= 30) factory.designNewCar();
+    if (w.TeamTrucks[t].floorInt() < 6 && cash() > 20) factory.buyTruck();
+    if (policy.uniform() < 0.05) factory.chooseMaterial(policy.between(1, 4), policy.between(0, 2));
+    shell.ok();
+
+    shell.enter(ScreenId::Organisation);
+    auto& org = shell.model<OrganisationScreen>(ScreenId::Organisation);
+    const int workers = w.StaffWorkforce(1, p).floorInt();
+    if (cash() > 40 && workers < 150) {
+        org.setCount(25);
+        org.hire();
+    } else if (cash() < -20 && workers > 60 && w.Week.floorInt() >= 50) {
+        org.setCount(20); // at the year's end a dismissal costs next to nothing
+        org.dismiss();
+    }
+    org.setWage(cash() > 50 ? 1000 : 750);
+    org.setTestingBudget(cash() > 100 ? 20 : cash() > 20 ? 8 : 1);
+    if (cash() > 400 && !w.TeamWindTunnel(1, t)) org.buildWindTunnel();
+    if (cash() > 600 && !w.TeamTestTrack(1, t)) org.buildTestTrack();
+    org.setWindTunnelInUse(w.TeamWindTunnel(1, t) && cash() > 10);
+    org.setTestTrackInUse(w.TeamTestTrack(1, t) && cash() > 10);
+    shell.ok();
+
+    shell.enter(ScreenId::Development);
+    auto& dev = shell.model<DevelopmentScreen>(ScreenId::Development);
+    const int level = cash() > 150 ? 8 : cash() > 60 ? 5 : cash() > 15 ? 2 : 0;
+    for (int i = 0; i < DevelopmentAreas; ++i) dev.setLevel(i, level);
+    shell.ok();
+}
+
 // A player's simple week: a test run more now and then, a turn of the tuning screws, a coupon
 // in race weeks. Everything goes through the screens' own handlers.
 void PlayerPolicy(Shell& shell, Random& policy) {
     switch (shell.screen()) {
     case ScreenId::Office:
         ContractPolicy(shell, policy);
+        WorkshopPolicy(shell, policy);
         if (shell.model<OfficeScreen>(ScreenId::Office).view().poolEnabled && policy.uniform() < 0.5) {
             shell.enter(ScreenId::PoolCoupon);
             const auto v = shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).view();
@@ -158,6 +237,69 @@ void PlayerPolicy(Shell& shell, Random& policy) {
     default:
         break;
     }
+}
+
+// ---- The evening -------------------------------------------------------------------------------
+
+// Which evening events the driver met and how it answered their questions.
+struct EventTally {
+    std::array<int, EveningDrawRange + 1> seen{};
+    std::array<int, EveningEventCount + 1> yes{}, no{};
+
+    void print(std::ostream& out) const {
+        out << "Illan tapahtumat (tapahtuma: kerrat, kyllä, ei):\n";
+        int battery = 0;
+        for (int n = EveningEventCount + 1; n <= EveningDrawRange; ++n) battery += seen[n];
+        for (int n = 1; n <= EveningEventCount; ++n)
+            out << "  " << n << ": " << seen[n] << ", " << yes[n] << ", " << no[n] << "\n";
+        out << "  akku loppu: " << battery << "\n";
+        const auto miss = missing();
+        out << "Kohtaamatta:" << (miss.empty() ? " ei mitään" : "");
+        for (const auto& m : miss) out << " " << m;
+        out << "\n";
+    }
+    // Events never drawn and answers never given.
+    std::vector<std::string> missing() const {
+        std::vector<std::string> m;
+        for (int n = 1; n <= EveningEventCount; ++n) {
+            if (seen[n] == 0) m.push_back(std::to_string(n));
+            const EveningEvent* e = FindEveningEvent(n);
+            if (!e->yes) continue;
+            if (yes[n] == 0) m.push_back(std::to_string(n) + "/kyllä");
+            if (no[n] == 0) m.push_back(std::to_string(n) + "/ei");
+        }
+        return m;
+    }
+};
+
+// Now and then a player borrows a million from the mafia lender, through the bank's own
+// handlers, so that the mafia's evening threats come up too. Only while the bank has a screen.
+void MafiaPolicy(Shell& shell, Random& policy) {
+    if (shell.screen() != ScreenId::Office) return;
+    auto* bank = dynamic_cast<BankScreen*>(shell.modelFor(ScreenId::Bank));
+    const World& w = shell.game().world();
+    if (!bank || w.MafiaDebtor[w.CurrentPlayer] || policy.uniform() >= 0.02) return;
+    bank->enter();
+    bank->setAmount(Lender::Mafia, "1");
+    bank->borrow(Lender::Mafia);
+}
+
+// The player reads his evening and answers its question at random, "Kyllä" or "Ei" alike.
+void EveningPolicy(Shell& shell, Random& policy, EventTally& tally) {
+    if (shell.screen() != ScreenId::Evening) return;
+    EveningScreen& evening = shell.model<EveningScreen>(ScreenId::Evening);
+    const World& w = shell.game().world();
+    const int n = w.PendingEvent[w.CurrentPlayer].floorInt();
+    if (n >= 1 && n <= EveningDrawRange) ++tally.seen[n];
+    if (!evening.questionPending()) return;
+    if (policy.uniform() < 0.5) {
+        ++tally.yes[n];
+        evening.yes();
+    } else {
+        ++tally.no[n];
+        evening.no();
+    }
+    if (evening.questionPending()) throw std::runtime_error("illan kysymys jäi vastaamatta");
 }
 
 [[noreturn]] void Broken(const std::string& when, const std::vector<std::string>& what) {
@@ -210,12 +352,13 @@ void StartNewGame(Shell& shell, const Options& o, DriverDialogs& dialogs) {
         throw std::runtime_error(dialogs.told.empty() ? "tallennus epäonnistui" : dialogs.told.back());
 }
 
-} // namespace
-
-void PlayWeek(Shell& shell, Random& policy) {
+// One week from the office back to the office for player 1.
+void PlayWeekTallied(Shell& shell, Random& policy, EventTally& tally) {
     World& w = shell.game().world();
     for (int guard = 0; guard < 200; ++guard) {
         PlayerPolicy(shell, policy);
+        MafiaPolicy(shell, policy);
+        EveningPolicy(shell, policy, tally);
         if (shell.screen() == ScreenId::SeasonEnd) {
             const auto broken = CheckSeasonPoints(w);
             if (!broken.empty()) Broken("kauden " + std::to_string(w.SeasonYear.floorInt()) + " pisteet", broken);
@@ -225,9 +368,21 @@ void PlayWeek(Shell& shell, Random& policy) {
         } else {
             shell.ok();
         }
-        if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) return;
+        if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) {
+            const auto broken = CheckWeekEndInvariants(w);
+            if (!broken.empty())
+                Broken(std::to_string(w.SeasonYear.floorInt()) + " viikko " + std::to_string(w.Week.floorInt()), broken);
+            return;
+        }
     }
     throw std::runtime_error("viikko ei palannut toimistoon");
+}
+
+} // namespace
+
+void PlayWeek(Shell& shell, Random& policy) {
+    EventTally tally;
+    PlayWeekTallied(shell, policy, tally);
 }
 
 int Run(const Options& o, const std::filesystem::path& programPath, std::ostream& out, std::ostream& err) {
@@ -269,17 +424,20 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
                         << w.RaceWinner[r] << "\n";
         };
         int reported = 1;
+        EventTally tally;
         while (played < o.weeks || w.SeasonYear.floorInt() < startYear + o.seasons) {
             const int year = w.SeasonYear.floorInt();
             const int before = w.NextRaceIndex.floorInt();
-            PlayWeek(shell, policy);
+            PlayWeekTallied(shell, policy, tally);
             ++played;
             if (w.SeasonYear.floorInt() != year) {
                 reported = 1;
                 const std::string when = "kausi " + std::to_string(w.SeasonYear.floorInt());
                 const auto broken = CheckWorldInvariants(w);
                 if (!broken.empty()) Broken(when, broken);
-                // Save, load and save again: the two files must be the same.
+                // Save, load and save again: the two files must be the same. The new year's
+                // evenings have moved the world on since the rollover saved it, so save afresh.
+                SaveGame(g);
                 const std::string first = WriteSaveData(w);
                 Game copy(g.dataDir, g.saveDir, &dialogs, Random::seeded(1));
                 LoadNamePools(copy);
@@ -293,6 +451,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
             if (played > 60 * (o.seasons + 1) + o.weeks) throw std::runtime_error("peli ei etene");
         }
         if (played > 0) SaveGame(g, CheckSavedWorld);
+        if (o.eventCounts) tally.print(out);
     } catch (const std::exception& e) {
         err << "vauhtipomo-autoplay: " << e.what() << "\n";
         return 1;

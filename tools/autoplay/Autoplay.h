@@ -34,6 +34,9 @@ struct Options {
     int weeks = 0;   // weeks to play after the set-up
     int seasons = 0; // whole seasons to play (to the start of a season that many years on)
     bool help = false;
+    // Counts the evening events met and the answers given, printed at the end with the
+    // events and answers never met.
+    bool eventCounts = false;
 };
 
 // Parses the command line; throws std::invalid_argument with a message for the user.

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <set>
 
+#include "events/Evening.h"
 #include "files/Paths.h"
 #include "shell/Shell.h"
 #include "ui/Application.h"
@@ -19,6 +20,7 @@
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
 #include "ui/WidgetRegistry.h"
+#include "ui/WorkshopWidgets.h"
 
 using namespace vp;
 
@@ -31,6 +33,32 @@ public:
         std::cerr << "[" << title << "] " << text << "\n";
     }
 };
+
+// The rest of the week to the office. The first evening is shown as a plain message, then drawn
+// again until it asks, with its question and with the answer "Kyllä"; every later question is
+// answered "Kyllä" too.
+template <class Shot> void tourEvenings(Shell& shell, Shot& shot) {
+    static bool shownEvening = false;
+    for (int guard = 0; guard < 500 && shell.screen() != ScreenId::Office; ++guard) {
+        if (shell.screen() == ScreenId::Evening) {
+            auto& evening = shell.model<EveningScreen>(ScreenId::Evening);
+            if (!shownEvening) {
+                shownEvening = true;
+                for (int tries = 0; tries < 200 && evening.questionPending(); ++tries) {
+                    evening.no();
+                    shell.enter(ScreenId::Evening);
+                }
+                shot(ScreenId::Evening, "Form12-ilta");
+                for (int tries = 0; tries < 200 && !evening.questionPending(); ++tries) shell.enter(ScreenId::Evening);
+                shot(ScreenId::Evening, "Form12-ilta-kysymys");
+                evening.yes();
+                shot(ScreenId::Evening, "Form12-ilta-vastaus");
+            }
+            if (evening.questionPending()) evening.yes();
+        }
+        shell.ok();
+    }
+}
 
 bool grab(QWidget* w, const QString& file) {
     w->adjustSize();
@@ -144,7 +172,7 @@ int main(int argc, char** argv) {
         shot(shell.screen(), name);
         shell.ok();
     }
-    while (shell.screen() != ScreenId::Office) shell.ok();
+    tourEvenings(shell, shot);
     shot(ScreenId::Office, "Form5-toimisto-kilpailun-jalkeen");
     // The whole window zoomed once, then back to the screen's own size.
     window.setZoom(1.5);
@@ -157,7 +185,7 @@ int main(int argc, char** argv) {
     shell.follow(shell.model<TestWeekScreen>(ScreenId::TestWeek).tune());
     shell.model<TuningScreen>(ScreenId::Tuning).moveSlider(0, 112);
     shot(ScreenId::Tuning, "Form24-saato");
-    while (shell.screen() != ScreenId::Office) shell.ok();
+    tourEvenings(shell, shot);
     // The contract screens of player 1's founded team, which has none yet; the engine screen
     // again after a first round of talks, and the sponsor's after a negotiation.
     {
@@ -223,6 +251,25 @@ int main(int argc, char** argv) {
         shot(ScreenId::Designer, "Form21-insinoorit-jatkosopimus");
         shell.ok();
     }
+    // The workshop: the organisation's three tabs, the factory, the bank and development.
+    shell.enter(ScreenId::Organisation);
+    shot(ScreenId::Organisation, "Form7-organisaatio");
+    shell.model<OrganisationScreen>(ScreenId::Organisation).selectTab(1);
+    shot(ScreenId::Organisation, "Form7-organisaatio-tyontekijat");
+    shell.model<OrganisationScreen>(ScreenId::Organisation).selectTab(2);
+    shot(ScreenId::Organisation, "Form7-organisaatio-harvelit");
+    shell.ok();
+    shell.enter(ScreenId::Factory);
+    shot(ScreenId::Factory, "Form25-tehdas");
+    shell.ok();
+    shell.enter(ScreenId::Bank);
+    shell.model<BankScreen>(ScreenId::Bank).setAmount(Lender::Bank, "12,5");
+    shot(ScreenId::Bank, "Form23-pankki");
+    shell.ok();
+    shell.enter(ScreenId::Development);
+    for (int i = 0; i < DevelopmentAreas; ++i) shell.model<DevelopmentScreen>(ScreenId::Development).setLevel(i, i + 3);
+    shot(ScreenId::Development, "Form22-kehitys");
+    shell.ok();
     // The views of the team and the season, and the season's special screens.
     shell.menuStatistics();
     shot(ScreenId::Statistics, "Form16-tilastot");

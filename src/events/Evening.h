@@ -1,0 +1,66 @@
+#pragma once
+// The evening (Form12): each player's week ends with a text message on his phone, sometimes a
+// question, and the week's notes below it. The last player's OK runs the weekly tick.
+
+#include <string>
+
+#include "events/EveningEvents.h"
+#include "world/Screen.h"
+
+namespace vp {
+
+// Draws the current player's evening event (never the one he had last time), applies it and
+// writes its message to MessageLines(1). Returns whether the event asks a question.
+// Draws: a reseed, the number (again until it differs), then the event's own dice.
+bool DrawEveningMessage(Game& g);
+
+// The evening's work for the current player after the message, in order: the inspection,
+// wage discontent, truck ageing, the team's development, the reliability findings and the
+// retirement announcements. Notes go to MessageLines(3).
+void RunEveningChecks(Game& g);
+
+// The weekly tick after the last player's evening: drivers' condition and mood, every team's
+// staff morale; the week's inspection is over.
+void RunWeeklyTick(Game& g);
+
+struct EveningView {
+    std::string heading = "Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:"; // Label1
+    std::string message;                                                             // Label3
+    std::string outcome;                                                             // Label4
+    bool outcomeVisible = true;
+    std::string notes; // Text1: line breaks as CR LF
+    bool notesVisible = true;
+    std::string sleep = "Suljet puhelimesi ja käyt nukkumaan."; // Label2
+    bool sleepVisible = true;
+    std::string manager; // Label5: the player's name in a two-player game
+    bool managerVisible = false;
+    std::string okCaption = "OK"; // Command1
+    bool okVisible = true;
+    std::string yesCaption = "Kyllä"; // Command2
+    std::string noCaption = "Ei";     // Command3
+    bool answersVisible = false;
+    // A question waits for its answer: nothing may leave the screen (a new game aside).
+    bool questionPending = false;
+};
+
+class EveningScreen : public Screen {
+  public:
+    explicit EveningScreen(Game& g) : g_(g) {}
+
+    // The current player's evening: message, checks and notes, once.
+    ScreenId enter() override;
+    EveningView view() const;
+    // "OK": refused (None) while a question waits. Player 1's OK in a two-player game hands
+    // the evening to player 2 (Evening again); the last player's runs the weekly tick and
+    // returns to player 1's office.
+    ScreenId ok() override;
+    // "Kyllä" / "Ei": the answer, once; then only OK remains.
+    void yes();
+    void no();
+    bool questionPending() const { return g_.world().EveningQuestionPending; }
+
+  private:
+    Game& g_;
+};
+
+} // namespace vp

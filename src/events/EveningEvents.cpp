@@ -1,0 +1,1396 @@
+#include "events/EveningEvents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "management/Standings.h"
+#include "world/Persons.h"
+
+namespace vp {
+
+EventContext::EventContext(Game& game)
+    : g(game), w(game.world()), team(game.world().CurrentTeam.floorInt()),
+      player(game.world().CurrentPlayer) {}
+
+bool LuckRoll(Game& g) {
+    return 4 * g.random.uniform() - g.world().Difficulty[3].value() <= 1;
+}
+
+void SetMood(World& w, int slot, int amount, int weeks) {
+    w.PersonMorale(1, slot) = static_cast<i16>(amount);
+    w.PersonMorale(2, slot) = static_cast<i16>(weeks);
+}
+
+int PickRivalTeam(Game& g) {
+    const World& w = g.world();
+    int t = 0;
+    // Bounded like the driver pickers: a world with no rival team at all cannot loop for ever.
+    for (int attempt = 0; attempt < 1001; ++attempt) {
+        t = g.random.wholeNumber(w.teamCount());
+        if (t != w.PlayerTeam[1].floorInt() && t != w.PlayerTeam[2].floorInt()) break;
+    }
+    return t;
+}
+
+Currency Tenths(long long tenths) {
+    return Currency::fromRaw(tenths * (Currency::Scale / 10));
+}
+
+Currency ScaleToTenth(Currency c, int num, int den) {
+    // Exact: raw x num / (den x 1000) tenths, the half going to the even tenth.
+    const long long n = c.raw() * num;
+    const long long d = static_cast<long long>(den) * (Currency::Scale / 10);
+    long long q = n / d, r = n % d;
+    if (r < 0) {
+        r += d;
+        --q;
+    }
+    if (2 * r > d || (2 * r == d && (q % 2 != 0))) ++q;
+    return Tenths(q);
+}
+
+namespace {
+
+const char* const CR = "\r";
+const Currency LevelCap(20);
+
+void Money(EventContext& c, long long euros) {
+    c.w.TeamMoney[c.team] += Currency(euros);
+}
+void Morale(EventContext& c, int delta) {
+    c.w.TeamStaffMorale[c.team] = c.w.TeamStaffMorale[c.team].value() + delta;
+}
+void RaiseCapped(Currency& level, Currency by) {
+    level = std::min(level + by, LevelCap);
+}
+void LowerFloored(Currency& level, Currency by) {
+    level = std::max(level - by, Currency(0));
+}
+
+EventCase Say(std::string text) {
+    return {false, nullptr, [text](const EventContext&) { return text; }, nullptr};
+}
+EventCase Ask(std::string text) {
+    return {true, nullptr, [text](const EventContext&) { return text; }, nullptr};
+}
+EventAnswer Reply(std::string text) {
+    return [text](EventContext&) { return text; };
+}
+bool IsOwn(const EventContext& c) {
+    return c.own;
+}
+bool HasDesigner(const EventContext& c) {
+    return !c.w.TeamDesignerName[c.team].empty();
+}
+const Text& Designer(const EventContext& c) {
+    return c.w.TeamDesignerName[c.team];
+}
+// The driver an answer is about: the one the question named.
+EventContext& AboutQuestioned(EventContext& c) {
+    c.slot = c.w.EventPerson[1];
+    return c;
+}
+
+// The junior star of event 52 joins the first empty seat of the team, test seats included.
+void JuniorStarJoins(EventContext& c) {
+    World& w = c.w;
+    int seat = 0;
+    for (int s = FirstDriverSlot(c.team); s <= 4 * c.team && seat == 0; ++s)
+        if (w.PersonName[s].empty()) seat = s;
+    if (seat == 0) return;
+    // Everything stored for the seat starts from nothing: statistics, results, condition,
+    // mood, negotiations.
+    ForEachPersonTable([&](const char*, auto member) {
+        auto& table = w.*member;
+        ForEachSlotEntry(table, seat, seat,
+                         [](auto& x, auto&) { x = std::remove_reference_t<decltype(x)>{}; });
+    });
+    w.PersonName[seat] = "J. Jefferson";
+    w.PersonAge[seat] = static_cast<i16>(c.g.random.between(18, 21));
+    w.PersonNationality[seat] = "NAM";
+    w.PersonContract[seat] = 2;
+    w.PersonSalary[seat] = Currency(c.g.random.between(1, 4));
+    for (int k = 1; k <= 5; ++k) w.PersonSkill(k, seat) = static_cast<i16>(c.g.random.between(14, 16));
+    w.PersonId[seat] = w.NextPersonId;
+    ++w.NextPersonId;
+}
+
+void RaiseSkill(EventContext& c, int most) {
+    const int k = c.g.random.wholeNumber(5);
+    const int by = c.g.random.wholeNumber(most);
+    c.w.PersonSkill(k, c.slot) = static_cast<i16>(std::min(20, c.w.PersonSkill(k, c.slot) + by));
+}
+
+std::string Injection(EventContext& c) {
+    AboutQuestioned(c);
+    Money(c, -5'000'000);
+    const Text& d = c.person();
+    switch (c.g.random.wholeNumber(5)) {
+    case 1:
+        c.w.PersonCondition[c.slot] = static_cast<i16>(c.w.PersonCondition[c.slot] - 5);
+        SetMood(c.w, c.slot, -3, 5);
+        return d + " tuntee olonsa huonoksi ja oksentelee pitkän aikaa... Fyysinen kunto romahtaa täysin ja "
+                   "fiilis "
+                   "tippuu siinä sivussa. Ei hyvältä näytä. Outo hiippari oli ollut kuitenkin liian "
+                   "epäluotettava "
+                   "tyyppi.";
+    case 2:
+        return d +
+               " ei huomaa mitään eroa. Käteen jäi vain pieni jälki pistoksesta ja budjettiin tuli viiden "
+               "miljoonan lovi.";
+    case 3:
+        SetMood(c.w, c.slot, 3, 5);
+        return d + " motivoituu aivan uudella tavalla, vaikka pistoksesta ei ollutkaan mitään apua.";
+    case 4:
+        RaiseSkill(c, 2);
+        return d + " väittää ajotaitonsa nouseen ruiskeen ansiosta ja kappas kummaa, mutta kierrosajat ovat "
+                   "samaa "
+                   "mieltä! Viisi miljoonaa eivät menneet hukkaan.";
+    default:
+        for (int i = 0; i < 3; ++i) RaiseSkill(c, 3);
+        SetMood(c.w, c.slot, 3, 5);
+        return d + " tuntee olonsa mahtavaksi ja kierrosajoista on huomattavissa todella suurta parannusta. "
+                   "Kukaan "
+                   "ei tiedä mitä töhnää ruiskussa oli, mutta ajotaito ainakin parani kummasti!";
+    }
+}
+
+// Event 8's sponsor: the rules draw from the first 38 pool entries, which would name an empty
+// sponsor when fewer names are loaded; the draw keeps to the names there are.
+int SponsorDrawRange(const World& w) {
+    return std::clamp(w.SponsorNameCount.floorInt(), 1, 38);
+}
+
+std::vector<EveningEvent> BuildCatalogue() {
+    using C = EventContext;
+    std::vector<EveningEvent> e;
+    e.reserve(EveningEventCount);
+
+    e.push_back(
+        {1, EventSubject::None, nullptr, Say("Muistathan hakea lapset koulusta."), {}, nullptr, nullptr});
+
+    e.push_back(
+        {2,
+         EventSubject::None,
+         nullptr,
+         {true, [](C& c) { c.dice[0] = c.g.random.wholeNumber(5); },
+          [](const C& c) {
+              static const char* bands[] = {"Sinikettu", "Tähtisade", "Laserhauki", "Lumivyöry",
+                                            "Peltiset Päivät"};
+              return std::string("Yksi maailman kuuluisimmista bändeistä ") + bands[c.dice[0] - 1] +
+                     " haluaisi esiintyä tehtaallasi. Otetaanko heidät esiintymään?";
+          },
+          nullptr},
+         {},
+         [](C& c) -> std::string {
+             switch (c.g.random.wholeNumber(4)) {
+             case 1:
+                 Morale(c, 2);
+                 return "Konsertista tuleekin varsin onnistunut ja työmotivaatio nousee kummasti.";
+             case 2:
+                 Morale(c, 1);
+                 return "Insinöörit eivät tunne musiikkia omakseen, mutta bailaavat silti armottomasti. "
+                        "Työmotivaatio nousee.";
+             case 3:
+                 return "Insinöörit eivät yksinkertaisesti jaksa raskaan työpäivän jälkeen enää tanssia. "
+                        "Työmotivaatio ei nouse eikä laske.";
+             default:
+                 Morale(c, -1);
+                 return "Insinöörit alkavat epäillä mielenterveyttäsi, kun tuot laulajia tehtaaseen. "
+                        "Työmotivaatio laskee hivenen.";
+             }
+         },
+         Reply("No ei sitten. Ehkäpä myöhemmin.")});
+
+    e.push_back(
+        {3,
+         EventSubject::None,
+         nullptr,
+         {false, [](C& c) { c.dice[0] = c.g.random.wholeNumber(500); },
+          [](const C& c) {
+              return "Puhelinlaskusi on noin " + std::to_string(c.dice[0]) +
+                     " euroa. Sinulla ei ole niin suuria summia ja päätät ottaa rahat firman kassasta. Ohi "
+                     "tilikirjojen tietysti, eihän näin pieni summa missään näy, ajattelet.";
+          },
+          [](C& c) { Money(c, -c.dice[0]); }},
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {4,
+         EventSubject::None,
+         [](const C& c) { return c.w.TeamTrucks[c.team].value() < 15; },
+         {true, [](C& c) { c.w.EventPerson[1] = static_cast<i16>(c.g.random.wholeNumber(8)); },
+          [](const C& c) {
+              return "Myydään: Kuljetusrekka. Halvalla, vain " + std::to_string(c.w.EventPerson[1]) +
+                     "00 000 euroa. Ostatko sian säkissä?";
+          },
+          nullptr},
+         {false, nullptr,
+          [](const C&) -> std::string {
+              return "Talliasi kohtaa suuri tuho. Yksi kuljetusrekkasi joutuu tuhopolton kohteiksi! Ketään "
+                     "ei "
+                     "kuole, mutta rahallista vahinkoa syntyy.";
+          },
+          [](C& c) { c.w.TeamTrucks[c.team] = c.w.TeamTrucks[c.team].value() - 1; }},
+         [](C& c) -> std::string {
+             const bool lucky = LuckRoll(c.g);
+             // The price is the one the offer named, whatever the truck turns out to be.
+             Money(c, -100'000LL * c.w.EventPerson[1]);
+             if (!lucky)
+                 return "Eiii!!! Rekka oli aivan ruosteen valtaama. Et voi ottaa sitä käyttöösi vaan joudut "
+                        "viemään sen suoraan kaatopaikalle.";
+             if (c.w.TeamTrucks[c.team].value() < 15)
+                 c.w.TeamTrucks[c.team] = c.w.TeamTrucks[c.team].value() + 1;
+             return "Toden totta halpaa ja hyvää. Nyt meillä on yksi rekka lisää.";
+         },
+         [](C& c) -> std::string {
+             // Any team but the current one, the other player's included.
+             int t;
+             do t = c.g.random.wholeNumber(c.w.teamCount());
+             while (t == c.team && c.w.teamCount() > 1);
+             c.w.TeamMoney[t] -= Currency(100'000LL * c.w.EventPerson[1]);
+             std::string text = "Ei sitten. Rekka meneekin " + c.w.TeamName[t] + "-tallille. ";
+             if (c.g.random.draw(2) == 0) {
+                 if (c.w.TeamTrucks[t].value() < 15) c.w.TeamTrucks[t] = c.w.TeamTrucks[t].value() + 1;
+                 return text + c.w.TeamName[t] + " saakin siitä kelpo rekan.";
+             }
+             return text + "Rekka on aivan surkea ja hajoaakin jo kaatopaikalle kuskattaessa. " +
+                    c.w.TeamPrincipal[t] + " manaa huonoa onneaan...";
+         }});
+
+    e.push_back({5,
+                 EventSubject::None,
+                 [](const C& c) { return c.team <= 10; },
+                 {false, nullptr,
+                  [](const C&) -> std::string {
+                      return "FIA on maksanut liian vähän matkakorvauksia ja päättää hyvittää virheensä "
+                             "miljoonan euron "
+                             "shekillä.";
+                  },
+                  [](C& c) { Money(c, 1'000'000); }},
+                 {false, nullptr,
+                  [](const C&) -> std::string {
+                      return "Archie Fairbrace lahjoittaa sinulle pimeästi puolimiljoonaa euroa.";
+                  },
+                  [](C& c) { Money(c, 500'000); }},
+                 nullptr,
+                 nullptr});
+
+    e.push_back(
+        {6,
+         EventSubject::None,
+         nullptr,
+         Say("Mä oon yx Erkki ja mää toivon et te voitatte valmistajien mestaruuen, koska teijän auto on "
+             "kaikkein parhaan värinen!"),
+         {},
+         nullptr,
+         nullptr});
+    e.push_back({7,
+                 EventSubject::None,
+                 nullptr,
+                 Say("Mä oon kattonu vormuloit syntymästäni saakka. Ja mun mielestä sää oot kaikkein paras "
+                     "manakeri ja "
+                     "mä haluun isona töihin teijän tallii."),
+                 {},
+                 nullptr,
+                 nullptr});
+
+    e.push_back(
+        {8,
+         EventSubject::None,
+         nullptr,
+         {true,
+          [](C& c) {
+              c.w.EventPerson[1] = static_cast<i16>(c.g.random.wholeNumber(SponsorDrawRange(c.w)));
+              c.w.EventPerson[2] = static_cast<i16>(c.g.random.wholeNumber(10));
+              c.w.EventPerson[3] =
+                  static_cast<i16>(1 + std::floor(100 * c.g.random.uniform() * c.w.Difficulty[3].value()));
+          },
+          [](const C& c) {
+              return "Monikansallinen suuryritys " + c.w.SponsorNamePool[c.w.EventPerson[1]] +
+                     " haluaa ryhtyä sponsoriksesi. He haluaisivat sponsoroida talliasi " +
+                     std::to_string(c.w.EventPerson[2]) + " vuotta. Rahaa heiltä heruisi " +
+                     std::to_string(c.w.EventPerson[3]) +
+                     " miljoonaa vuodessa. Suostutko sopimukseen? (Joudut maksamaan entisen sponsorin ulos!)";
+          },
+          nullptr},
+         {},
+         [](C& c) -> std::string {
+             World& w = c.w;
+             const int t = c.team;
+             // The old sponsor's remaining seasons are bought out at its yearly money.
+             w.TeamMoney[t] -= w.TeamSponsorMoney[t] * w.TeamSponsorContract[t] * 1'000'000;
+             w.TeamSponsorName[t] = w.SponsorNamePool[w.EventPerson[1]];
+             w.TeamSponsorContract[t] = w.EventPerson[2];
+             w.TeamSponsorMoney[t] = Currency(w.EventPerson[3]);
+             w.TeamSponsorPenalty[t] = Currency(0);
+             w.TeamSponsorTarget[t] = 0;
+             return "OK";
+         },
+         Reply("Eipä sitten.")});
+
+    e.push_back(
+        {9,
+         EventSubject::None,
+         nullptr,
+         Ask("Supermediajulkkis A. Hörppölä haluaisi tulla kokeilemaan formulalla ajoa. Hän maksaisi siitä "
+             "miljoonaa euroa. Saako hän tulla?"),
+         {},
+         [](C& c) -> std::string {
+             Money(c, 1'000'000);
+             return "Hörppölä on tyytyväinen ja lähettää sinulle miljoonan euron shekin.";
+         },
+         Reply("Hörppölä ei ole ollenkaan tyytyväinen asiaan ja päättää lähettää sinulle mätiä kananmunia "
+               "sisältävän viulun!")});
+
+    e.push_back(
+        {10, EventSubject::None, nullptr, Say("Huippu tarjous! 10prk ananaksia 5€!"), {}, nullptr, nullptr});
+    e.push_back({11,
+                 EventSubject::None,
+                 nullptr,
+                 Say("Kissasi hukkui kaivoon. (Omistettu Mirri-kissan muistolle.)"),
+                 {},
+                 nullptr,
+                 nullptr});
+    e.push_back(
+        {12,
+         EventSubject::None,
+         nullptr,
+         Say("Moro. Pablo-José Mendrano tässä tekstaa, että miten olis jos sä ostaisit multa yhen mersun? Ei "
+             "olis hintakaan paha... On nääs vähä rahapulaa. Ei, sori en pystykkää myymää. Joku varasti sen "
+             "just. Sori jos häiritsin."),
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {13,
+         EventSubject::None,
+         nullptr,
+         Ask("Täällä mies HydroWaxin takaa. Haluaisimme tulla tekemään uuden mainoksen, jossa ensin teidän "
+             "autonne ajavat yhden ratakierroksen normaalilla vahalla ja sen jälkeen ne vahattaisiin "
+             "HydroWaxilla. Mikäli autonne tämän jälkeen kulkevat kovempaa saamme me hyvän mainoksen ja te "
+             "nopeampaa aerodynamiikkaa. Joten suostutteko tällaiseen projektiin?"),
+         {},
+         [](C& c) -> std::string {
+             if (!LuckRoll(c.g))
+                 return "Ha! HydroWax vain hidasti kierrosaikoja joten näit parhaaksi potkia kuvausryhmän "
+                        "pellolle tuhlaamasta aikaasi.";
+             Currency& aero = c.w.TeamAeroLevel[c.team];
+             // No cap after the test: a level just under 20 may end a little above it.
+             if (aero > Currency(0) && aero < LevelCap) aero += Tenths(c.g.random.wholeNumber(2));
+             return "Kyllä! HydroWaxin ansiosta kierrosaika oli 0,001 sekuntia nopeampi! Tämähän tarkoittaa "
+                    "suoraa aerodynamiikan parannusta, joten kiität kauniisti Hra HydroWaxia ja kävelet "
+                    "myhäillen pois kuvauspaikalta.";
+         },
+         Reply("Pois paha HydroWax! Äläkä tule koskaan takaisin!")});
+
+    e.push_back(
+        {14,
+         EventSubject::RivalTeam,
+         nullptr,
+         {false, nullptr,
+          [](const C& c) {
+              return "''K. Hakola tässä päivää. Ei nyt löytynyt tähän hätään sulle insinööriä, mutta eiköhän "
+                     "huomenillalla joku sinne tule.'' Mitäs kummaa, ihmettelet. Samantien saapuu uusi "
+                     "viesti: "
+                     "''Sori tuli vika numeroon. Insinöörejä etsi " +
+                     c.w.TeamPrincipal[c.rival] + ". Pahoittelen erehdystäni.''";
+          },
+          nullptr},
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {15,
+         EventSubject::None,
+         nullptr,
+         Ask("T. Vainionpää lähettää sinulle postitse uusimman version ''super'' suositusta ''nimeltä "
+             "mainitsemattomasta'' moninpelistä. Hän pyytää sinua pelaamaan ja laittamaan mainoksia "
+             "kyseisestä "
+             "pelistä kuljettajiesi ajohaalareihin. Kokeiletko tätä ''peliä''?"),
+         {},
+         Reply("No kyllähän tätä yhden yön pelaa tuumit ja pistät DVD:n pyörimään, mutta jo asentaessasi "
+               "tekelettä tulee virheilmoitus: ''Nimeltä_mainitsematon_peli_Kennel-virhe. Asennus "
+               "terminoitu.'' ''Jaahas'', ajattelet ja pistät koneen kiinni."),
+         Reply("Kuuluu vain kops kun ''nimeltä mainitsematon peli'' lentää roskikseen...")});
+
+    e.push_back({16,
+                 EventSubject::None,
+                 nullptr,
+                 Say("Vanaja manaa vajaa naamaa. Koska on lanit?"),
+                 {},
+                 nullptr,
+                 nullptr});
+
+    e.push_back(
+        {17,
+         EventSubject::OwnDriver,
+         nullptr,
+         {false, nullptr,
+          [](const C& c) {
+              return c.person() +
+                     " on tällä hetkellä todella onnellinen. Hän on vihdoinkin saanut vastakaikua naiselta "
+                     "jota "
+                     "hän on kauan aikaa lahjonut ruusuilla ja sen sellaisella. Hänen onnensa on erittäin "
+                     "tarttuvaa ja tämä aiheuttaa työmotivaation nousua koko tallissa.";
+          },
+          [](C& c) {
+              Morale(c, 1);
+              const int amount = c.g.random.wholeNumber(3);
+              SetMood(c.w, c.slot, amount, c.g.random.wholeNumber(5));
+          }},
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {18,
+         EventSubject::None,
+         nullptr,
+         Ask("Seitsenkertainen Tour de Francen voittaja S. Nummila tässä terve. Olen innokas mies "
+             "kokeilemaan "
+             "rajojani ja nyt olisin mielelläni tulossa ajamaan kilpaa teidän kuljettajianne vastaan. "
+             "Minulla "
+             "on fillari ja teillä 800 heppaa. Jos häviän lupaan lahjoittaa teille uuden ''kulkuvälineen''. "
+             "Suostuko mukaan leikkiin?"),
+         {},
+         [](C& c) -> std::string {
+             if (LuckRoll(c.g))
+                 return "Ei voi olla totta! Autosi hyytyvät lähtöviivalle ja Nummila polkee kierroksen "
+                        "rivakasti "
+                        "ja voittaa kamppailun. Homma alkaa haiskahtaa sabotaasilta, kun insinöörisi tulevat "
+                        "kertomaan, että autosi eivät liikkuneet, koska pakoputkiin oli tungettu polkupyörän "
+                        "sisäkumeja...";
+             return "Nummila ei pärjää olleenkaan F1-autoille ja kilpailun jälkeen hengästyneenä kertoo, "
+                    "että "
+                    "''kulkuväline'' löytyy läheisen baarin takana olevasta metsästä. Innokkaasti lähdet "
+                    "etsimään "
+                    "palkintoa, mutta pettymys on karavas, kun huomaat että kyseessä on vanhahko "
+                    "kolmipyöränen...";
+         },
+         Reply("Nummila uhkaa ''polkea'' sinut lähimpää suonsilmään ja manata syöpää päällesi...")});
+
+    e.push_back(
+        {19,
+         EventSubject::None,
+         nullptr,
+         Ask("O. Karhusaari tässä päivää. Yhtiölläni olisi suuri varasto ylimääräistä alkoholia: shampanjaa, "
+             "viskiä, liköörejä, you name it! Ongelmana on nyt vain se, että juomat ovat vanhentumassa ja "
+             "niistä "
+             "pitäisi päästä eroon. Tiedän, että tarvitsette kaiken maailman sponsoritilaisuuksissa ties "
+             "mitä "
+             "juomia, joten miten on. Haluatteko ostaa varastoni tyhjäksi? 1373 litraa alkoholijuomia ja "
+             "pyydän vain 15000 euroa."),
+         {},
+         [](C& c) -> std::string {
+             Money(c, -15'000);
+             if (LuckRoll(c.g)) {
+                 Morale(c, 1);
+                 return "Kyllä. Tavara saapuu ajallaan ja seuraavat sponsoritilaisuudet menevät rattoisasti. "
+                        "Työntekijöidenkin motivaatio nousee kummasti. O. Karhusaari oli mies paikallaan. ";
+             }
+             Morale(c, -1);
+             return "Tavara on erittäin hyvä laatuista - itse asiassa niin hyvä laatuista, että työntekijäsi "
+                    "eivät malta pitää näppejään erossa pulloista. Seuraavaan aamun darra tiputtaa "
+                    "työmotivaatiota...";
+         },
+         Reply("No. Ei mahda sitten minkään. Täytyy ilmeisesti kokeilla onnea jossain muualla.")});
+
+    e.push_back(
+        {20,
+         EventSubject::OwnDriver,
+         IsOwn,
+         {false, [](C& c) { c.dice[0] = c.g.random.wholeNumber(5); },
+          [](const C& c) {
+              static const char* comments[] = {
+                  "-Lassi-murmeli oli kaikkeni formuloiden ulkopuolella... ja nyt *nyyh* minulla ei enää ole "
+                  "sitä...",
+                  "-Haikea on olo. Olinhan kyllä jo kerennyt varautua hänen poismenoonsa, mutta kuitenkin on "
+                  "mieli maassa...",
+                  "-Eih! Miksi juuri minä? Mitä tein väärin? Tämä ei voi olla todellista!!! Byäää...",
+                  "-Nyt on suruaika. Vetäydyn hetkeksi kuoreeni.",
+                  "-Vähemmästäkin tulee tippa linssiin... Mutta ei auta. Jonain päivänä löydän vielä uuden "
+                  "lemmikin."};
+              return c.person() + " on täysin maissa. Hänen pitkäaikainen lemminkki murmelinsa on kuollut. " +
+                     CR + comments[c.dice[0] - 1] + CR +
+                     "Tällaiset olivat kuljettajamme viimeisimmät kommentit. Tämä kaikki varmasti näkyy "
+                     "ajosuorituksessa.";
+          },
+          [](C& c) {
+              const int amount = c.g.random.wholeNumber(3);
+              SetMood(c.w, c.slot, -amount, c.g.random.wholeNumber(5));
+          }},
+         Say("Tapahtuu kummia: Toimistosi oven eteen on tullut koira jonottamaan työpaikkaa. Mutta, kun "
+             "menet "
+             "tarjoamaan keksiä koiralle se juoksee pois(?!)."),
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {21,
+         EventSubject::InjectionDriver,
+         [](const C& c) { return c.slot != 0; },
+         {true, [](C& c) { c.w.EventPerson[1] = static_cast<i16>(c.slot); },
+          [](const C& c) {
+              const char* role = c.slot == FirstDriverSlot(c.team) ? "ykköskuljettaja" : "kakkoskuljettaja";
+              return std::string(
+                         "Tapaat kadulla harmaaseen takkiin pukeutuneen miehen. Takin liepeessä näkyy "
+                         "sirppi ja vasara. Mies tallustaa luoksesi ja kuiskaa: ") +
+                     CR + "''Halpa ruiske. 5 miljoona euro. Sillä tehdä suuri parannus " + role +
+                     " suorituskyky. Se nousta pilvi. Halutako sinä, että minä antaa ruiske miehelle?" + CR +
+                     "Mies näyttää kuitenkin epäilyttävältä... Uskallatko antaa miehelle valtuuksia ja "
+                     "maksaa 5 "
+                     "miljoonaa euroa?";
+          },
+          nullptr},
+         Say("Näet kadulla todella hämärän näköisen tyypin. Onneksi hän ei kuitenkaan näe sinua..."),
+         Injection,
+         Reply("Mies katoaa paikalta saman tien. Katu on taas täysin autio...")});
+
+    e.push_back(
+        {22,
+         EventSubject::RivalTeam,
+         nullptr,
+         {true, nullptr,
+          [](const C& c) {
+              return "FIA:lta tulee kirjelmä jossa he tarjoavat sinulle " + c.w.TeamName[c.rival] +
+                     "-tallin takasiiven profiilin tarkkkoja tietokonemalleja. Huomaat heti, että tiedot on "
+                     "varastattu. Datat tulisivat kyllä tarpeeseen, sillä niillä olisi helppoa parantaa "
+                     "aerodynamiikkaa. Päätös on käsissäsi: joko otat käyttöösi varastettua materiaalia "
+                     "[Kyllä] "
+                     "tai kantelet FIA:n toimista [Ei].";
+          },
+          nullptr},
+         {},
+         [](C& c) -> std::string {
+             Currency& aero = c.w.TeamAeroLevel[c.team];
+             if (aero > Currency(0) && aero < LevelCap)
+                 aero += Tenths(1 + static_cast<long long>(
+                                        std::floor(2 * c.g.random.uniform() * c.w.Difficulty[3].value())));
+             return "Tietokonemallit auttavat insinöörejä kummasti ja auton aerodynamiikka parantuu.";
+         },
+         [](C& c) -> std::string {
+             Money(c, 3'000'000);
+             return "FIA joutuu potkimaan pellolle suurimman osan henkilökunnastaan. Lajin maine kokee kovan "
+                    "kolauksen, mutta vielä suuremman kolauksen kokee pankkitilisi, sillä FIA palkitsee "
+                    "rehellisyytesi 3 miljoonan euron rahasummalla!";
+         }});
+
+    e.push_back(
+        {23, EventSubject::None, [](const C& c) { return c.w.MafiaDebtor[c.player]; },
+         Ask("Itäiset mafioosotoverit ottavat yhteyttä vaatien 10 miljoonaa euroa heti. He uhkaavat tehdä "
+             "tuhojaan mikäli et maksa. Maksatko?"),
+         Say("Saat postikortin Etelä-Afrikasta. Kortissa kehutaan talliasi ja toivotetaan onnea tuleviin "
+             "koitoksiin."),
+         [](C& c) -> std::string {
+             Money(c, -10'000'000);
+             return "10 miljoonaa katoaa samantien...";
+         },
+         [](C& c) -> std::string {
+             // The one luck test that compares with "less than", its favourable side the attack.
+             if (4 * c.g.random.uniform() - c.w.Difficulty[3].value() < 1) {
+                 Morale(c, -5);
+                 Money(c, -20'000'000);
+                 for (int s = FirstDriverSlot(c.team); s <= 4 * c.team; ++s)
+                     if (!c.w.PersonName[s].empty()) c.w.PersonCondition[s] = -6;
+                 return "Vähän aikaa on hiljaista, mutta sitten henkilöstöpäällikkö soittaa sinullea ja "
+                        "kertoo, "
+                        "että tallisi pankkitililtä on hakkeroitu 20 miljoonaa euroa ja tallissa vallitsee "
+                        "paha "
+                        "pilkkukuumetautiepidemia.";
+             }
+             return "Et maksa senttiäkään, mutta mitään pahaakaan ei kuulu tapahtuvan. Taisivat pojat vain "
+                    "pelotella.";
+         }});
+
+    e.push_back(
+        {24,
+         EventSubject::None,
+         [](const C& c) { return c.w.MafiaDebtor[c.player]; },
+         Ask("Toveri Sergei pyytää autoasi lainaksi ja lupaa palauttaa sen ison rahakasan kera. Lainaatko?"),
+         {false, nullptr,
+          [](const C&) -> std::string {
+              return "Tallisi pankkitilille on ilmestynyt satatuhatta euroa rahaa tyhjästä. Mistään ei "
+                     "selviä "
+                     "rahojen alkuperä, mutta sehän ei ketään kiinnostakaan(!).";
+          },
+          [](C& c) { Money(c, 100'000); }},
+         [](C& c) -> std::string {
+             if (LuckRoll(c.g)) {
+                 Money(c, 2'000'000);
+                 return "Sergei palauttaa auton parin tunnin ajalun jälkeen. Auto on prima kunnossa (jopa "
+                        "tankki "
+                        "täynnä gasoa) ja tilillesi siirtyy 2 miljoonaa euroa.";
+             }
+             return "Odotat aikasi, mutta Sergeistä saatika autosta ei kuulu mitään. Ja kuten arvata saattaa "
+                    "ei "
+                    "myöskään luvattuja rahoja tule tilille.";
+         },
+         Reply("Samantien kuuluu kamala räjähdys. Katsot ikkunasta ulos ja huomaat autotallisi räjähtäneen "
+               "ilmaan. Tekijöitä ei näy missään, mutta eipä niitä kyllä tarvitse arvailla.")});
+
+    e.push_back(
+        {25,
+         EventSubject::OwnDriver,
+         IsOwn,
+         {true, [](C& c) { c.w.EventPerson[1] = static_cast<i16>(c.slot); },
+          [](const C& c) {
+              return c.person() +
+                     " pyytää saada 10 prosentin palkankorotuksen. Hän perustelee väitettään sillä, että on "
+                     "luonut hyvää henkeä talliin ja ajanut yli odotusten. Maksatko?";
+          },
+          nullptr},
+         Say("Chilessä kannustetaan talliasi."),
+         [](C& c) -> std::string {
+             AboutQuestioned(c);
+             c.w.PersonSalary[c.slot] = ScaleToTenth(c.w.PersonSalary[c.slot], 11, 10);
+             SetMood(c.w, c.slot, 5, c.g.random.between(5, 9));
+             return c.person() + " on erittäin tyytyväinen ja ajaa kuin hullu pysyen silti radalla.";
+         },
+         [](C& c) -> std::string {
+             AboutQuestioned(c);
+             SetMood(c.w, c.slot, -10, c.g.random.wholeNumber(5));
+             Morale(c, -3);
+             return c.person() + " kiroaa sinut ja lähtee haukkumaan sinua muillekin... Tallin yhteishenki "
+                                 "kärsii.";
+         }});
+
+    e.push_back(
+        {26,
+         EventSubject::OwnDriver,
+         IsOwn,
+         {true, [](C& c) { c.w.EventPerson[1] = static_cast<i16>(c.slot); },
+          [](const C& c) {
+              return c.person() +
+                     " pyytää saada jatkaa kilpa-ajamista tallissasi vielä pari vuotta nykyisen kontrahdin "
+                     "jälkeenkin. Hän myös sanoo, että on valmis tiputtamaan palkastaan viidenneksen "
+                     "pois(!). "
+                     "Suostutko?";
+          },
+          nullptr},
+         Say("Norjalaiset turskan kalastajat lähettävät sinulle kalaa kannustamaan talliasia menestymään. "
+             "Paketti sisältää: paistettua turskaa, keitettyä turskaa, fileerattua turskaa, savustettua "
+             "turskaa, raakaa turskaa, cocktail turskaa, jäistä turskaa..."),
+         [](C& c) -> std::string {
+             AboutQuestioned(c);
+             c.w.PersonContract[c.slot] = static_cast<i16>(c.w.PersonContract[c.slot] + 2);
+             c.w.PersonSalary[c.slot] = ScaleToTenth(c.w.PersonSalary[c.slot], 8, 10);
+             SetMood(c.w, c.slot, 5, c.g.random.between(5, 9));
+             return c.person() + " on erittäin tyytyväinen. Mies on kuin uudestisyntynyt.";
+         },
+         [](C& c) -> std::string {
+             AboutQuestioned(c);
+             return "''No, eipä se mitään. Ymmärrän kyllä.'' sanoo " + c.person() +
+                    " ja poistuu paikalta. Hän ei näytä olevan pettynyt.";
+         }});
+
+    e.push_back(
+        {27,
+         EventSubject::None,
+         HasDesigner,
+         {true, nullptr,
+          [](const C& c) {
+              return "Pääsuunnittelijasi " + Designer(c) +
+                     " pyytää 25 prosentin palkankorotusta. Hän ei esitä mitään perusteluja väitteelleen, "
+                     "haluaa vain suuremman tilipussin. Suostuko?";
+          },
+          nullptr},
+         Say("Sinut on valittu maailman kolmanneksi inspiroivaksi henkilöksi. Tutkimus tehtiin Ruotsissa..."),
+         [](C& c) -> std::string {
+             c.w.TeamDesignerSalary[c.team] = ScaleToTenth(c.w.TeamDesignerSalary[c.team], 12, 10);
+             Morale(c, 2);
+             return Designer(c) +
+                    " kiittää ja kumartaa. Hän kehuu sinua jokaiselle vastaantulijalle ja sekös "
+                    "nostaa tallin yhteishenkeä.";
+         },
+         [](C& c) -> std::string {
+             return "''Ehkä pyysin liikaa rahaa...'' mutisee " + Designer(c) + " ja kävelee pois.";
+         }});
+
+    e.push_back({28,
+                 EventSubject::None,
+                 HasDesigner,
+                 {true, nullptr,
+                  [](const C& c) {
+                      return "Pääsuunnittelijasi " + Designer(c) +
+                             " tahtoisi jatkaa sopimustaan vielä vuodella. Suostuko?";
+                  },
+                  nullptr},
+                 Say("Tallisi auto näkyy uudessa FIAn mainoksessa."),
+                 [](C& c) -> std::string {
+                     ++c.w.TeamDesignerContract[c.team];
+                     Morale(c, 1);
+                     return Designer(c) +
+                            " on iloinen päätöksestä ja menee kertomaan huikeita tarinoita sinusta ja "
+                            "anteliasuudestasi. Tallinhenkilökunta pitää kuulemastaan.";
+                 },
+                 [](C& c) -> std::string {
+                     Morale(c, -1);
+                     return Designer(c) +
+                            " ei pidä kuulemastaa ja päättää protestoida sinua vastaan. Työmotivaatio "
+                            "kärsii.";
+                 }});
+
+    e.push_back(
+        {29,
+         EventSubject::OwnDriver,
+         IsOwn,
+         {true, [](C& c) { c.w.EventPerson[1] = static_cast<i16>(c.slot); },
+          [](const C& c) {
+              return "Kuljettajasi " + c.person() +
+                     " haukkuu sinut ja koko organisaation täysin pystyyn! Hän ei ole edes pahoillaan "
+                     "jälkikäteen. Rankaisetko häntä tiputtamalla palkkaa 20 prosenttia?";
+          },
+          nullptr},
+         Say("Ikkunaasi läsähtää kärpänen joka näyttää sinulle kieltä. Ja kaiken lisäksi samainen kärpänen "
+             "kantaa mukanaan kilpailevan tallin lippua!"),
+         [](C& c) -> std::string {
+             AboutQuestioned(c);
+             c.w.PersonSalary[c.slot] = ScaleToTenth(c.w.PersonSalary[c.slot], 8, 10);
+             SetMood(c.w, c.slot, -2, 2);
+             Morale(c, 1);
+             return "Kuljettajasi kiroaa tätäkin ja raivoaa ympäriinsä. Tallin muu henkilökunta on asiasta "
+                    "vahingoniloinen ja työmotivaatio paranee.";
+         },
+         [](C& c) -> std::string {
+             Morale(c, -1);
+             return "Tallin työntekijät eivät ymmärrä päätöstäsi ja ovat pettyneitä...";
+         }});
+
+    e.push_back(
+        {30,
+         EventSubject::None,
+         nullptr,
+         Ask("Olet tapasi mukaan seuraamassa raveja lähimmällä raviradalla. Yht'äkkiä mielessäsi alkaa näkyä "
+             "numero neljä yhä voimakkaammin ja voimakkaammin. Ajatus siitä, että tuo hevonen voittaa "
+             "seuraavan "
+             "lähdön hiipii mieleesi...Pistätkö satatuhatta euroa likoon numeron neljä puolesta?"),
+         {},
+         [](C& c) -> std::string {
+             if (LuckRoll(c.g)) {
+                 Money(c, 400'000);
+                 return "Kyllä! Numero neljä tulee maaliin ensimmäisenä. Ja kun kerroinkin oli ihan mukava "
+                        "(5), "
+                        "niin elämä hymyilee taas.";
+             }
+             Money(c, -100'000);
+             return "Loppusuoralla numero neljä johtaa vielä aivan ylivoimaisesti, mutta ohjastaja tekee "
+                    "virheen ja kohteen ykköspelattu ravuri kiitää ohitse. Siinä menivät nekin rahat.";
+         },
+         Reply("Numero neljä oli aivan ylivoiman lähdössään. Olisi kannattanut laittaa rahaa likoon.")});
+
+    e.push_back({31,
+                 EventSubject::None,
+                 nullptr,
+                 Say("Rodrigo Vasca käväisee unessasi. Hän neuvoo sinua pitämään jalat tiukasti maassa ja "
+                     "muistuttaa, "
+                     "että mikään talli ei voi voittaa ilman brasilialaista kuljettajaa. Aamulla heräät "
+                     "hölmistyneenä."),
+                 {},
+                 nullptr,
+                 nullptr});
+    e.push_back(
+        {32,
+         EventSubject::None,
+         nullptr,
+         Say("Läheisestä maitokaupasta tulee viesti, että kuvallasi varustettu maito myy erittäin hyvin. "
+             "Ihmettelet asiaa suuresti..."),
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {33, EventSubject::None, [](const C& c) { return c.w.TeamEngineContract[c.team] >= 1; },
+         Ask("Moottoritoimittajamme on keksinyt uuden innovatiivisen ratkaisun tehojen lisäämiseksi. Tätä ei "
+             "olla keretty testaamaan vielä yhtään, mutta tehojen kasvu on huomattavaa. Haluatko ottaa uudet "
+             "moottorit käyttöön?"),
+         Say("L. Salmikivi kirjoittaa tallistasi uusimmassa kolumnissaan tallistasi. Hän kertoo kuika "
+             "onnistuit "
+             "pääsemään tallipäälliköksi ja hän itse asiassa kehuu sinua aikalailla."),
+         [](C& c) -> std::string {
+             RaiseCapped(c.w.TeamEngineLevel[c.team], Currency(1));
+             LowerFloored(c.w.TeamEngineReliability[c.team], Tenths(c.g.random.between(5, 15)));
+             return "Selvä. Nyt käytössä ovat uudet ja tehokkaat moottorit.";
+         },
+         Reply("No, ei sitten. Katsellaan myöhemmin.")});
+
+    e.push_back({34,
+                 EventSubject::None,
+                 nullptr,
+                 Ask("Kotimainen lehdistö kirjoittaa sinusta pahaan sävyyn. Esimerkiksi iltapäivälehdissä "
+                     "ihmetellään "
+                     "miksi et osaa valita talliisi kunnon kuljettajia. Haluatko haastaa lehdet oikeuteen?"),
+                 {},
+                 [](C& c) -> std::string {
+                     if (LuckRoll(c.g)) {
+                         Money(c, 10'000);
+                         return "Voitat oikeustaistelun ja lehdet joutuvat maksamaan sinulle 10000 euroa!";
+                     }
+                     return "Häviät koko homman ja siitäkös naurua syntyy...";
+                 },
+                 Reply("Seuraavan päivän lehdissä sinut leimataan nösikseksi.")});
+
+    e.push_back(
+        {35,
+         EventSubject::None,
+         nullptr,
+         Say("Internetin välityksellä muodostuu lahko, jonka tarkoituksena on kerätä tallillesi rahaa. Homma "
+             "kuitenkin pettää, kun ryhmän johtaja kavaltaa koko kassan ja häipyy tuntemattomaan "
+             "veroparatiisiin. Sinulle ei tule senttiäkään."),
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {36, EventSubject::None, [](const C& c) { return c.w.TeamOilContract[c.team] >= 1; },
+         Ask("Öljytoimittajamme lupaa tallillesi uudet todella luotettavat öljyt. Tämä luotettavuus saadaan "
+             "kuitenkin aikaan suorityskyvyn kustannuksella. Haluatko ottaa uudet öljyseokset käyttöön?"),
+         Say("Kotimaan sinkkulistoille nousee formula-aiheinen kappale, joka sisältä sinunkin huutojasi. Se "
+             "on "
+             "kumma mitä tavaraa nykynuoriso ostaa."),
+         [](C& c) -> std::string {
+             RaiseCapped(c.w.TeamOilReliability[c.team], Tenths(c.g.random.between(5, 10)));
+             LowerFloored(c.w.TeamOilLevel[c.team], Tenths(c.g.random.between(5, 10)));
+             return "OK. Otamme käyttöön uudet öljylitkut.";
+         },
+         Reply("Eipä sitten.")});
+
+    e.push_back(
+        {37,
+         EventSubject::None,
+         nullptr,
+         Ask("FIAlta saapuu kirjelmä, jossa talliasi kehotetaan maksamaan viipymättä 10 miljoonaa euroa. "
+             "Mitään "
+             "syytä maksuun ei anneta. Maksatko mukisematta vai otatko yhteyttä Archie Fairbraceen?"),
+         {},
+         [](C& c) -> std::string {
+             Money(c, -10'000'000);
+             return "Sinne menevät ne rahat.";
+         },
+         Reply(
+             "Pirautat herra Fairbracelle ja kysyt mistä maksu aiheutuu. Archie vastaa, että kaikille "
+             "talleille "
+             "lähetetään vastaava maksu ja tyhmät tallit maksavat mukisematta ja ne jotka eivät maksa, niin "
+             "eivät maksa. Tarina jatkuu vielä sillä, että FIA ja FOCA ovat nykypäivänä konkurssin partaalla "
+             "ja siksi rahaa tarvitaan mistä sitä ikinä vain saadaan.")});
+
+    e.push_back({38,
+                 EventSubject::None,
+                 nullptr,
+                 Say("Viikolla kertyneen ihailijapostin seassa on yllättäen tummanpunaiset pikkuhousut. "
+                     "Kirjessä ei ole "
+                     "mitään muuta."),
+                 {},
+                 nullptr,
+                 nullptr});
+    e.push_back(
+        {39,
+         EventSubject::None,
+         nullptr,
+         Say("Seuraavan kerran, kun tulet hiustenleikkuuseen, niin tuo ihmeesseä jotain osia autoistasi "
+             "mukanasi. Tämä edistäisi mukavasti mainettani. Terveisin parturisi."),
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {40,
+         EventSubject::None,
+         nullptr,
+         Ask("Kotimaasi suurimmalta juustonvalmistajalta tulee ehdotus tuottaa mainos, jossa autosi "
+             "kiertäisivät "
+             "keltaista juustoa ympäri. Tähän projektiin suostuminen tuottaa rahaa ja ehkä mainettakin. "
+             "Suostutko tekemään mainoksen?"),
+         {},
+         [](C& c) -> std::string {
+             Money(c, 1'000'000);
+             if (LuckRoll(c.g)) {
+                 Morale(c, 1);
+                 return "Saat miljoona euroa rahaa ja kaiken lisäksi mainoksesta tulee todella suosittu. "
+                        "Tallisi "
+                        "arvostus kasvaa ja tämä näkyy positiivisena asenteena työn teossa.";
+             }
+             Morale(c, -1);
+             return "Saat miljoona euroa rahaa, mutta mainoksesta tulee todellinen floppi ja tämä vaikuttaa "
+                    "negatiivisesti tallisi imagoon ja työmotivaatioon.";
+         },
+         Reply("Eipä sitten, jääkööt juustot syömättä.")});
+
+    e.push_back({41,
+                 EventSubject::None,
+                 nullptr,
+                 Say("Viesti äidiltäsi: Älä lapsikultani aja autoilla. Se on vaarallista. Käyttäisit sinäkin "
+                     "mieluumin "
+                     "junaa."),
+                 {},
+                 nullptr,
+                 nullptr});
+    e.push_back(
+        {42,
+         EventSubject::None,
+         nullptr,
+         Say("Ajellessasi iltamyöhällä valtatietä kotiinpäin sisälläsi syntyy ajatus etsiä auton "
+             "huippunopeus. "
+             "No kyllähän se peli kulkee näppärästi 140km/h lusikka tiskissä, mutta samantien huomaat, että "
+             "olet ohittanut tienvieressä olleen valvontakameran. Mielesi valtaa pelko... Oliko kamera "
+             "toiminnassa vai ei?"),
+         {},
+         nullptr,
+         nullptr});
+    e.push_back(
+        {43,
+         EventSubject::None,
+         nullptr,
+         Say("Saat nimettömän viestin, jossa kerrotaan seuraavaa: ''Kiitoksia kovasti siitä, etten joudu "
+             "kilpailemaan autolla, jossa olisi kytkinpoljin. Se poljin on autoissa likaa. Oma volvonikin on "
+             "varustettu automaattivaihteilla, koska kytkintä nostettaessa auto sammuu liian herkästi. T: "
+             "'Kytkinpoika' '' Kumma viesti. Miltäköhän kuljettajalta se lienee..."),
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {44,
+         EventSubject::RivalDriver,
+         nullptr,
+         {true, nullptr,
+          [](const C& c) {
+              return c.person() +
+                     " arvostelee sinua ja toteaa, että et osaa johtaa talliasi ollenkaan, ja että hän ei "
+                     "missään nimessä tulisi ajamaan sinun johtamaan talliin. Maksatko samalla mitalla "
+                     "takasin ja "
+                     "arvostelet " +
+                     c.person() + ":n ajotaitoa?";
+          },
+          nullptr},
+         {},
+         [](C& c) -> std::string {
+             Morale(c, -3);
+             return "Sinua arvostellaan kovalla kädellä, kun menet uskomaan tuollaiseen tabloidilehtien "
+                    "kirjoitteluun. Tallisi henkilökuntakaan ei pidä tapahtuneesta, ja motivaatio tippuu.";
+         },
+         Reply("Olen hiljaa kuten herrasmiehen pitääkin. Puhukoot mitä puhuvat.")});
+
+    e.push_back(
+        {45,
+         EventSubject::None,
+         nullptr,
+         Ask("Yllättäen kouluaikainen ihastuksesi päättää soittaa sinulle ja pyytää sinua päivälliselle. "
+             "Mitä "
+             "vastaat kutsuun?"),
+         {},
+         [](C& c) -> std::string {
+             if (LuckRoll(c.g))
+                 return "Päivällinen osoittautuu varsin onnistuneeksi ja istutte koko illan yhdessä "
+                        "muistellen "
+                        "menneitä. Valomerkin tultua lupaatte toisillenne pitää paremmin yhteyttä ja tavata "
+                        "toistekin.";
+             return "Vietätte rattoisan illan, joka lopulta muuttuu peräti romanttiseksi ja päätyy hyvänyön "
+                    "suukkoon. ''Toivottavasti tästä kehkeytyy jotain mukavaa'', ajattelet ja käyt "
+                    "nukkumaan.";
+         },
+         Reply("Soitat entiselle luokkatoverillesi ja sanot, että sinulla on muuta menoa (Eihän sellaista "
+               "olekaan!?!).")});
+
+    e.push_back({46,
+                 EventSubject::OwnDriver,
+                 IsOwn,
+                 {true, [](C& c) { c.w.EventPerson[1] = static_cast<i16>(c.slot); },
+                  [](const C& c) {
+                      return c.person() +
+                             " haluaisi ottaa kilpuriinsa karvanopat. Annatko luvan, vai eväätkö operaation "
+                             "turvallisuusriskinä?";
+                  },
+                  nullptr},
+                 Say("Tarjousmarket Vilppula myy halvalla pieniä leikkiformula-autoja."),
+                 [](C& c) -> std::string {
+                     AboutQuestioned(c);
+                     SetMood(c.w, c.slot, 5, 5);
+                     return "Kuljettajasi on tyytyväinen ja ajelee nyt aivan onnessaan.";
+                 },
+                 Reply("''No ei sitten. Eivät ne sinne autoon mahtuisikaan'', kuittaa kuljettajasi.")});
+
+    e.push_back({47,
+                 EventSubject::None,
+                 nullptr,
+                 {false, [](C& c) { c.dice[0] = c.g.random.wholeNumber(5); },
+                  [](const C& c) {
+                      static const char* texts[] = {
+                          "Saunassa. (Viesti tulee ilmeisesti ''Kytkinpojalta''.)",
+                          "Pulassa. Auta! (Viesti tulee ilmeisesti ''Kytkinpojalta''.)",
+                          "Menossa autonäyttelyyn:D (Viesti tulee ilmeisesti ''Kytkinpojalta''.)",
+                          "Lomailemassa Rhodoksella. (Viesti tulee ilmeisesti ''Kytkinpojalta''.)",
+                          "Tuu irssimää... (Viesti tulee ilmeisesti ''Kytkinpojalta''.)"};
+                      return std::string(texts[c.dice[0] - 1]);
+                  },
+                  nullptr},
+                 {},
+                 nullptr,
+                 nullptr});
+
+    e.push_back(
+        {48,
+         EventSubject::None,
+         [](const C& c) { return StandingPosition(c.w, c.team) < c.team; },
+         {true, nullptr,
+          [](const C& c) {
+              return "Sponsorisi " + c.w.TeamSponsorName[c.team] +
+                     " ehdottaa, että jatkaisimme sopimusta vuodella. He tarjoaisivat samantien 10 "
+                     "prosenttia "
+                     "lisää rahaa. Suostutko jatkamaan sopimusta?";
+          },
+          nullptr},
+         {true, nullptr,
+          [](const C& c) {
+              return "Sponsorisi " + c.w.TeamSponsorName[c.team] +
+                     " ehdottaa sopimuksen jatkoa vuodella. Suostutko?";
+          },
+          nullptr},
+         [](C& c) -> std::string {
+             World& w = c.w;
+             ++w.TeamSponsorContract[c.team];
+             // The standings as they are now, at the answer.
+             if (StandingPosition(w, c.team) < c.team) {
+                 const Currency& m = w.TeamSponsorMoney[c.team];
+                 w.TeamSponsorMoney[c.team] =
+                     Currency::fromRaw(m.raw() * 11 / 10 / Currency::Scale * Currency::Scale);
+                 return "Selvä. Toimimme jatkossakin yhdessä, ja ensiviikosta lähtien tilillesi napsahtaa "
+                        "entistä "
+                        "enemmän rahaa.";
+             }
+             return "Sopimus kestäköön vielä pidenpään!";
+         },
+         Reply("Sponsorisi on hieman pettynyt kieltäytymiseesi, mutta toivottaa kuitenkin onnea tuleviin "
+               "kilpailuhin.")});
+
+    e.push_back({49,
+                 EventSubject::None,
+                 nullptr,
+                 Say("Mie oon mies kadun toiselt pualt ja mie oon ihmetellyä, et miksiet tuo sun autojas "
+                     "koskaa kotiis. "
+                     "Eihän se tietty mulle kuulu, mut aattelin vaa. Ois nääs kiva nähä niitä joskus."),
+                 {},
+                 nullptr,
+                 nullptr});
+
+    e.push_back(
+        {50,
+         EventSubject::None,
+         nullptr,
+         {true, nullptr,
+          [](const C& c) {
+              return "Rengastoimittajasi " + c.w.TeamTyreName[c.team] +
+                     " ilmoittaa, että jos he saavat 5 miljoonaa euroa rahaa, niin he pystyvät toteuttamaan "
+                     "aivan uudenlaiset sadekelinrenkaat. Asia ei ole 100%:n varma, mutta he lupaavat tehdä "
+                     "parhaansa, mutta tarvitsevat rahaa. Maksatko 5 miljoonaa euroa?";
+          },
+          nullptr},
+         {},
+         [](C& c) -> std::string {
+             Money(c, -5'000'000);
+             if (LuckRoll(c.g)) {
+                 RaiseCapped(c.w.TeamTyreLevel(2, c.team), Tenths(15));
+                 return "Rengastoimittajasi onnistuu kuin onnistuukin kehittämään uuden mullistavan "
+                        "sadekelinrenkaan! Saat huomattavaa parannusta entiseen verrattuna.";
+             }
+             return "Rengastoimittajasi kokeilut epäonnistuvat. Uusi kumiseos osoittautuu liian pehmeäksi, "
+                    "eikä "
+                    "sitä voida ottaa käyttöön. Rahat menivät hukkaan...";
+         },
+         Reply("''Eipä sitten.'' Rengastoimittajallasi ei ole rahaa toteuttaa ideoita.")});
+
+    e.push_back(
+        {51,
+         EventSubject::OwnDriver,
+         nullptr,
+         {false, nullptr,
+          [](const C& c) {
+              return "Kuljettajasi " + c.person() +
+                     " kertoo treenanneensa Total Aero-GymForm-Plus -hilavitkuttimella viimeiset pari "
+                     "kuukautta "
+                     "ja nyt hän väittää tuloksien näkyvän. Et huomaa mitään eroa lihaksissa, mutta "
+                     "kuljettajasi "
+                     "luulee kohentaneensa yleiskuntoaan huomattavasti ja hänen mielialansakin on loistava.";
+          },
+          [](C& c) { SetMood(c.w, c.slot, 3, 3); }},
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {52, EventSubject::None,
+         [](const C& c) {
+             for (int s = FirstDriverSlot(c.team); s <= 4 * c.team; ++s)
+                 if (c.w.PersonName[s].empty()) return true;
+             return false;
+         },
+         Ask("F3000-sarjassa on syntynyt uusi tähti. Hänen nimensä on Jane Jefferson ja hän tahtoisi ajaa "
+             "tallissasi. Palkkaa hän ei pyydä ''paljoa''. Otatko hänet mukaan yhteisöösi?"),
+         Say("F3000-sarjassa on syntynyt uusi tähti. D. Whitlow on esittänyt mahtavia suorituksia ja monet "
+             "F1-tallit ovat kosiskelleet häntä talleihinsa, mutta Whitlow on päättänyt jatkaa vielä luokaa "
+             "alempana. Hänen mielestään ei ole järkevää siirtyä ykkösiin liian nuorena."),
+         [](C& c) -> std::string {
+             JuniorStarJoins(c);
+             return "Selvä. Jefferson on nykyisin osa organisaatiotasi.";
+         },
+         Reply("Jefferson masentuu ja palaa takaisin kartingin pariin...")});
+
+    e.push_back(
+        {53,
+         EventSubject::OwnDriver,
+         nullptr,
+         {false, [](C& c) { c.dice[0] = LuckRoll(c.g) ? 1 : 0; },
+          [](const C& c) {
+              return "Kuljettajasi " + c.person() +
+                     " on vahingossa levitellyt intiimejä tietojaan irc-kanavilla: ''Se oli puhdas "
+                     "copy-paste-moka'', kommentoi kuljettajsi. " +
+                     (c.dice[0] ? "Mutta, vaikka kuljettajallesi naureskellaan, hän ei ota asiasta pulttia, "
+                                  "vaan naureskelee koko jutulle. Hän tuntuu olevan todella hyvällä tuulella."
+                                : "Kuljettasi joutuu kuitenkin naurunalaiseksi ja hänen motivaationsa "
+                                  "tippuu...");
+          },
+          [](C& c) { SetMood(c.w, c.slot, c.dice[0] ? 3 : -3, 3); }},
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {54,
+         EventSubject::None,
+         nullptr,
+         Say("Alistair Pemberton julkaisee uuden pelin suosittuun GP-saagaansa. Yllätykseksesi huomaat, että "
+             "tallisi autot koristavat pelin myyntipakettia."),
+         {},
+         nullptr,
+         nullptr});
+    e.push_back(
+        {55,
+         EventSubject::None,
+         nullptr,
+         Say("Isältäsi saapuu viesti: En kai ollut liian paljoa pois kotoa, kun olit pieni? Kai sinulla oli "
+             "kuitenkin edes jonkimoinen isähahmo... Tahdoin olla kotona sinun ja äitisi luona, mutta bisnes "
+             "on "
+             "bisnestä ja silloin on taottava kun rauta kuumaa. Olet kuitenkin minulle tärkeä ja toivon "
+             "tallillesi mestystä. Tule ihmeessä kahville joskus!"),
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {56,
+         EventSubject::OwnDriver,
+         IsOwn,
+         {false, [](C& c) { c.dice[0] = c.g.random.wholeNumber(4); },
+          [](const C& c) {
+              static const char* versions[] = {
+                  " on saanut perinnön isoisältään. Perintö oli kohtuu suuri ja se saa kuljettajasi "
+                  "hymyilemään.",
+                  " on saanut perinnön isoisältään. Perintö tulee hänelle taantuvasti, joten hän on vielä "
+                  "pitkän "
+                  "aikaa hyvällä tuulella.",
+                  " on saanut perinnön isoisältään. Perintö oli suurehko ja sen kyllä huomaa hänen hymystää. "
+                  "Raha on tehnyt miehen hyvälle tuulelle.",
+                  " on saanut valtaisain perinnön isoisältään. Kuljettajasi fiilis on niin korkea, ettei hän "
+                  "tahdo kunnolla mahtua kulkemaan ovista."};
+              return "Kuljettajasi " + c.person() + versions[c.dice[0] - 1];
+          },
+          [](C& c) {
+              static const int amount[] = {2, 1, 5, 10}, weeks[] = {3, 20, 5, 10};
+              SetMood(c.w, c.slot, amount[c.dice[0] - 1], weeks[c.dice[0] - 1]);
+          }},
+         Say("Postilaatikossasi on nallekarhu..."),
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {57,
+         EventSubject::None,
+         nullptr,
+         Ask("Omena Inc:ltä saapuu ehdotus. He lupaavat maksaa ruhtinaallisesti, jos tallisi autot "
+             "vierailisivat "
+             "heidän mainoksissan. Iskulause olisi jotain tyyliin: ''Kaksi maailman nopeinta kohtaavat''. "
+             "Suostutko tähän?"),
+         {},
+         [](C& c) -> std::string {
+             Morale(c, -3);
+             Money(c, 2'000'000);
+             return "Tilillesi ilmestyy kaksi miljoonaa euroa, mutta ihmiset alkavat naureskelemaan sinulle. "
+                    "Asiaa tarkemmin tutkittuasi huomaat, että Omena Inc. on erittäin huonomaineinen "
+                    "uusmedia "
+                    "yritys, joka ei ole nopeaa toimintaa nähnytkään. Rahaa tuli, mutta maine meni.";
+         },
+         Reply("Omena Inc. pysyköön omillaan.")});
+
+    e.push_back(
+        {58,
+         EventSubject::None,
+         nullptr,
+         {false, nullptr,
+          [](const C&) -> std::string {
+              return "Viikon gallup kertoo, että lehdistö pitää sinua erittäin hyvänä managerina. Tallisi "
+                     "henkilökuntakin lukee tämän kaiken ja tallin yhteishenki paranee kummasti.";
+          },
+          [](C& c) { Morale(c, 1); }},
+         {},
+         nullptr,
+         nullptr});
+
+    e.push_back(
+        {59,
+         EventSubject::RivalTeam,
+         nullptr,
+         {true, [](C& c) { c.w.EventPerson[1] = static_cast<i16>(c.rival); },
+          [](const C& c) {
+              return c.w.TeamPrincipal[c.rival] + " lähestyy sinua ehdotuksella, että vaihtaisitte "
+                                                  "elektronista tietämystä, jolloin molemmat "
+                                                  "tallit saisivat uutta tietoa ja pystyisivät kehittämään "
+                                                  "autojaan paremmiksi. Luovutatko "
+                                                  "tietoja saaden itse vastaavia?";
+          },
+          nullptr},
+         {},
+         [](C& c) -> std::string {
+             World& w = c.w;
+             // Neither gain is capped: an exchange can lift a level a little above 20.
+             w.TeamElectronicsLevel[c.team] += Tenths(
+                 static_cast<long long>(std::floor(10 * w.Difficulty[3].value() * c.g.random.uniform() / 2)));
+             const int rival = w.EventPerson[1];
+             w.TeamElectronicsLevel[rival] += Tenths(
+                 static_cast<long long>(std::floor(10 * w.Difficulty[2].value() * c.g.random.uniform() / 2)));
+             return "Tietojen jaon seuraksena tallisi insinöörit saavat muutamia uusia ideoita ja rakentavat "
+                    "avuliata härveleitä.";
+         },
+         Reply("Et halua luovuttaa tietojasi muille. Jos eivät muut osaa kehittää autoaan, niin sittenpähän "
+               "eivät "
+               "osaa.")});
+
+    e.push_back(
+        {60,
+         EventSubject::None,
+         nullptr,
+         Say("Saat ihailijapostia Japanista: ''Moro, olen tulevaisuuden maailmanmestari ja toivoisin "
+             "pääseväni "
+             "jossainvaiheessa testaamaan tallinne kilpuria. No, onnea nyt kuitenkin tuleviin koitoksiin!''"),
+         {},
+         nullptr,
+         nullptr});
+    e.push_back({61,
+                 EventSubject::None,
+                 nullptr,
+                 {false, nullptr,
+                  [](const C&) -> std::string {
+                      return "Varikkohenkilökuntasi järjestää sinulle yllätyksen: he ovat tilanneet kakkua "
+                             "ja tarjoilevat "
+                             "kaffettakin sen kera. Tämä kaikki saa sinut kyyneliin. Kiität oikein kunnolla "
+                             "työntekijöitäsi.";
+                  },
+                  [](C& c) { Morale(c, 1); }},
+                 {},
+                 nullptr,
+                 nullptr});
+    e.push_back(
+        {62,
+         EventSubject::None,
+         nullptr,
+         {false, nullptr,
+          [](const C&) -> std::string {
+              return "Insinöörisi debuggaavat tietokonejärjestelmiä ja huomaavat, että elektroniikassa "
+                     "havaitut "
+                     "ongelmat johtuvat ohjelmointivirheistä. Bugit korjataan nopeasti ja elektroniikan taso "
+                     "sekä luotettavuus nousee.";
+          },
+          [](C& c) {
+              RaiseCapped(c.w.TeamElectronicsLevel[c.team], Tenths(3));
+              RaiseCapped(c.w.TeamElectronicsReliability[c.team], Tenths(3));
+          }},
+         {},
+         nullptr,
+         nullptr});
+    e.push_back({63,
+                 EventSubject::None,
+                 nullptr,
+                 Say("Verovirastolta saapuu kirjelmä, jossa he toteavat epäilevänsä sinua veropetoksista. "
+                     "Byrokraatit "
+                     "eivät millään tahdo uskoa, että olisit lahjoittanut kaikki saavuttamasi voitot "
+                     "hyväntekeväisyyteen "
+                     "ja he päättävätkin pistää poliisin perääsi..."),
+                 {},
+                 nullptr,
+                 nullptr});
+    e.push_back(
+        {64,
+         EventSubject::None,
+         nullptr,
+         Say("Joulupukilta tulee kiireinen viesti. Hän pyytää nopeaa autoa lainaksi, jotta onnistuisi "
+             "hakemaan "
+             "tulevan joulun lahjoihin tarvittavia komponentteja toiselta puolen maapalloa. Koska et usko "
+             "joulupukkiin, mietit että kukakohan halusi pilailla kustannuksellasi."),
+         {},
+         nullptr,
+         nullptr});
+    e.push_back(
+        {65,
+         EventSubject::None,
+         nullptr,
+         Say("Uusin James Bond -elokuva sisältää useassa kohtauksessa pätkiä formuloista, ja kun kuvaa "
+             "zoomailee "
+             "tarkemmin, niin voi huomata, että tallisi värithän ne siellä näkyvät. Piilomainontaa ja vielä "
+             "ilmaiseksi!"),
+         {},
+         nullptr,
+         nullptr});
+    e.push_back(
+        {66,
+         EventSubject::None,
+         nullptr,
+         {false, nullptr,
+          [](const C& c) {
+              return "Rengastoimittajasi " + c.w.TeamTyreName[c.team] +
+                     " kehittää mullistavan kumiseoksen. Tämä seos toimii ainostaan lämpimissä olosuhteissa, "
+                     "joten siitä ei sadekelillä ole mitään hyötyä, mutta kuivalla kelillä uudet renkaat "
+                     "näyttävät muille kaapin paikan.";
+          },
+          [](C& c) { RaiseCapped(c.w.TeamTyreLevel(1, c.team), Tenths(4)); }},
+         {},
+         nullptr,
+         nullptr});
+    e.push_back(
+        {67,
+         EventSubject::None,
+         nullptr,
+         Say("Tuttavasi osallistuu Viimeinen vastaus -visailuohjelmaan, mutta hänet äänestetään nopeasti "
+             "ulos "
+             "heikoinpana lenkkinä, sillä hän ei tiedä edes kuka oli ensimmäinen f1-maailmanmestari."),
+         {},
+         nullptr,
+         nullptr});
+    e.push_back(
+        {68,
+         EventSubject::None,
+         nullptr,
+         Say("Argentiinasta saapuu formulafanaatikko soittamaan kitaraa ikkunasi alle. Hän soittaa koko yön "
+             "jonka jälkeen hän kiittää sinua, että jaksoit kuunnella. Sen jälkeen mies katoaa kuin tuhka "
+             "tuuleen."),
+         {},
+         nullptr,
+         nullptr});
+    return e;
+}
+
+} // namespace
+
+const std::vector<EveningEvent>& EveningEvents() {
+    static const std::vector<EveningEvent> catalogue = BuildCatalogue();
+    return catalogue;
+}
+
+const EveningEvent* FindEveningEvent(int n) {
+    if (n < 1 || n > EveningEventCount) return nullptr;
+    return &EveningEvents()[n - 1];
+}
+
+} // namespace vp

@@ -1,0 +1,87 @@
+#pragma once
+// The bank (Form23): loans from the Swiss bank (up to 50 M€, 33 % a year) and the eastern
+// mafia (up to 200 M€, 8 % a year, sometimes twice), repayments, and transfers to any team.
+// Amounts are typed in millions and taken in whole millions.
+
+#include <string>
+#include <vector>
+
+#include "world/Game.h"
+#include "world/Screen.h"
+
+namespace vp {
+
+inline constexpr int BankLoanLimit = 50;
+inline constexpr int MafiaLoanLimit = 200;
+
+enum class Lender { Bank, Mafia };
+
+struct LenderView {
+    std::string frame;
+    std::string loanCaption = "Lainaa on";
+    std::string loan;  // the loan in whole M€
+    std::string limit; // "/50 miljoonaa euroa"
+    std::string amountCaption = "Lainaan/lyhennän";
+    std::string amount; // Text1 / Text2
+    std::string amountUnit = "miljoonaa euroa";
+    std::string borrowCaption = "Lainaa rahaa";
+    bool borrowEnabled = true;
+    std::string repayCaption = "Lyhennä lainaa";
+    bool repayEnabled = false;
+    std::string note;
+};
+
+struct BankView {
+    std::string intro =
+        "Ei kukaan pysty koko aikaa pitämään kilpatallia pystyssä ilman lainarahaa. Sitä varten on olemassa "
+        "pankkeja. Koska rahaa on saatava nopeasti eivät monet tarjoa rahaa lainaksi. Itse asiassa vain "
+        "kaksi "
+        "\"pankkia\" on ruvennut välittämään rahaa formula maailmaan. Jotta rahaa tulee oikein, on valitava "
+        "viisaasti kahden \"pankin\" välillä.";
+    LenderView bank, mafia;
+    std::string transferFrame = "Tilisiirto";
+    std::string targetCaption = "Kohde";
+    std::vector<std::string> teams; // Combo1: every team in team order
+    int target = 0;                 // list position
+    std::string targetUnit = "talli.";
+    std::string sumCaption = "Summa";
+    std::string sum; // Text3
+    std::string sumUnit = "miljoonaa euroa.";
+    std::string transferCaption = "Siirrä"; // Command6
+    std::string cashFrame = "Tämän hetkinen rahatilanne";
+    std::string cashCaption = "Rahaa on";
+    std::string cash; // Int(TeamMoney / 1 000 000)
+    std::string cashUnit = "M€";
+    std::string backCaption = "Takaisin"; // Command1
+};
+
+// Form23 for the current player and team.
+class BankScreen : public Screen {
+  public:
+    explicit BankScreen(Game& g) : g_(g) {}
+
+    // Opening: empty boxes and the first team chosen as the transfer's target.
+    ScreenId enter() override;
+    BankView view() const;
+    ScreenId ok() override { return ScreenId::Office; }
+
+    // What the player types in the three boxes.
+    void setAmount(Lender l, const std::string& typed);
+    void setTransferSum(const std::string& typed);
+    void setTransferTarget(int position); // 0 .. TeamCount-1
+
+    // "Lainaa rahaa", "Lyhennä lainaa", "Siirrä". A box that holds no sensible amount is
+    // refused with a message and left as typed; a read box is cleared.
+    void borrow(Lender l);
+    void repay(Lender l);
+    void transfer();
+
+  private:
+    bool read(std::string& box, long long& millions, Currency& exact);
+
+    Game& g_;
+    std::string bankBox_, mafiaBox_, sumBox_;
+    int target_ = 0;
+};
+
+} // namespace vp

@@ -1,0 +1,159 @@
+#pragma once
+// The organisation screen (Form7): the yearly budget and the testing money, the wind tunnel
+// and the own test track, the workers and their wage, equal equipment and the gadgets. It
+// records choices and pays for building and for dismissals; the weekly costs are the
+// accounts' business.
+
+#include <array>
+#include <string>
+
+#include "management/Accounts.h"
+#include "world/Game.h"
+#include "world/Screen.h"
+
+namespace vp {
+
+inline constexpr long long WindTunnelPrice = 150'000'000;
+inline constexpr long long TestTrackPrice = 250'000'000;
+inline constexpr int WindTunnelWeeks = 25; // counted down from the next week: 24 weeks of work
+inline constexpr int TestTrackWeeks = 37;
+inline constexpr int MinWorkers = 10;
+inline constexpr int MaxWorkers = 500;
+
+// The twelve gadgets' check box captions, 1..6 possibly allowed, 7..12 banned.
+extern const std::array<const char*, GadgetCount + 1> GadgetCaptions;
+
+struct FacilityView {
+    std::string buildCaption; // Command2 / Command3
+    bool buildEnabled = true;
+    std::string inUseCaption; // Check2 / Check3
+    bool inUseEnabled = false;
+    bool inUse = false;
+    std::string figure; // "0,2" / "0,5"
+    bool figureVisible = false;
+    std::string unit = "miljoonaa euroa / testiviikko.";
+};
+
+struct GadgetView {
+    std::string caption;
+    bool fitted = false;
+    std::string ruling; // "Sallittu" / "Kielletty" beside gadgets 1..6, empty for 7..12
+};
+
+struct OrganisationView {
+    std::string header = "On hyvin tärkeää laittaa kaikki pienetkin asiat järjestykseen. Sitä kutsutaan "
+                         "organisoinniksi.";
+    std::array<std::string, 3> tabs = {"Budjetti", "Työntekijät/Kuljettajat", "Sääntöjen kiertäminen"};
+    int tab = 0;
+
+    // "Budjetti"
+    YearlyBudget budget;
+    std::string testingCaption = "Testaamiseen käytetetään";
+    int testingMin = 1, testingMax = 30, testing = 1; // Slider1
+    std::string testingMillions;                      // Label15: value / 10
+    std::string testingUnit = "miljoonaa euroa / testiviikko.";
+    FacilityView windTunnel, testTrack;
+    std::string facilitiesNote = "Mitä enemmän testaamiseen käytetään rahaa sitä tehokkaammin löydetään "
+                                 "luotettavuusongelmat. Tulitunnelin "
+                                 "rakentaminen maksaa 150 M€ ja testirata on hinnaltaan 250 M€. Molemmat "
+                                 "nopeuttavat osien kehitystä - eli "
+                                 "siis teho ja luetettavuus kehittyvät nopeammin.";
+
+    // "Työntekijät/Kuljettajat"
+    std::string workersCaption = "Suunnittelijoita, insinöörejä ja teknikkoja on palkkalistoilla";
+    std::string workers;
+    std::string workersUnit = "kappaletta.";
+    std::string wageCaption = "Heille maksetaan palkkaa";
+    std::string wage;
+    std::string wageUnit = "euroa/viikko.";
+    int wageMin = 500, wageMax = 2000, wageTick = 100, wageValue = 500; // Slider3
+    std::string weeklyCaption = "Palkkoihin menee viikossa";
+    std::string weekly;
+    std::string yearlyCaption = "Palkkoihin menee vuodessa";
+    std::string yearly;
+    std::string euroUnit = "euroa.";
+    std::string hireFrame = "Palkkaa / Irtisano";
+    int countMin = 1, countMax = 50, count = 1; // Slider2
+    std::string countText;                      // Label33
+    std::string countUnit = "duunaria.";
+    std::string hireCaption = "Palkkaa";     // Command4
+    std::string dismissCaption = "Irtisano"; // Command5
+    std::string staffNote = "Mitä enemmän tallissa on henkilökuntaa, työntekijöitä ja muita duunareita, niin "
+                            "sitä tehokkaampaa on tallin "
+                            "työskentely. Suunnittelupuolella on enemmän ihmisiä, ongelmia ratkotaan "
+                            "suuremmalla aivokapasiteetilla... "
+                            "Työntekijät kuitenkin tarvitsevat motivaatiota työlleen. Ketäpä ei raha "
+                            "motivoisi, joten mitä enemmän "
+                            "palkkaa maksetaan, sitä tehokkaanpaa on työskentely. Liian pienet palkat "
+                            "aiheuttavat eripuraa ja kähinää, "
+                            "josta seuraa motivaatio-ongelmia.";
+    std::string fairPlayFrame = "Reilupeli";
+    std::string equalCaption = "Tarjoa molemmille kuljettajille yhtenevä kalusto"; // Check5
+    bool equalEquipment = false;
+    std::string fairPlayNote = "Tallisi ajattaa kahta autoa joka kilpailussa. Yhtä hyvän kaluston "
+                               "tarjoaminen molemmille kuljettajille on "
+                               "todella kallista. Oletusarvona kakkoskuskin auto on hivenen heikompi kuin "
+                               "ykköskuljettajan. Halutessasi "
+                               "voit kuitenkin tarjota molemmille kuljettajille samanlaisen kaluston. Tämä "
+                               "maksaa miljoona euroa ekstraa "
+                               "jokaisena kilpailuviikonloppuna.";
+
+    // "Sääntöjen kiertäminen"
+    std::string allowedFrame = "Mahdollisesti sallitut härvelit";
+    std::string bannedFrame = "Kielletyt härvelit";
+    std::array<GadgetView, GadgetCount> gadgets; // 1..12 at 0..11
+    std::string gadgetNote =
+        "Härvelit, jotka ovat sallittuja kannattaa luonnollisesti pitää käytössä. Mutta jos jää kiinni "
+        "kiellettyjen "
+        "ajamista auttavien laitteiden käytöstä seurauksena on tallin kuluvan kauden pisteiden "
+        "nollaantuminen ja 50 "
+        "miljoonan euron sakot. Kuljettajien pisteet kuitenkin säilyvät entisellään. Sääntöjen rikkominen on "
+        "todella helppo tapa saada hyviä kierrosaikoja, mutta siitä kiinnijääminen on myös todella helppoa "
+        "ja häpeä "
+        "on suuri.";
+    std::string qualifyingNote =
+        "Aika-ajomoottorit ovat käytössä vain aika-ajoissa, muita käytetään myös testeissä "
+        "ja kilpailuissa. FIA testaa autoja ainostaan kisaviikonloppuisin.";
+
+    std::string backCaption = "Takaisin"; // Command1
+};
+
+// Form7 for the current player and team.
+class OrganisationScreen : public Screen {
+  public:
+    explicit OrganisationScreen(Game& g) : g_(g) {}
+
+    // Opening: the budget tab, a reseed; everything else is read from the world by view().
+    ScreenId enter() override;
+    OrganisationView view() const;
+    ScreenId ok() override { return ScreenId::Office; }
+
+    void selectTab(int tab);
+
+    // Slider1: the testing budget 1..30; the screen opens afresh so the budget view follows.
+    void setTestingBudget(int value);
+    // "Rakenna tuulitunneli" / "Rakenna oma testirata": full price in cash, then a Yes/No.
+    void buildWindTunnel();
+    void buildTestTrack();
+    void setWindTunnelInUse(bool on);
+    void setTestTrackInUse(bool on);
+
+    void setWage(int euros);    // Slider3, 500..2000
+    void setCount(int workers); // Slider2, 1..50
+    void hire();                // "Palkkaa"
+    void dismiss();             // "Irtisano"
+    void setEqualEquipment(bool on);
+
+    void setGadget(int n, bool fitted); // n = 1..12
+
+  private:
+    void build(const char* text, long long price, std::int16_t& buildWeeks, int weeks);
+    int team() const;
+    int player() const;
+
+    Game& g_;
+    int tab_ = 0;
+    int count_ = 1;
+};
+
+} // namespace vp

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "events/EveningFixture.h"
+#include "shell/Invariants.h"
+
+using namespace vp;
+using vp::test::EveningGame;
+
+TEST(WeekEndInvariants, CatchWhatTheEveningsMustNeverLeave) {
+    struct Case {
+        const char* what;
+        std::function<void(World&)> breakIt;
+        bool broken;
+    };
+    const Case cases[] = {
+        {"fixture as it is", [](World&) {}, false},
+        {"16 trucks", [](World& w) { w.TeamTrucks[3] = 16; }, true},
+        {"15 trucks", [](World& w) { w.TeamTrucks[3] = 15; }, false},
+        {"negative trucks", [](World& w) { w.TeamTrucks[3] = -1; }, true},
+        {"morale above 5", [](World& w) { w.TeamStaffMorale[2] = 6; }, true},
+        {"player at -20", [](World& w) { w.TeamStaffMorale[2] = -20; }, false},
+        {"player below -20", [](World& w) { w.TeamStaffMorale[2] = -21; }, true},
+        {"rival below -10", [](World& w) { w.TeamStaffMorale[3] = -11; }, true},
+        {"rival at -10", [](World& w) { w.TeamStaffMorale[3] = -10; }, false},
+        {"mood weeks negative", [](World& w) { w.PersonMorale(2, 9) = -1; }, true},
+        {"mood beyond any event", [](World& w) { w.PersonMorale(1, 9) = 11; }, true},
+        {"condition run away", [](World& w) { w.PersonCondition[9] = -200; }, true},
+    };
+    for (const Case& c : cases) {
+        EveningGame f;
+        c.breakIt(f.w);
+        EXPECT_EQ(!CheckWeekEndInvariants(f.w).empty(), c.broken) << c.what;
+    }
+}
+
+TEST(WeekEndInvariants, SeasonPointsWipedByTheInspectionAreNoFault) {
+    EveningGame f;
+    f.w.TeamRacePoints(1, 2) = 10;
+    f.w.PersonRaceResult(1, 5) = 10;
+    f.w.PersonSeasonPoints[5] = 10;
+    f.w.TeamSeasonPoints[2] = 10;
+    EXPECT_TRUE(CheckSeasonPoints(f.w).empty());
+    f.w.TeamSeasonPoints[2] = 0; // caught after race 1
+    EXPECT_TRUE(CheckSeasonPoints(f.w).empty());
+    f.w.TeamRacePoints(2, 2) = 6;
+    f.w.TeamSeasonPoints[2] = 6; // race 2 counts again
+    EXPECT_TRUE(CheckSeasonPoints(f.w).empty());
+    f.w.TeamSeasonPoints[2] = 17; // more than the races gave
+    EXPECT_FALSE(CheckSeasonPoints(f.w).empty());
+}
