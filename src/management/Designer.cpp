@@ -9,75 +9,84 @@ namespace vp {
 namespace {
 
 const NegotiationTexts DesignerHireTexts = {
-    {"Pöh? Tuolla rahalla sinä et saa edes hampurilaista (ilman pihviä)! Neuvottelumme ovat päättyneet... Lopullisesti!",
-      "Minä lähden. En näe mitään syytä jatkaa näitä turhia neuvotteluita!",
-      "Syöpää! Manaan sinulle syöpää, kun pyydät minut neuvottelupöydän ääreen ilman mitään järkevää syytä!",
-      "Ei voi olla totta. Etkö ymmärrä, että en tule ilmaiseksi töihin talliisi? En jatka tällaisia neuvotteluja yhtään pidemmälle.",
-      "Olen vähään tyytyväinen, mutta tässä sopimuspaperissa ei ole sitäkään, joten katson parhaaksi lähteä takaisin kotiini. Hyvästi."},
+    {"Pöh? Tuolla rahalla sinä et saa edes hampurilaista (ilman pihviä)! Neuvottelumme ovat päättyneet... "
+     "Lopullisesti!",
+     "Minä lähden. En näe mitään syytä jatkaa näitä turhia neuvotteluita!",
+     "Syöpää! Manaan sinulle syöpää, kun pyydät minut neuvottelupöydän ääreen ilman mitään järkevää syytä!",
+     "Ei voi olla totta. Etkö ymmärrä, että en tule ilmaiseksi töihin talliisi? En jatka tällaisia "
+     "neuvotteluja yhtään pidemmälle.",
+     "Olen vähään tyytyväinen, mutta tässä sopimuspaperissa ei ole sitäkään, joten katson parhaaksi lähteä "
+     "takaisin kotiini. Hyvästi."},
     {"Pieni viilaus olisi vielä paikallaan.",
-      "Olenko muistanut mainita, että olen tottunut suureen palkkapussiin?",
-      "Saisinko lisää kahvia (lue: rahaa)?",
-      "Myönnän, että olen hieman perso rahalle, joten jos vähän uusit sopimuspykäliä.",
-      "Kaipaisin pieniä muutoksia. Ei kovin suuria, mutta jotakin jos saisit aikaan?",
-      "Olemme lähentyneet, mutta emme vielä tarpeeksi.",
-      "Oikeaan suuntaan olemme menossa, mutta vielä sopimus kaipaa rukkaamista.",
-      "Mielelläni tekisin töitä tallissanne, joten jos millään voisit vaikka rahaa tarjota lisää.",
-      "Paparissa oleva palkka on liian pieni. Haluan enemmän rahaa.",
-      "No, jotain on tehtävä, sillä tämä papari ei minulle kelpaa."},
+     "Olenko muistanut mainita, että olen tottunut suureen palkkapussiin?",
+     "Saisinko lisää kahvia (lue: rahaa)?",
+     "Myönnän, että olen hieman perso rahalle, joten jos vähän uusit sopimuspykäliä.",
+     "Kaipaisin pieniä muutoksia. Ei kovin suuria, mutta jotakin jos saisit aikaan?",
+     "Olemme lähentyneet, mutta emme vielä tarpeeksi.",
+     "Oikeaan suuntaan olemme menossa, mutta vielä sopimus kaipaa rukkaamista.",
+     "Mielelläni tekisin töitä tallissanne, joten jos millään voisit vaikka rahaa tarjota lisää.",
+     "Paparissa oleva palkka on liian pieni. Haluan enemmän rahaa.",
+     "No, jotain on tehtävä, sillä tämä papari ei minulle kelpaa."},
     {"Ei minulla ole koko päivää aikaa täällä maleksia. En katsele enää pihtaamistasi, vaan lähden kotia.",
-      "Sopimusta ei synny, valitan. Näkemiin.",
-      "Pahoittelen, mutta tästä ei näytä tulevan yhtään mitään.",
-      "Ei! En jaksa enää. Te ette osaa neuvotella yhtään. Hyvästi!",
-      "Olette surkea neuvottelija. Lähden etsimään tallin joka arvostaa työtäni."},
+     "Sopimusta ei synny, valitan. Näkemiin.", "Pahoittelen, mutta tästä ei näytä tulevan yhtään mitään.",
+     "Ei! En jaksa enää. Te ette osaa neuvotella yhtään. Hyvästi!",
+     "Olette surkea neuvottelija. Lähden etsimään tallin joka arvostaa työtäni."},
     {"Näin sitä pitää. Olette saaneet juuri uuden pääinsinöörin talliinne.",
-      "Luun kova neuvottelija olette kyllä ja siitä palkinnoksi olen valmis astumaan tallinne haalareihin.",
-      "En tiedä onko syynä neuvottelutaitosi vai tämä 45 asteen pakkanen, mutta olisin valmis pistämään nimeni paperiin.",
-      "En näe enää syytä jatkaa neuvotteluja. Sopimus on nyt sellaisessa kunnossa, että voin allekirjoittaa sen.",
-      "Sopimusehdot kelpaavat minulle. Annapa se tänne niin singneeraan sen."},
-    {"!!! Antakaa se paperi tänne niin kirjoitan siihen heti nimeni ja tarjoan sinulle koko loppuvuoden päivällisen kaupungin hienoimmassa ravintolassa!",
-      "Tiesin kyllä osaavani neuvotella, mutta että tarjoat näin paljon rahaa. Anna se kynä heti tänne, minä allekirjoitan sopimuksen lukematta sitä ensin!",
-      "Tällä rahasummalla lupaan suunnitella maailman nopeimman auton ja sen lisäksi kiilloitan kenkäsi joka maanantai!",
-      "Kyllä! Allekirjoitan sopimuksen ja teen sen vaikka silmät kiinni.",
-      "Tällaiseen paperiin pistän nimeni vaikka kymmen kertaa!"},
+     "Luun kova neuvottelija olette kyllä ja siitä palkinnoksi olen valmis astumaan tallinne haalareihin.",
+     "En tiedä onko syynä neuvottelutaitosi vai tämä 45 asteen pakkanen, mutta olisin valmis pistämään "
+     "nimeni paperiin.",
+     "En näe enää syytä jatkaa neuvotteluja. Sopimus on nyt sellaisessa kunnossa, että voin allekirjoittaa "
+     "sen.",
+     "Sopimusehdot kelpaavat minulle. Annapa se tänne niin singneeraan sen."},
+    {"!!! Antakaa se paperi tänne niin kirjoitan siihen heti nimeni ja tarjoan sinulle koko loppuvuoden "
+     "päivällisen kaupungin hienoimmassa ravintolassa!",
+     "Tiesin kyllä osaavani neuvotella, mutta että tarjoat näin paljon rahaa. Anna se kynä heti tänne, minä "
+     "allekirjoitan sopimuksen lukematta sitä ensin!",
+     "Tällä rahasummalla lupaan suunnitella maailman nopeimman auton ja sen lisäksi kiilloitan kenkäsi joka "
+     "maanantai!",
+     "Kyllä! Allekirjoitan sopimuksen ja teen sen vaikka silmät kiinni.",
+     "Tällaiseen paperiin pistän nimeni vaikka kymmen kertaa!"},
 };
 
 const NegotiationTexts DesignerRenewalTexts = {
     {"En halua enää jatkaa tallinne palveluksessa, hyvästi.",
-      "Jos en saa rahaa, ette tekään saa aerodynaamisia ihmeitäni.",
-      "En jaksa enää olla tekemisissä kanssa. Lopetan koko homman ja muutan Bora Boralla asumaan",
-      "Tarjoat minulle vähemmän palkkaa kuin aikoinaan sain viikkorahaam joten... Adios amebas!",
-      "EI! EI! Ja EI! Neuvottelumme ovat ohi."},
+     "Jos en saa rahaa, ette tekään saa aerodynaamisia ihmeitäni.",
+     "En jaksa enää olla tekemisissä kanssa. Lopetan koko homman ja muutan Bora Boralla asumaan",
+     "Tarjoat minulle vähemmän palkkaa kuin aikoinaan sain viikkorahaam joten... Adios amebas!",
+     "EI! EI! Ja EI! Neuvottelumme ovat ohi."},
     {"Tahtoisin jatkaa tallissanne, joten voisitko tarjota lisää liksaa?",
-      "Ei sopimuspaperissa paljoa vikaa ole, muta jotain pientä. Pientä viilaamista se vaatii.",
-      "Tulevaisuudessakin olisi kiva suunnitella autoja tiimillemme, joten etköhän pikkaisen pistä vielä palkka ylöspäin?",
-      "En kelpuuta tätä. Kaipaan muutoksia.",
-      "Rahaa lisää ja voimme jatkaa neuvotteluja.",
-      "En ole alkuunkaan tyytyväinen sopimukseen! Tahdon muutkosia!",
-      "Suuria muutoksia tarvitaan... Esimerkiksi lisää rahaa?",
-      "Pidän tästä organisaatiosta joten etkö voisi antaa lisää palkkaa niin allekirjoitan sopimuksen?",
-      "Sopimus kaipaa vielä pintä säätöä.",
-      "Jotain siitä vielä puuttuu. Mutta oikeaan suuntaa olemme menossa."},
+     "Ei sopimuspaperissa paljoa vikaa ole, muta jotain pientä. Pientä viilaamista se vaatii.",
+     "Tulevaisuudessakin olisi kiva suunnitella autoja tiimillemme, joten etköhän pikkaisen pistä vielä "
+     "palkka ylöspäin?",
+     "En kelpuuta tätä. Kaipaan muutoksia.", "Rahaa lisää ja voimme jatkaa neuvotteluja.",
+     "En ole alkuunkaan tyytyväinen sopimukseen! Tahdon muutkosia!",
+     "Suuria muutoksia tarvitaan... Esimerkiksi lisää rahaa?",
+     "Pidän tästä organisaatiosta joten etkö voisi antaa lisää palkkaa niin allekirjoitan sopimuksen?",
+     "Sopimus kaipaa vielä pintä säätöä.",
+     "Jotain siitä vielä puuttuu. Mutta oikeaan suuntaa olemme menossa."},
     {"En jatka tallissane, koska tarjoatte minulle surkeaa sopimusta!",
-      "Kiinnostukseni tallianne kohtaan loppui nyt!",
-      "Raha ratkaisee - nyt myös minun lähtemiseni. Hyvästi.",
-      "Et ole koskaan osannut neuvotella ja nyt en enää jaksa pätkääkään.",
-      "Sopimus on surkea, minä pakkaan tavarani ja häivyn."},
+     "Kiinnostukseni tallianne kohtaan loppui nyt!", "Raha ratkaisee - nyt myös minun lähtemiseni. Hyvästi.",
+     "Et ole koskaan osannut neuvotella ja nyt en enää jaksa pätkääkään.",
+     "Sopimus on surkea, minä pakkaan tavarani ja häivyn."},
     {"Sopimuksemme on valmis. Suostun allekirjoittamaan sen.",
-      "Jos vain annatte kynän niin pistän nimeni kotrahtiin.",
-      "Olen tyytyväinen sopimukseen ja valmis jatkamaan palveluksessanne.",
-      "Olen ollut täysin tyytyväinen organisaatioon tähän asti joten miksi en olisi vieläkin. Olen valmis jatkaman sopimusta.",
-      "Tämä kelpaa minulle. Annatko kynän?"},
+     "Jos vain annatte kynän niin pistän nimeni kotrahtiin.",
+     "Olen tyytyväinen sopimukseen ja valmis jatkamaan palveluksessanne.",
+     "Olen ollut täysin tyytyväinen organisaatioon tähän asti joten miksi en olisi vieläkin. Olen valmis "
+     "jatkaman sopimusta.",
+     "Tämä kelpaa minulle. Annatko kynän?"},
     {"Oletinkin, että saan lisää rahaa, mutta että näin paljon! KYNÄ TÄNNE!",
-      "Noin isoa summaa en olekaan ennen nähnyt. Allekirjoitan sopimuksen heti!",
-      "Tämä on jo unta. Paperi on parempi kuin täydellinen. Saat puumerkkini heti.",
-      "Palaset ovat loksahtaneet kohdalleen. Allekirjoitan.",
-      "Suostun näihin ehtoihin - ja mielelläni sen teenkin."},
+     "Noin isoa summaa en olekaan ennen nähnyt. Allekirjoitan sopimuksen heti!",
+     "Tämä on jo unta. Paperi on parempi kuin täydellinen. Saat puumerkkini heti.",
+     "Palaset ovat loksahtaneet kohdalleen. Allekirjoitan.",
+     "Suostun näihin ehtoihin - ja mielelläni sen teenkin."},
 };
 
 const char* const AlreadyOnOpening = "Sinulla on jo pääsinsinööri.";
 const char* const AlreadyAfterHiring = "Sinulla on jo pääinsinööri.";
 
-std::string Figure(double v) { return MillionsText(Currency::fromDouble(v)); }
+std::string Figure(double v) {
+    return MillionsText(Currency::fromDouble(v));
+}
 
 // Candidate place `to` takes everything of place `from` (player p).
 void MoveCandidate(World& w, int p, int to, int from) {
@@ -103,16 +112,23 @@ void ClearCandidate(World& w, int p, int k) {
 }
 
 std::string CandidateLine(const World& w, int p, int k) {
-    std::string line = w.DesignerOfferName(k, p) + "     \t" + Figure(w.DesignerOfferAge(k, p).value()) + "\t";
+    std::string line =
+        w.DesignerOfferName(k, p) + "     \t" + Figure(w.DesignerOfferAge(k, p).value()) + "\t";
     for (int s = 1; s <= 5; ++s) line += (s > 1 ? " " : "") + Figure(w.DesignerOfferSkill(s, k, p).value());
     return line + "\t" + MillionsOneDecimal(MoneyOf(w.DesignerOfferSalary(k, p).value()));
 }
 
 } // namespace
 
-Threshold DesignerAcceptThreshold(Currency s, int t, int y) { return {s, TeamFactor(t, 3, 50), Ratio{y, 3}}; }
-Threshold DesignerGladThreshold(Currency s, int t) { return {s, Ratio{3, 2} * TeamFactor(t, 3, 50)}; }
-Threshold DesignerRenewalThreshold(Currency c, int t, int y) { return {c, TeamFactor(t, 3, 50), Ratio{y, 6}}; }
+Threshold DesignerAcceptThreshold(Currency s, int t, int y) {
+    return {s, TeamFactor(t, 3, 50), Ratio{y, 3}};
+}
+Threshold DesignerGladThreshold(Currency s, int t) {
+    return {s, Ratio{3, 2} * TeamFactor(t, 3, 50)};
+}
+Threshold DesignerRenewalThreshold(Currency c, int t, int y) {
+    return {c, TeamFactor(t, 3, 50), Ratio{y, 6}};
+}
 
 Currency DismissedDesignerDemand(Random& rnd, int skillSum) {
     // (A - 1 + k)^2 / 15 with A = sum / 5 is (sum - 5 + 5k)^2 / 375: whole numbers throughout.
@@ -126,13 +142,18 @@ int LastDesignerCandidate(const World& w, int p) {
     return 0;
 }
 
-int DesignerScreen::team() const { return g_.world().CurrentTeam.floorInt(); }
-int DesignerScreen::player() const { return g_.world().CurrentPlayer; }
+int DesignerScreen::team() const {
+    return g_.world().CurrentTeam.floorInt();
+}
+int DesignerScreen::player() const {
+    return g_.world().CurrentPlayer;
+}
 
 std::string DesignerScreen::detailsText() const {
     const World& w = g_.world();
     const int t = team();
-    std::string s = "Nimi: " + w.TeamDesignerName[t] + "    Ikä: " + std::to_string(w.TeamDesignerAge[t]) + "\n";
+    std::string s =
+        "Nimi: " + w.TeamDesignerName[t] + "    Ikä: " + std::to_string(w.TeamDesignerAge[t]) + "\n";
     s += "Pääinsinöörin taso:";
     for (int k = 1; k <= 5; ++k) s += " " + std::to_string(w.TeamDesignerSkill(k, t));
     s += "\nSopimuksen hinta: " + MillionsText(w.TeamDesignerSalary[t]) + " M€\n";
@@ -233,9 +254,14 @@ void DesignerScreen::negotiate() {
     Settle(r.outcome, w.DesignerOfferOpen(k, p), w.DesignerOfferAgreed(k, p));
     v_.resultText = TextOf(DesignerHireTexts, r);
     switch (r.outcome) {
-    case Outcome::NotEnough: break;
-    case Outcome::Insulted: v_.hireEnabled = v_.negotiateEnabled = v_.stepsEnabled = false; break;
-    case Outcome::WalksAway: v_.sliderEnabled = v_.negotiateEnabled = v_.stepsEnabled = false; break;
+    case Outcome::NotEnough:
+        break;
+    case Outcome::Insulted:
+        v_.hireEnabled = v_.negotiateEnabled = v_.stepsEnabled = false;
+        break;
+    case Outcome::WalksAway:
+        v_.sliderEnabled = v_.negotiateEnabled = v_.stepsEnabled = false;
+        break;
     case Outcome::Accepts:
     case Outcome::Glad:
         // The length agreed is kept with the candidate, so that leaving and coming back signs it.
@@ -249,11 +275,12 @@ void DesignerScreen::negotiate() {
 void DesignerScreen::hire() {
     World& w = g_.world();
     const int k = v_.selected, p = player(), t = team();
-    if (!v_.hireEnabled || v_.rows.empty() || !w.DesignerOfferAgreed(k, p) || w.DesignerOfferName(k, p).empty() ||
-        !w.TeamDesignerName[t].empty())
+    if (!v_.hireEnabled || v_.rows.empty() || !w.DesignerOfferAgreed(k, p) ||
+        w.DesignerOfferName(k, p).empty() || !w.TeamDesignerName[t].empty())
         return;
     w.TeamDesignerName[t] = w.DesignerOfferName(k, p);
-    for (int s = 1; s <= 5; ++s) w.TeamDesignerSkill(s, t) = static_cast<i16>(w.DesignerOfferSkill(s, k, p).floorInt());
+    for (int s = 1; s <= 5; ++s)
+        w.TeamDesignerSkill(s, t) = static_cast<i16>(w.DesignerOfferSkill(s, k, p).floorInt());
     w.TeamDesignerAge[t] = static_cast<i16>(w.DesignerOfferAge(k, p).floorInt());
     w.TeamDesignerSalary[t] = w.NegotiationOffer;
     w.TeamDesignerContract[t] = static_cast<i16>(v_.years);
@@ -272,7 +299,8 @@ void DesignerScreen::dismiss() {
     World& w = g_.world();
     const int t = team(), p = player();
     const Currency cost = w.TeamDesignerSalary[t] * w.TeamDesignerContract[t];
-    if (!g_.dialogs->ask("Irtisanomisen vahvistus.", "Pääinsinöörin irtisanominen maksaa " + MillionsText(cost) +
+    if (!g_.dialogs->ask("Irtisanomisen vahvistus.", "Pääinsinöörin irtisanominen maksaa " +
+                                                         MillionsText(cost) +
                                                          " M€. Haluatko irtisanoa pääinsinöörin?"))
         return;
     w.TeamMoney[t] -= cost * 1000000;
@@ -345,15 +373,16 @@ void DesignerScreen::renewalSign() {
 }
 
 void DesignerScreen::help() {
-    g_.dialogs->tell("Mystisten lyhennelmien selitykset",
-                     "Aerodynamiikan (AE) suunnittelutaito kertoo kuinka sulavan auton suunnitelija saa aikaan.\n"
-                     "Jäädytysarvo (JÄ) kertoo kuinka ''viileän'' auton suunnittelija osaa väsätä.\n"
-                     "Myös vaihdelaatikon (VA) suunnittelee pääinsinööri. Huonon tai hyvän, se riippuu taidosta.\n"
-                     "Elektroniikka (EL): Sama mies myös vetää piirrustuksiin sähköjohtojen paikat. Taidolla tai "
-                     "ilman.\n"
-                     "Kisataktikointi (KT) kertoo kuinka hyvin insinööri osaa laskea varikkokäyntien ajankohdat ja "
-                     "bensamäärät.\n\n"
-                     "Arvot väliltä 10-20. Mitä suurempi, sen parempi.");
+    g_.dialogs->tell(
+        "Mystisten lyhennelmien selitykset",
+        "Aerodynamiikan (AE) suunnittelutaito kertoo kuinka sulavan auton suunnitelija saa aikaan.\n"
+        "Jäädytysarvo (JÄ) kertoo kuinka ''viileän'' auton suunnittelija osaa väsätä.\n"
+        "Myös vaihdelaatikon (VA) suunnittelee pääinsinööri. Huonon tai hyvän, se riippuu taidosta.\n"
+        "Elektroniikka (EL): Sama mies myös vetää piirrustuksiin sähköjohtojen paikat. Taidolla tai "
+        "ilman.\n"
+        "Kisataktikointi (KT) kertoo kuinka hyvin insinööri osaa laskea varikkokäyntien ajankohdat ja "
+        "bensamäärät.\n\n"
+        "Arvot väliltä 10-20. Mitä suurempi, sen parempi.");
 }
 
 } // namespace vp

@@ -30,11 +30,12 @@ Currency DismissedDesignerDemand(Random& rnd, int skillSum);
 int LastDesignerCandidate(const World& w, int p);
 
 struct DesignerView {
-    std::string intro =
-        "Kuka suunnittelee auton? Kuka rakentaa kisataktiikat? Entäpä vaihdelaatikon kehitys? Insinöörit ovan "
-        "F1-tallin aivot.";
-    std::string changeNote = "Halutessasi vaihtaa pääinsinööriä on sinun potkittava ensin entinen ulos. Vasta tämän "
-                             "jälkeen voit ottaa uuden tilalle.";
+    std::string intro = "Kuka suunnittelee auton? Kuka rakentaa kisataktiikat? Entäpä vaihdelaatikon "
+                        "kehitys? Insinöörit ovan "
+                        "F1-tallin aivot.";
+    std::string changeNote =
+        "Halutessasi vaihtaa pääinsinööriä on sinun potkittava ensin entinen ulos. Vasta tämän "
+        "jälkeen voit ottaa uuden tilalle.";
     std::string listHeader = "Nimi                          Ikä           AE JÄ VA EL KT      PP";
     std::vector<std::string> rows; // List1
     int selected = 1;              // 1..rows
@@ -77,7 +78,7 @@ struct DesignerView {
 };
 
 class DesignerScreen : public Screen {
-public:
+  public:
     explicit DesignerScreen(Game& g) : g_(g) {}
 
     ScreenId enter() override;
@@ -96,7 +97,7 @@ public:
     void renewalSign();
     void help();
 
-private:
+  private:
     void build();
     void showCandidate();
     std::string detailsText() const;

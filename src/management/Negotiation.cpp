@@ -31,8 +31,10 @@ Currency StepBid(Currency bid, BidStep step, TenthFloor floor) {
     const Currency one(1);
     const Currency tenth = Currency::fromRaw(Tenth);
     switch (step) {
-    case BidStep::UpOne: return bid + one;
-    case BidStep::UpTenth: return bid + tenth;
+    case BidStep::UpOne:
+        return bid + one;
+    case BidStep::UpTenth:
+        return bid + tenth;
     case BidStep::DownOne:
         if (bid >= one) bid -= one;
         break;
@@ -45,35 +47,50 @@ Currency StepBid(Currency bid, BidStep step, TenthFloor floor) {
     return std::max(bid, Currency(0));
 }
 
-int ClampYears(int years, int maxYears) { return std::clamp(years, 1, std::max(1, maxYears)); }
+int ClampYears(int years, int maxYears) {
+    return std::clamp(years, 1, std::max(1, maxYears));
+}
 
 // ---- Exact thresholds ------------------------------------------------------------------------
 
-Ratio operator+(Ratio a, Ratio b) { return Reduced(a.num * b.den + b.num * a.den, a.den * b.den); }
-Ratio operator-(Ratio a, Ratio b) { return Reduced(a.num * b.den - b.num * a.den, a.den * b.den); }
-Ratio operator*(Ratio a, Ratio b) { return Reduced(a.num * b.num, a.den * b.den); }
+Ratio operator+(Ratio a, Ratio b) {
+    return Reduced(a.num * b.den + b.num * a.den, a.den * b.den);
+}
+Ratio operator-(Ratio a, Ratio b) {
+    return Reduced(a.num * b.den - b.num * a.den, a.den * b.den);
+}
+Ratio operator*(Ratio a, Ratio b) {
+    return Reduced(a.num * b.num, a.den * b.den);
+}
 
 bool Reaches(Currency bid, const Threshold& x) {
     // bid >= price x f + e, in units of 1/10 000 M€, times the two denominators (small: the
     // rules' denominators are 3, 5, 50, 70 and 100 and their products):
     // bid x fd x ed >= price x fn x ed + en x Scale x fd.
     const std::int64_t lhs = bid.raw() * x.factor.den * x.extra.den;
-    const std::int64_t rhs = x.price.raw() * x.factor.num * x.extra.den +
-                         x.extra.num * Currency::Scale * x.factor.den;
+    const std::int64_t rhs =
+        x.price.raw() * x.factor.num * x.extra.den + x.extra.num * Currency::Scale * x.factor.den;
     return lhs >= rhs;
 }
 
 double ThresholdValue(const Threshold& x) {
-    const double v = x.price.toDouble() * static_cast<double>(x.factor.num) / static_cast<double>(x.factor.den) +
-                     static_cast<double>(x.extra.num) / static_cast<double>(x.extra.den);
+    const double v =
+        x.price.toDouble() * static_cast<double>(x.factor.num) / static_cast<double>(x.factor.den) +
+        static_cast<double>(x.extra.num) / static_cast<double>(x.extra.den);
     return std::round(v * 10000.0) / 10000.0;
 }
 
-bool Insulting(Currency bid, Currency demand) { return !Reaches(bid, Threshold{demand, Ratio{3, 5}}); }
+bool Insulting(Currency bid, Currency demand) {
+    return !Reaches(bid, Threshold{demand, Ratio{3, 5}});
+}
 
-Ratio TeamFactor(int team, int base, int divisor) { return Reduced(divisor + team - base, divisor); }
+Ratio TeamFactor(int team, int base, int divisor) {
+    return Reduced(divisor + team - base, divisor);
+}
 
-Ratio RandomHundredths(Random& rnd) { return Ratio{rnd.draw(10), 100}; }
+Ratio RandomHundredths(Random& rnd) {
+    return Ratio{rnd.draw(10), 100};
+}
 
 Ratio DriverLengthTerm(int years, int age) {
     if (age < 25) return Reduced(years, 3);
@@ -86,16 +103,22 @@ Ratio DriverLengthTerm(int years, int age) {
 const char* TextOf(const NegotiationTexts& texts, const NegotiationResult& r) {
     const int i = r.text - 1;
     switch (r.outcome) {
-    case Outcome::Insulted: return texts.insulted.at(i);
-    case Outcome::NotEnough: return texts.notEnough.at(i);
-    case Outcome::WalksAway: return texts.walksAway.at(i);
-    case Outcome::Accepts: return texts.accepts.at(i);
-    case Outcome::Glad: return texts.glad.at(i);
+    case Outcome::Insulted:
+        return texts.insulted.at(i);
+    case Outcome::NotEnough:
+        return texts.notEnough.at(i);
+    case Outcome::WalksAway:
+        return texts.walksAway.at(i);
+    case Outcome::Accepts:
+        return texts.accepts.at(i);
+    case Outcome::Glad:
+        return texts.glad.at(i);
     }
     return "";
 }
 
-NegotiationResult Negotiate(Random& rnd, Currency bid, Currency demand, const std::function<Threshold()>& accept,
+NegotiationResult Negotiate(Random& rnd, Currency bid, Currency demand,
+                            const std::function<Threshold()>& accept,
                             const std::function<Threshold()>& glad) {
     if (Insulting(bid, demand)) return {Outcome::Insulted, rnd.wholeNumber(5)};
     if (!Reaches(bid, accept())) {
@@ -142,8 +165,12 @@ std::string MillionsOneDecimal(Currency m) {
     return tenths < 0 ? "-" + s : s;
 }
 
-std::string MillionsText(Currency m) { return DecimalText(m); }
+std::string MillionsText(Currency m) {
+    return DecimalText(m);
+}
 
-Currency MoneyOf(double millions) { return Currency::fromDouble(millions); }
+Currency MoneyOf(double millions) {
+    return Currency::fromDouble(millions);
+}
 
 } // namespace vp

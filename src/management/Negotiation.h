@@ -104,15 +104,19 @@ const char* TextOf(const NegotiationTexts& texts, const NegotiationResult& r);
 //    on 3) and then the walk-away text (1..5);
 //  reaching it: the acceptance text (1..5), then glad() is built, and reaching that too the
 //    glad text (1..5), which replaces the acceptance.
-NegotiationResult Negotiate(Random& rnd, Currency bid, Currency demand, const std::function<Threshold()>& accept,
-                            const std::function<Threshold()>& glad);
+NegotiationResult Negotiate(Random& rnd, Currency bid, Currency demand,
+                            const std::function<Threshold()>& accept, const std::function<Threshold()>& glad);
 
 // The deal's flags after an outcome: an insult or a walk-away closes it for good (not willing,
 // not accepted), an acceptance agrees it, "not enough" leaves both as they were.
 void Settle(Outcome o, bool& open, bool& agreed);
 // Whether the outcome ends the talks without a deal.
-constexpr bool Breaks(Outcome o) { return o == Outcome::Insulted || o == Outcome::WalksAway; }
-constexpr bool Agrees(Outcome o) { return o == Outcome::Accepts || o == Outcome::Glad; }
+constexpr bool Breaks(Outcome o) {
+    return o == Outcome::Insulted || o == Outcome::WalksAway;
+}
+constexpr bool Agrees(Outcome o) {
+    return o == Outcome::Accepts || o == Outcome::Glad;
+}
 
 // ---- Status texts ------------------------------------------------------------------------------
 

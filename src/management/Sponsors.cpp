@@ -17,7 +17,9 @@ Currency WholeOf(Currency m, std::int64_t num, std::int64_t den) {
     return Currency(static_cast<long long>(q));
 }
 
-Currency MoneyField(const Number& n) { return MoneyOf(n.value()); }
+Currency MoneyField(const Number& n) {
+    return MoneyOf(n.value());
+}
 
 const char* const AlreadySponsored = "Sinulla on jo pääsponsori.";
 const char* const SignedSponsor = "Sinulla on jo pääsponsori!";
@@ -31,7 +33,9 @@ const std::array<const char*, 5> TargetLines = {
     "Miinukset mikäli talli ei voita valmistajien mestaruutta: ",
 };
 
-int TargetIndex(int b) { return b < 0 ? 0 : (b > 4 ? 4 : b); }
+int TargetIndex(int b) {
+    return b < 0 ? 0 : (b > 4 ? 4 : b);
+}
 
 } // namespace
 
@@ -46,8 +50,12 @@ SponsorTerms FirstSponsorRenewalTerms(Currency money, int target, int years) {
     return {m, WholeOf(m, target, 10)};
 }
 
-int SponsorScreen::team() const { return g_.world().CurrentTeam.floorInt(); }
-int SponsorScreen::player() const { return g_.world().CurrentPlayer; }
+int SponsorScreen::team() const {
+    return g_.world().CurrentTeam.floorInt();
+}
+int SponsorScreen::player() const {
+    return g_.world().CurrentPlayer;
+}
 
 int SponsorScreen::withdrawn() const {
     int n = 0;
@@ -59,16 +67,18 @@ int SponsorScreen::withdrawn() const {
 std::string SponsorScreen::termsText(int k) const {
     const World& w = g_.world();
     const int p = player();
-    return "Nimi: " + w.SponsorOfferName(k, p) + "\nSopimuksen arvo: " +
-           MillionsText(MoneyField(w.SponsorOfferMoney(k, p))) + " M€\nSopimuksen kesto: " +
-           MillionsText(MoneyField(w.SponsorOfferYears(k, p))) + " vuotta\nMiinukset mikäli tavoite ei toteudu: " +
+    return "Nimi: " + w.SponsorOfferName(k, p) +
+           "\nSopimuksen arvo: " + MillionsText(MoneyField(w.SponsorOfferMoney(k, p))) +
+           " M€\nSopimuksen kesto: " + MillionsText(MoneyField(w.SponsorOfferYears(k, p))) +
+           " vuotta\nMiinukset mikäli tavoite ei toteudu: " +
            MillionsText(MoneyField(w.SponsorOfferPenalty(k, p)));
 }
 
 std::string SponsorScreen::currentText() const {
     const World& w = g_.world();
     const int t = team();
-    std::string s = "\nNimi: " + w.TeamSponsorName[t] + "\nSopimuksen arvo: " + MillionsText(w.TeamSponsorMoney[t]) +
+    std::string s = "\nNimi: " + w.TeamSponsorName[t] +
+                    "\nSopimuksen arvo: " + MillionsText(w.TeamSponsorMoney[t]) +
                     " M€\nSopimuksen kesto: " + std::to_string(w.TeamSponsorContract[t]) + " vuotta\n\n";
     const int target = w.TeamSponsorTarget[t];
     if (target >= 1 && target <= 4)
@@ -88,8 +98,9 @@ void SponsorScreen::build() {
     v_ = SponsorView{};
     v_.renewalYears = years; // the slider keeps its place between visits
     for (int k = 1; k <= SponsorOffers; ++k)
-        v_.rows.push_back(w.SponsorOfferName(k, p) + "        \t" + MillionsText(MoneyField(w.SponsorOfferMoney(k, p))) +
-                          "\t" + MillionsText(MoneyField(w.SponsorOfferYears(k, p))));
+        v_.rows.push_back(w.SponsorOfferName(k, p) + "        \t" +
+                          MillionsText(MoneyField(w.SponsorOfferMoney(k, p))) + "\t" +
+                          MillionsText(MoneyField(w.SponsorOfferYears(k, p))));
     v_.selected = 1;
 
     const bool sponsored = !w.TeamSponsorName[t].empty();
@@ -160,7 +171,8 @@ void SponsorScreen::negotiate() {
     } else {
         Random& rnd = g_.random;
         w.SponsorOfferMoney(k, p) = Number(WholeOf(money, 100 + rnd.draw(4), 100));
-        w.SponsorOfferPenalty(k, p) = Number(WholeOf(MoneyField(w.SponsorOfferPenalty(k, p)), 10 + rnd.draw(5), 10));
+        w.SponsorOfferPenalty(k, p) =
+            Number(WholeOf(MoneyField(w.SponsorOfferPenalty(k, p)), 10 + rnd.draw(5), 10));
         int r = rnd.draw(6) + 2;
         if (withdrawn() >= SponsorOffers - 1) r = 1;
         if (r == 4) w.SponsorOfferOpen(k, p) = false; // one chance in six: the sponsor withdraws
@@ -209,7 +221,8 @@ void SponsorScreen::selectRenewalTarget(int b) {
 }
 
 void SponsorScreen::setRenewalYears(int years) {
-    if (v_.renewalVisible && v_.renewalSliderEnabled) v_.renewalYears = ClampYears(years, SponsorRenewalMaxYears);
+    if (v_.renewalVisible && v_.renewalSliderEnabled)
+        v_.renewalYears = ClampYears(years, SponsorRenewalMaxYears);
 }
 
 void SponsorScreen::renewalNegotiate() {
@@ -229,8 +242,10 @@ void SponsorScreen::renewalNegotiate() {
         v_.renewalSignEnabled = w.SponsorOfferOpen(r, p);
     } else {
         Random& rnd = g_.random;
-        w.SponsorOfferMoney(r, p) = Number(WholeOf(MoneyField(w.SponsorOfferMoney(r, p)), 50 + rnd.draw(5), 50));
-        w.SponsorOfferPenalty(r, p) = Number(WholeOf(MoneyField(w.SponsorOfferPenalty(r, p)), 10 + rnd.draw(5), 10));
+        w.SponsorOfferMoney(r, p) =
+            Number(WholeOf(MoneyField(w.SponsorOfferMoney(r, p)), 50 + rnd.draw(5), 50));
+        w.SponsorOfferPenalty(r, p) =
+            Number(WholeOf(MoneyField(w.SponsorOfferPenalty(r, p)), 10 + rnd.draw(5), 10));
         if (rnd.draw(6) + 2 == 4) {
             // One chance in six: the sponsor breaks off the talks for this season.
             w.SponsorOfferOpen(r, p) = false;
@@ -243,7 +258,8 @@ void SponsorScreen::renewalNegotiate() {
 void SponsorScreen::renewalSign() {
     World& w = g_.world();
     const int t = team(), p = player(), r = SponsorRenewalPlace;
-    if (!v_.renewalVisible || !v_.renewalSignEnabled || !w.SponsorOfferNegotiated(r, p) || !w.SponsorOfferOpen(r, p))
+    if (!v_.renewalVisible || !v_.renewalSignEnabled || !w.SponsorOfferNegotiated(r, p) ||
+        !w.SponsorOfferOpen(r, p))
         return;
     w.TeamSponsorName[t] = w.SponsorOfferName(r, p);
     w.TeamSponsorMoney[t] = MoneyField(w.SponsorOfferMoney(r, p));

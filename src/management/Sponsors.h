@@ -30,10 +30,12 @@ SponsorTerms FirstSponsorTerms(Currency money, int target);
 SponsorTerms FirstSponsorRenewalTerms(Currency money, int target, int years);
 
 struct SponsorView {
-    std::string intro = "Sponsorin merkitys lienee jokaiselle itsestään selvyys. F1 on laji, jossa rahaa palaa "
-                        "enemmän kuin saunassa koivuhalkoja.";
-    std::string changeNote = "Uutta sponsoria ei voi ottaa ennen kun entiselle on annettu kenkää. Toisaalta kenkää "
-                             "antaminen maksaa rahaa ja sitä uusi sponsori antaa enemmän...";
+    std::string intro =
+        "Sponsorin merkitys lienee jokaiselle itsestään selvyys. F1 on laji, jossa rahaa palaa "
+        "enemmän kuin saunassa koivuhalkoja.";
+    std::string changeNote =
+        "Uutta sponsoria ei voi ottaa ennen kun entiselle on annettu kenkää. Toisaalta kenkää "
+        "antaminen maksaa rahaa ja sitä uusi sponsori antaa enemmän...";
     std::string listHeader = "Nimi                          Arvo        Vuodet";
     std::vector<std::string> rows; // List1
     int selected = 1;              // 1..15
@@ -72,24 +74,24 @@ struct SponsorView {
 };
 
 class SponsorScreen : public Screen {
-public:
+  public:
     explicit SponsorScreen(Game& g) : g_(g) {}
 
     ScreenId enter() override;
     SponsorView view() const { return v_; }
     ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
 
-    void select(int k);        // an offer, 1..15
-    void selectTarget(int b);  // Combo1, 0..4
-    void negotiate();          // Command2
-    void sign();               // Command7
-    void dismiss();            // Command3
+    void select(int k);       // an offer, 1..15
+    void selectTarget(int b); // Combo1, 0..4
+    void negotiate();         // Command2
+    void sign();              // Command7
+    void dismiss();           // Command3
     void selectRenewalTarget(int b);
     void setRenewalYears(int years);
-    void renewalNegotiate();   // Command4
-    void renewalSign();        // Command5
+    void renewalNegotiate(); // Command4
+    void renewalSign();      // Command5
 
-private:
+  private:
     void build();
     void showOffer();
     void showRenewal();

@@ -8,200 +8,197 @@ namespace {
 
 const NegotiationTexts EngineNewTexts = {
     {"Hä? Tuolla rahalla sinä et saa edes hampurilaista! Neuvottelumme ovat päättyneet... Lopullisesti!",
-      "Ha! Vaikka tarjoat kuinka hyvää pullaa ei mikään voima maailmassa saa minua katsomaan sopimusehdotustasi kohti uudelleen!",
-      "Minulla on huono päivä ja tahdon kotiin, varsinkin kun et pysty tarjoamaan tarpeeksi rahaa.",
-      "Isoäitinikin on parempi neuvottelija kuin sinä! Rahaa! Tässä on kyse RAHASTA!",
-      "EI. En voi edes harkita neuvottelujen jatkamista. Mutta koska kahvi ja pulla oli hyvää en tee sinusta rikosilmoitusta epäurheilijamaisesta käytöksestä."},
-    {"Kaipaisin vielä pieni tarkistuksia sopimuksen yksityiskohtiin...",
-      "Rahaa! Tahdon lisää rahaa!",
-      "Saisinko kahvia (lue rahaa)?",
-      "Hmm... Lähes tulkoon... Pikkaisen vielä paremmaksi.",
-      "Paljon on vielä neuvoteltavaa, joten läväytäppä uutta tarjousta pöytään.",
-      "En ole oikein vakuuttunut tarkoitusperistäsi, mutta olisin kuitenkin vielä valmis kuuntelemaan seuraavan tarjouksenne, joka toivottavasti on parempi.",
-      "No... Kieltämättä olemme menossa oikeaan suuntaa, mutta turhan verkkaisesti minun mielestäni. Panostapa seuraavaan siirtoosi enemmän!",
-      "Tästä hommasta puuttuu nyt se jokin. En tiedä. Kohta lähden kotiin, mutta pistä nyt suurempia kortteja pöytään.",
-      "Sopimus kuulostaa varsin hyvältä, mutta... Jotain pientä kaipaan vielä.",
-      "Lähes täydellinen, mutta minulle kelpaa vain täydellisyys!"},
+     "Ha! Vaikka tarjoat kuinka hyvää pullaa ei mikään voima maailmassa saa minua katsomaan "
+     "sopimusehdotustasi kohti uudelleen!",
+     "Minulla on huono päivä ja tahdon kotiin, varsinkin kun et pysty tarjoamaan tarpeeksi rahaa.",
+     "Isoäitinikin on parempi neuvottelija kuin sinä! Rahaa! Tässä on kyse RAHASTA!",
+     "EI. En voi edes harkita neuvottelujen jatkamista. Mutta koska kahvi ja pulla oli hyvää en tee sinusta "
+     "rikosilmoitusta epäurheilijamaisesta käytöksestä."},
+    {"Kaipaisin vielä pieni tarkistuksia sopimuksen yksityiskohtiin...", "Rahaa! Tahdon lisää rahaa!",
+     "Saisinko kahvia (lue rahaa)?", "Hmm... Lähes tulkoon... Pikkaisen vielä paremmaksi.",
+     "Paljon on vielä neuvoteltavaa, joten läväytäppä uutta tarjousta pöytään.",
+     "En ole oikein vakuuttunut tarkoitusperistäsi, mutta olisin kuitenkin vielä valmis kuuntelemaan "
+     "seuraavan tarjouksenne, joka toivottavasti on parempi.",
+     "No... Kieltämättä olemme menossa oikeaan suuntaa, mutta turhan verkkaisesti minun mielestäni. "
+     "Panostapa seuraavaan siirtoosi enemmän!",
+     "Tästä hommasta puuttuu nyt se jokin. En tiedä. Kohta lähden kotiin, mutta pistä nyt suurempia kortteja "
+     "pöytään.",
+     "Sopimus kuulostaa varsin hyvältä, mutta... Jotain pientä kaipaan vielä.",
+     "Lähes täydellinen, mutta minulle kelpaa vain täydellisyys!"},
     {"En jaksa katsella enää surkeaa pihtaamistasi... Neuvottelut ovat päättyneet!",
-      "Olisin toivonut teiltä parempaa panosta. Hyvästi!",
-      "Jos ei rahaa tule ei tule moottoreitakaan! Hyvästi.",
-      "Minulla on tärkeämpääkin tekemistä kuin katsella avutota räpiköimistäsi. Olemme neuvottelumme neuvotelleet.",
-      "Ei edes kahvia ole tarjottu, joten minä lähden kotiin. ''Se on menox'', sano Kerttu Vainikka."},
+     "Olisin toivonut teiltä parempaa panosta. Hyvästi!",
+     "Jos ei rahaa tule ei tule moottoreitakaan! Hyvästi.",
+     "Minulla on tärkeämpääkin tekemistä kuin katsella avutota räpiköimistäsi. Olemme neuvottelumme "
+     "neuvotelleet.",
+     "Ei edes kahvia ole tarjottu, joten minä lähden kotiin. ''Se on menox'', sano Kerttu Vainikka."},
     {"No niin näkisin että olemme päässeet yhteisymmärrykseen.",
-      "Olisin kaivannut enemmän rahaa, mutta koska tänään on syntymäpäiväni, suostun sopimukseen.",
-      "Mum...mum... Koska pulla oli todella hyvää päätän suostua tajoukseenne... Ja teenkin sen ...mums... mielelläni... mums...",
-      "Vaikka en kahvia saannutkaan, tarjositte niin paljon rahaa että minut on pakko suostua sopimukseen.",
-      "Kieltämättä suhteelisen erikoista tehdä sopimusta saunassa, mutta olen niin loppu että jos tarjoat lasin vettä kirjoitan nimeni vaikka mihin vekseliin."},
+     "Olisin kaivannut enemmän rahaa, mutta koska tänään on syntymäpäiväni, suostun sopimukseen.",
+     "Mum...mum... Koska pulla oli todella hyvää päätän suostua tajoukseenne... Ja teenkin sen ...mums... "
+     "mielelläni... mums...",
+     "Vaikka en kahvia saannutkaan, tarjositte niin paljon rahaa että minut on pakko suostua sopimukseen.",
+     "Kieltämättä suhteelisen erikoista tehdä sopimusta saunassa, mutta olen niin loppu että jos tarjoat "
+     "lasin vettä kirjoitan nimeni vaikka mihin vekseliin."},
     {"Paperi tänne! Nimeni hyppii siihen hymyssä suin!",
-      "Tällaisesta sopimuksesta ei ollut kuvaa unelmissanikaan... Kirjoitan nimeni sinne heti!",
-      "Kyllä! Suostun sopimukseen! Ja tarjoa kahvit sinulle vaikka heti!",
-      "Kyllä! Kyllä! Kyllä! Olette saaneet uuden moottoritoimittajan.",
-      "Tästä minä pidän! Antakaa se kontrahti tänne niin minä kuskaan teille moottoreita."},
+     "Tällaisesta sopimuksesta ei ollut kuvaa unelmissanikaan... Kirjoitan nimeni sinne heti!",
+     "Kyllä! Suostun sopimukseen! Ja tarjoa kahvit sinulle vaikka heti!",
+     "Kyllä! Kyllä! Kyllä! Olette saaneet uuden moottoritoimittajan.",
+     "Tästä minä pidän! Antakaa se kontrahti tänne niin minä kuskaan teille moottoreita."},
 };
 
 const NegotiationTexts EngineRenewalTexts = {
     {"Me emme jatka yhteistyötä tuollaisen pihtarin kanssa. Pahasti!",
-      "Tarjouksesi loukkaa minua syvästi! En halua enää nähdäkään talliasi!",
-      "Te ette osaa neuvotella! Minä häivyn!",
-      "En ole koskaan tavannut yhtä surkeaa sopimusehdotusta ja tämä jää kyllä tähän. En ole enää kinnostunut tallistasi.",
-      "Pahoittelen, mutta en jaksa enää katsella tällaista meininkiä."},
-    {"Tunnemme tallin tavat nyt jo hyvin ja jatkaisimme mielellämme moottoritoimittajannanne, mutta emme tällä sopimuksella.",
-      "Toimittaisimme moottorit teille mieluusti tulevaisuudessakin, mutta sopimusehdot eivät käy. Parannusta kaipaamme.",
-      "Tästä se lähtee, mutta kipaamme kyllä aikalailla vielä muutosta.",
-      "Hyvältähän tuo näyttää, mutta kyllä siinä on jotain pientä vikaakin.",
-      "Oikeaan suuntaan olemme menosa, mutta tällaisenaan en voi suostua sopimukseen.",
-      "Tehtaamme toimittaa kyllä teille moottorit, mutta suurempaa rahasumma vastaan.",
-      "Rahaa tässä tarvitaa vielä lisää.",
-      "Tällaisella vauhdilla meillä ei ole sopimusta enne kuin kausi on jo alkanut.",
-      "Moottorit maksavat rahaa! Ymmärrätkö, että sitä pitää antaa paljon?",
-      "Olemme hyvässä vauhdissa, mutta sopimus ei vielä ole allekirjoitusta vaille valmis."},
+     "Tarjouksesi loukkaa minua syvästi! En halua enää nähdäkään talliasi!",
+     "Te ette osaa neuvotella! Minä häivyn!",
+     "En ole koskaan tavannut yhtä surkeaa sopimusehdotusta ja tämä jää kyllä tähän. En ole enää kinnostunut "
+     "tallistasi.",
+     "Pahoittelen, mutta en jaksa enää katsella tällaista meininkiä."},
+    {"Tunnemme tallin tavat nyt jo hyvin ja jatkaisimme mielellämme moottoritoimittajannanne, mutta emme "
+     "tällä sopimuksella.",
+     "Toimittaisimme moottorit teille mieluusti tulevaisuudessakin, mutta sopimusehdot eivät käy. Parannusta "
+     "kaipaamme.",
+     "Tästä se lähtee, mutta kipaamme kyllä aikalailla vielä muutosta.",
+     "Hyvältähän tuo näyttää, mutta kyllä siinä on jotain pientä vikaakin.",
+     "Oikeaan suuntaan olemme menosa, mutta tällaisenaan en voi suostua sopimukseen.",
+     "Tehtaamme toimittaa kyllä teille moottorit, mutta suurempaa rahasumma vastaan.",
+     "Rahaa tässä tarvitaa vielä lisää.",
+     "Tällaisella vauhdilla meillä ei ole sopimusta enne kuin kausi on jo alkanut.",
+     "Moottorit maksavat rahaa! Ymmärrätkö, että sitä pitää antaa paljon?",
+     "Olemme hyvässä vauhdissa, mutta sopimus ei vielä ole allekirjoitusta vaille valmis."},
     {"Pahoittelen, mutta minun täytyy lähteä muualle ja kun tätä sopimusta ei tunnu syntyvän.",
-      "Jos en todellakaan saa rahaa enempää niin en kyllä jaksa istua täälläkään. Ja kahviakaan ei tarjottu!",
-      "Kahvisi on niin pahaa, että en neuvottelumme ovat ohitse!",
-      "Hasta la vista! Olet huono neuvottelija.",
-      "En jaksa enää neuvotella, koska emme näytä etenevän suuntaan eikä toiseen."},
-    {"On ilo sanoa, että jatkamme mielellämme yhteistyötä tallinne kanssa.",
-      "Sopimus on syntynyt.",
-      "Olen tyytyväinen sopimukseen ja olen valmis allekirjoittamaan sen.",
-      "Tarjoamme ilolla moottorit myös ensi kaudelle.",
-      "Osaat sittenkin neuvotella aika hyvin, sillä olemme päässeet yhteisymmärrykseen."},
-    {"Tämä on hyvä sopimus. Me otamme tämän.",
-      "Uuh-la-laa! Nimeni sopimukseen tahdon kirjoittaa.",
-      "Sopimukseen kirjoitan mielelläni nimeni, sillä rahasumman takia päässäni pimeni. ",
-      "Tämä sopimus on bueno. Anna kynä!",
-      "Toimitamme ooooooikein mielellämme moottorit teille myös ensi kaudella."},
+     "Jos en todellakaan saa rahaa enempää niin en kyllä jaksa istua täälläkään. Ja kahviakaan ei tarjottu!",
+     "Kahvisi on niin pahaa, että en neuvottelumme ovat ohitse!", "Hasta la vista! Olet huono neuvottelija.",
+     "En jaksa enää neuvotella, koska emme näytä etenevän suuntaan eikä toiseen."},
+    {"On ilo sanoa, että jatkamme mielellämme yhteistyötä tallinne kanssa.", "Sopimus on syntynyt.",
+     "Olen tyytyväinen sopimukseen ja olen valmis allekirjoittamaan sen.",
+     "Tarjoamme ilolla moottorit myös ensi kaudelle.",
+     "Osaat sittenkin neuvotella aika hyvin, sillä olemme päässeet yhteisymmärrykseen."},
+    {"Tämä on hyvä sopimus. Me otamme tämän.", "Uuh-la-laa! Nimeni sopimukseen tahdon kirjoittaa.",
+     "Sopimukseen kirjoitan mielelläni nimeni, sillä rahasumman takia päässäni pimeni. ",
+     "Tämä sopimus on bueno. Anna kynä!",
+     "Toimitamme ooooooikein mielellämme moottorit teille myös ensi kaudella."},
 };
 
 const NegotiationTexts TyreNewTexts = {
-    {"Te ette meiltä renkaita saa!",
-      "En halua edes katsoa tuota sopimusta enää, sen verran surkea se on.",
-      "Voimme lopettaa neuvottelut tähän pisteeseen.",
-      "Ei ole ollut tapana neuvotella ilman kahvia ja kun sitä ei nyt tullut, niin minä pakkaan laukkuni ja häivyn.",
-      "Surkeaa sopimusta tarjoatte. Minä en ala tähän leikkiin, vaan lähden pois."},
+    {"Te ette meiltä renkaita saa!", "En halua edes katsoa tuota sopimusta enää, sen verran surkea se on.",
+     "Voimme lopettaa neuvottelut tähän pisteeseen.",
+     "Ei ole ollut tapana neuvotella ilman kahvia ja kun sitä ei nyt tullut, niin minä pakkaan laukkuni ja "
+     "häivyn.",
+     "Surkeaa sopimusta tarjoatte. Minä en ala tähän leikkiin, vaan lähden pois."},
     {"Tiemme sopimukseen on vielä pitkä ja kivinen, mutta kuljen sitä kohti mielelläni.",
-      "Aikalailla on vielä asioita, joissa meillä on erimielisyyksiä. Toivon kuitenkin sopimuksen syntyä.",
-      "En tiedä minne olemme menossa, mutta ei tästä neuvottelusta vielä ainakaan ole mitään tullut.",
-      "Ehdot eivät kelpaa. Tarvitsemme teiltä parempaa panostusta.",
-      "Raha ratkaisee ja kilpaileva talli on luvannut sitä paljon enemmän.",
-      "Pistäpä nyt oikea sopimus pöytään. En jaksa kohta enää katsella tätä touhua...",
-      "No niin. Nt alamme menemään oikeaan suuntaan. Mutta vielä vähän rahaa tarvitaan.",
-      "Kyllä se tästä. Joitakin pieniä muutoksia vielä niin toimitamme teille renkaat.",
-      "Hmm... Pari kohtaa kun kirjoitat uusiks... kyllä tästä vielä sopimus syntyy.",
-      "Olemme lähellä sopimuksen syntyä. Pistä vähän uutta summaa, niin minä pistän nimeni paperiin."},
+     "Aikalailla on vielä asioita, joissa meillä on erimielisyyksiä. Toivon kuitenkin sopimuksen syntyä.",
+     "En tiedä minne olemme menossa, mutta ei tästä neuvottelusta vielä ainakaan ole mitään tullut.",
+     "Ehdot eivät kelpaa. Tarvitsemme teiltä parempaa panostusta.",
+     "Raha ratkaisee ja kilpaileva talli on luvannut sitä paljon enemmän.",
+     "Pistäpä nyt oikea sopimus pöytään. En jaksa kohta enää katsella tätä touhua...",
+     "No niin. Nt alamme menemään oikeaan suuntaan. Mutta vielä vähän rahaa tarvitaan.",
+     "Kyllä se tästä. Joitakin pieniä muutoksia vielä niin toimitamme teille renkaat.",
+     "Hmm... Pari kohtaa kun kirjoitat uusiks... kyllä tästä vielä sopimus syntyy.",
+     "Olemme lähellä sopimuksen syntyä. Pistä vähän uutta summaa, niin minä pistän nimeni paperiin."},
     {"Surkeaa pihtaamista sanon minä. En jaksa enää katsella tällaista peliä.",
-      "Tämä peli ei vetele! Minä lähden kotiin.",
-      "Olette huono neuvottelija. En jaksa jauhaa tätä kakkaa enää.",
-      "Minulla on parempaa tekemistäkin, kuin lueskella sinun toinen toistaa huonompia sopimusehdotuksia.",
-      "Surkeaakin surkeampia nuo tarjouksesi. En jaksa enää katsella. "},
+     "Tämä peli ei vetele! Minä lähden kotiin.",
+     "Olette huono neuvottelija. En jaksa jauhaa tätä kakkaa enää.",
+     "Minulla on parempaa tekemistäkin, kuin lueskella sinun toinen toistaa huonompia sopimusehdotuksia.",
+     "Surkeaakin surkeampia nuo tarjouksesi. En jaksa enää katsella. "},
     {"Toimitamme teille ilomielin renkaat! Anna sopimus niin kirjoitan nimeni siihen.",
-      "Olen täysin valmis allekirjoittamaan sopimuksen.",
-      "Olemme tullee pisteeseen, jossa vaatimuksemme kohtaavat. Saanko kirjoittaa nimeni paperiin?",
-      "Olette hyvä neuvottelija ja, koska sain juoda todella mahtavaa kahvia, olen valmis allekirjoittamaan sopimuksen.",
-      "Yhteistyö välillämme voi alkaa."},
+     "Olen täysin valmis allekirjoittamaan sopimuksen.",
+     "Olemme tullee pisteeseen, jossa vaatimuksemme kohtaavat. Saanko kirjoittaa nimeni paperiin?",
+     "Olette hyvä neuvottelija ja, koska sain juoda todella mahtavaa kahvia, olen valmis allekirjoittamaan "
+     "sopimuksen.",
+     "Yhteistyö välillämme voi alkaa."},
     {"En olisi voinut kuvitellakaan, että tarjoatte nääääin paljon rahaa! Nyt olen täysin myyty!",
-      "Toimitamme teille renkaat ja teemme sen todella mielellämme!",
-      "Teillä näkyy olevan tuota rahaa jaettavaksi asti. Oln täysin myyty. Allekirjoitan sopimuksen vaikka heti!",
-      "Sopimus tänne ja äkkiä. Kynästäni kuivuu kohta muste ja haluan kirjoittaa nimeni tuohon kontrahtiin!",
-      "Olemme löytäneet täydellisen harmonian!!! Tahdon pistää puumerkkini paperiin heti."},
+     "Toimitamme teille renkaat ja teemme sen todella mielellämme!",
+     "Teillä näkyy olevan tuota rahaa jaettavaksi asti. Oln täysin myyty. Allekirjoitan sopimuksen vaikka "
+     "heti!",
+     "Sopimus tänne ja äkkiä. Kynästäni kuivuu kohta muste ja haluan kirjoittaa nimeni tuohon kontrahtiin!",
+     "Olemme löytäneet täydellisen harmonian!!! Tahdon pistää puumerkkini paperiin heti."},
 };
 
 const NegotiationTexts TyreRenewalTexts = {
     {"Emme jatka renkaiden toimitusta teille!",
-      "Jos ei sinulla ole aikomusta maksaa mitään, niin miksi pyydät minua edes neuvottelemaan? Hankkikaa renkaanne jostain muualta!",
-      "Autonne saavat minun puolestani olla ilman kumeja tästä lähtien!",
-      "En jatka näitä neuvotteluja pidemmälle.",
-      "Olette surkea neuvottelija. Emme toimita renkaita enää teille!"},
-    {"Haluamme jatkaa sopimusta tallinne kanssa, mutta emme suostu tällaiseen sopimukseen. Jatkakaamme neuvottelija.",
-      "Vielä on neuvoteltavaa, sillä tuo sopimus ei ole lähellä sitä mitä tulin hakemaan.",
-      "Pistä ihan suoraan uusi paperi tänne. Tuosta ei saa kuin vessapaperia.",
-      "Ei kelpaa alkuunkaa tuo ehdotus. Uutta peliin ja nopeasti!",
-      "Sinnepäin...sinnepäin, mutta ei kelpaa.",
-      "Hienosäätöä kyllä vielä kaivataan.",
-      "Neuvottelut saavat jatkua vielä. En hyväksy ehdotustasi.",
-      "Rahaa tarvitaan lisää - ja kahvikaan ei ole pahitteeksi.",
-      "Renkaat maksavat! Tajuatkos sitä?",
-      "En kelpuuta ehdotustasi, mutta ei siinä nyt paljoa vikaa enää ole."},
-    {"Nämä neuvottelut ovat ohitse.",
-      "En ymmärrä tarkoitusperiäsi. Lopetan neuvottelut tähän pisteeseen.",
-      "Surkeaa vääntämistä. En jaksa enää.",
-      "Olet huonompi neuvottelija kuin oletin. Me emme toimita teille enää renkaita.",
-      "Olisimme halunneet toimittaa teille renkaat vielä tulevaisuudessakin, mutta neuvottelut eivät johtaneet nyt siihen pisteeseen."},
+     "Jos ei sinulla ole aikomusta maksaa mitään, niin miksi pyydät minua edes neuvottelemaan? Hankkikaa "
+     "renkaanne jostain muualta!",
+     "Autonne saavat minun puolestani olla ilman kumeja tästä lähtien!",
+     "En jatka näitä neuvotteluja pidemmälle.",
+     "Olette surkea neuvottelija. Emme toimita renkaita enää teille!"},
+    {"Haluamme jatkaa sopimusta tallinne kanssa, mutta emme suostu tällaiseen sopimukseen. Jatkakaamme "
+     "neuvottelija.",
+     "Vielä on neuvoteltavaa, sillä tuo sopimus ei ole lähellä sitä mitä tulin hakemaan.",
+     "Pistä ihan suoraan uusi paperi tänne. Tuosta ei saa kuin vessapaperia.",
+     "Ei kelpaa alkuunkaa tuo ehdotus. Uutta peliin ja nopeasti!", "Sinnepäin...sinnepäin, mutta ei kelpaa.",
+     "Hienosäätöä kyllä vielä kaivataan.", "Neuvottelut saavat jatkua vielä. En hyväksy ehdotustasi.",
+     "Rahaa tarvitaan lisää - ja kahvikaan ei ole pahitteeksi.", "Renkaat maksavat! Tajuatkos sitä?",
+     "En kelpuuta ehdotustasi, mutta ei siinä nyt paljoa vikaa enää ole."},
+    {"Nämä neuvottelut ovat ohitse.", "En ymmärrä tarkoitusperiäsi. Lopetan neuvottelut tähän pisteeseen.",
+     "Surkeaa vääntämistä. En jaksa enää.",
+     "Olet huonompi neuvottelija kuin oletin. Me emme toimita teille enää renkaita.",
+     "Olisimme halunneet toimittaa teille renkaat vielä tulevaisuudessakin, mutta neuvottelut eivät "
+     "johtaneet nyt siihen pisteeseen."},
     {"Tällaisista neuvotteluista minä pidän! Jatkamme sopimusta mielellämme.",
-      "Olen valmis kirjoittamaan nimeni jatkosopimukseen.",
-      "Toimitamme teille renkaat myös ensi kaudella.",
-      "Sopimus on hyvä ja olen valmis pistämään nimeni siihen.",
-      "Kelpuutan sopimuksen. Olette hyvä neuvottelija."},
+     "Olen valmis kirjoittamaan nimeni jatkosopimukseen.", "Toimitamme teille renkaat myös ensi kaudella.",
+     "Sopimus on hyvä ja olen valmis pistämään nimeni siihen.",
+     "Kelpuutan sopimuksen. Olette hyvä neuvottelija."},
     {"Tämä on loistava sopimus! Kirjoitan siihen nimeni oikein mielelläni!",
-      "Sopimus ja kynä tänne! Saatte allekirjoituksen ja vaikka sukat jalastani!",
-      "Täääääydellistä. Paperi tänne!",
-      "Kirjoitan suurella ilolla nimeni tuohon sopimukseen.",
-      "Ah ja oh! Haluamme toimittaa teille renkaita jatkossa!"},
+     "Sopimus ja kynä tänne! Saatte allekirjoituksen ja vaikka sukat jalastani!",
+     "Täääääydellistä. Paperi tänne!", "Kirjoitan suurella ilolla nimeni tuohon sopimukseen.",
+     "Ah ja oh! Haluamme toimittaa teille renkaita jatkossa!"},
 };
 
 const NegotiationTexts OilNewTexts = {
     {"Ha! Näin surkeaa sopimusehdotusta en ole nähnyt koskaan! Hyvästi.",
-      "Olen varsin pettynyt tuohon sopimusehdotukseen. Te ette enää minua näe.",
-      "En ole kiinnostunut tutkimaan paperia, jossa ei ole mitään hyvää. Hyvästi.",
-      "Tarjoatte niin huonoa sopimusta, että en voi edes lukea sitä läpi. Hasta la vista!",
-      "Ei, ei ja ei! En suostu katselemaan tällaista. So'on mo!"},
+     "Olen varsin pettynyt tuohon sopimusehdotukseen. Te ette enää minua näe.",
+     "En ole kiinnostunut tutkimaan paperia, jossa ei ole mitään hyvää. Hyvästi.",
+     "Tarjoatte niin huonoa sopimusta, että en voi edes lukea sitä läpi. Hasta la vista!",
+     "Ei, ei ja ei! En suostu katselemaan tällaista. So'on mo!"},
     {"Noh, kyllä tässä vielä on tekemistä. Pistä uusi ehdotus tulemaan.",
-      "Emme ole vielä lähelläkään sopimusta, joten jotain radikaalia pitäisi tehdä.",
-      "Kyllähän tässä ollaan oikeaan suuntaan menossa, mutta sopimus kaipaa vielä säätöä.",
-      "En pidä tästä alkuunkaan! Lisää rahaa ja paljon tai häivyn samantien.",
-      "Nyt olemme todella lähellä täydellistä, harmonista sopimusta. Joten äkkiä uutta ehdotusta.",
-      "Saanen muistuttaa, että raha merkitsee näissä asioissa kovin paljon.",
-      "Vielä jotain tästä puuttuu. ",
-      "Ei tämä kelpaa tällaisena! Jotain on tehtävä!",
-      "Pistä ihan suosiolla uutta paperia pöytään.",
-      "Olemme lähellä, mutta niin kaukana. Mutta uskon vakaasti sopimuksen syntyyn."},
-    {"Surkeaa räpistelyä! Minä en katso tätä enää.",
-      "Ette saa öljyjämme, ette sitten millään. Hyvästi.",
-      "Olen pettynyt näihin neuvotteluihin.",
-      "En kehtaa katsella enää mitään mitä selität. Olet naurettava pelle!",
-      "Emme onnistu saamaan aikaa molempia tyydyttävää sopimusta, joten katson parhaaksi lähteä."},
+     "Emme ole vielä lähelläkään sopimusta, joten jotain radikaalia pitäisi tehdä.",
+     "Kyllähän tässä ollaan oikeaan suuntaan menossa, mutta sopimus kaipaa vielä säätöä.",
+     "En pidä tästä alkuunkaan! Lisää rahaa ja paljon tai häivyn samantien.",
+     "Nyt olemme todella lähellä täydellistä, harmonista sopimusta. Joten äkkiä uutta ehdotusta.",
+     "Saanen muistuttaa, että raha merkitsee näissä asioissa kovin paljon.", "Vielä jotain tästä puuttuu. ",
+     "Ei tämä kelpaa tällaisena! Jotain on tehtävä!", "Pistä ihan suosiolla uutta paperia pöytään.",
+     "Olemme lähellä, mutta niin kaukana. Mutta uskon vakaasti sopimuksen syntyyn."},
+    {"Surkeaa räpistelyä! Minä en katso tätä enää.", "Ette saa öljyjämme, ette sitten millään. Hyvästi.",
+     "Olen pettynyt näihin neuvotteluihin.",
+     "En kehtaa katsella enää mitään mitä selität. Olet naurettava pelle!",
+     "Emme onnistu saamaan aikaa molempia tyydyttävää sopimusta, joten katson parhaaksi lähteä."},
     {"Suostun sopimukseen. Toimitamme teille ilolla öljyt ja bensat.",
-      "Sopimusehdotus kelpaa minulle oikein hyvin. Yhteistyömme voi alkaa.",
-      "Emme aivan päässeet siihen mihin pyrkimykseni oli, mutta tämä kuitenkin tyydyttää minua tarpeeksi.",
-      "Mitä tähän nyt voisi sanoa... Sopimusehdotuksesi tyydyttää minua.",
-      "Hyväksyn ehdotuksesi, vaikka teenkin sen pitkin hampain."},
-    {"Hulabaloo! Sopimus tänne! Minä suostun suostun siihen!",
-      "Toimitamme teille öljyt oikein mielellämme!",
-      "Tätä neuvottelua ei tarvitse jatkaa sillä olet tehnyt sellaisen tarjouksen, että en yksinkertaisesti voi olla suostumatta siihen.",
-      "Sopimus kelpaa minulle! Olen valmis pistämään nimeni paperiin.",
-      "Tämä on hyvä, me otetaan tää. Annapa kynä niin saa nimmarini."},
+     "Sopimusehdotus kelpaa minulle oikein hyvin. Yhteistyömme voi alkaa.",
+     "Emme aivan päässeet siihen mihin pyrkimykseni oli, mutta tämä kuitenkin tyydyttää minua tarpeeksi.",
+     "Mitä tähän nyt voisi sanoa... Sopimusehdotuksesi tyydyttää minua.",
+     "Hyväksyn ehdotuksesi, vaikka teenkin sen pitkin hampain."},
+    {"Hulabaloo! Sopimus tänne! Minä suostun suostun siihen!", "Toimitamme teille öljyt oikein mielellämme!",
+     "Tätä neuvottelua ei tarvitse jatkaa sillä olet tehnyt sellaisen tarjouksen, että en yksinkertaisesti "
+     "voi olla suostumatta siihen.",
+     "Sopimus kelpaa minulle! Olen valmis pistämään nimeni paperiin.",
+     "Tämä on hyvä, me otetaan tää. Annapa kynä niin saa nimmarini."},
 };
 
 const NegotiationTexts OilRenewalTexts = {
-    {"Tajuatko itse kuinka vähän tarjoat rahaa? Jos budjetista ei lohkea enempää niin miksi edes pyydät minua neuvottelemaan?!?",
-      "Emme jatka yhteistyötä tallinne kanssa.",
-      "Tuolla rahalla etsimme paremman tallin ja toimitamme sille öljyt.",
-      "Yhteistyömme on päättynyt, hyvästi.",
-      "Emme halua jatkaa sopimusta tuolla summalla."},
+    {"Tajuatko itse kuinka vähän tarjoat rahaa? Jos budjetista ei lohkea enempää niin miksi edes pyydät "
+     "minua neuvottelemaan?!?",
+     "Emme jatka yhteistyötä tallinne kanssa.",
+     "Tuolla rahalla etsimme paremman tallin ja toimitamme sille öljyt.",
+     "Yhteistyömme on päättynyt, hyvästi.", "Emme halua jatkaa sopimusta tuolla summalla."},
     {"Haluaisimme tehdä yhteistyötä tallinne kanssa, mutta emme suostu vielä tähän sopimusehdotukseen.",
-      "Tahtoisimme jatkaa tallinne öljyjen toimittajana, joten pistä uusi sopimusehdotus.",
-      "Tällä vauhdilla sopimusta ei synny vuoteen...",
-      "Lisää rahaa! Siitä tämä taas ottaa kiinni.",
-      "En voi hyväksyä ehdotustasi. En sitten millään.",
-      "Sopimus kaipaa vielä rukkausta.",
-      "Pykäliä uusiksi ja paperia tänne niin katsellaan.",
-      "Neuvoteltavaa riittää kyllä vielä.",
-      "En ole enää kovin luottavaisella mielellä, että tekisimme yhteistyötä enää ensi kaudella.",
-      "Haluatko edes, että teemme yhteistyötä ensi kaudella? Olen kohta kypsä lähtemään kotiini nukkumaan."},
+     "Tahtoisimme jatkaa tallinne öljyjen toimittajana, joten pistä uusi sopimusehdotus.",
+     "Tällä vauhdilla sopimusta ei synny vuoteen...", "Lisää rahaa! Siitä tämä taas ottaa kiinni.",
+     "En voi hyväksyä ehdotustasi. En sitten millään.", "Sopimus kaipaa vielä rukkausta.",
+     "Pykäliä uusiksi ja paperia tänne niin katsellaan.", "Neuvoteltavaa riittää kyllä vielä.",
+     "En ole enää kovin luottavaisella mielellä, että tekisimme yhteistyötä enää ensi kaudella.",
+     "Haluatko edes, että teemme yhteistyötä ensi kaudella? Olen kohta kypsä lähtemään kotiini nukkumaan."},
     {"Emme löydä kultaista keskitietä tähän sopimukseen. En jaksa enää näitä turhia neuvotteluja.",
-      "Minä olen kypsä tähän. En jaksa enää, vaan lähden kotiini nukkumaan.",
-      "Saatte hankkia öljyt jostain muualta.",
-      "Olet huono, surkea ja kakka neuvottelija. Ei tästä mitää tule!",
-      "Se on loppu nyt! En katso tätä enää!"},
-    {"Jatkosopimusehdotus kelpaa minulle.",
-      "Suostun ehdotukseesi, vaikka se ei aivan ole sitä mitä halusin.",
-      "Suostun sopimukseen.",
-      "Olen valmis allekirjoittamaan tuon paperin.",
-      "Jatkamme mieluusti sopimusta tallisi kanssa."},
+     "Minä olen kypsä tähän. En jaksa enää, vaan lähden kotiini nukkumaan.",
+     "Saatte hankkia öljyt jostain muualta.",
+     "Olet huono, surkea ja kakka neuvottelija. Ei tästä mitää tule!",
+     "Se on loppu nyt! En katso tätä enää!"},
+    {"Jatkosopimusehdotus kelpaa minulle.", "Suostun ehdotukseesi, vaikka se ei aivan ole sitä mitä halusin.",
+     "Suostun sopimukseen.", "Olen valmis allekirjoittamaan tuon paperin.",
+     "Jatkamme mieluusti sopimusta tallisi kanssa."},
     {"Olemme valmiita jatkamaan sopimusta tallinne kanssa ja temme sen oikein mielellämme.",
-      "Sopimus näyttää paremmalta kuin odotin, joten hyväksyn sen hymyissä suin.",
-      "Neuvotteluja ei tarvitse enää jatkaa, sillä tämä sopimus kelpaa varsin hyvin.",
-      "Tämä on tässä. Olen erittäin tyytyväinen sopimukseen.",
-      "Kelpuutan paperin ja oikein mielelläni sen teenkin."},
+     "Sopimus näyttää paremmalta kuin odotin, joten hyväksyn sen hymyissä suin.",
+     "Neuvotteluja ei tarvitse enää jatkaa, sillä tämä sopimus kelpaa varsin hyvin.",
+     "Tämä on tässä. Olen erittäin tyytyväinen sopimukseen.",
+     "Kelpuutan paperin ja oikein mielelläni sen teenkin."},
 };
 
 // ---- The kinds' fields and rules ------------------------------------------------------------
@@ -209,13 +206,20 @@ const NegotiationTexts OilRenewalTexts = {
 Currency& EngineFigure(World& w, int which, int t) {
     return which == 1 ? w.TeamEngineLevel[t] : w.TeamEngineReliability[t];
 }
-Currency& TyreFigure(World& w, int which, int t) { return w.TeamTyreLevel(which, t); }
-Currency& OilFigure(World& w, int which, int t) { return which == 1 ? w.TeamOilLevel[t] : w.TeamOilReliability[t]; }
+Currency& TyreFigure(World& w, int which, int t) {
+    return w.TeamTyreLevel(which, t);
+}
+Currency& OilFigure(World& w, int which, int t) {
+    return which == 1 ? w.TeamOilLevel[t] : w.TeamOilReliability[t];
+}
 
 double EngineOfferFigure(const World& w, int which, int k, int p) {
-    return which == 1 ? static_cast<double>(w.EngineOfferLevel(k, p)) : w.EngineOfferReliability(k, p).value();
+    return which == 1 ? static_cast<double>(w.EngineOfferLevel(k, p))
+                      : w.EngineOfferReliability(k, p).value();
 }
-double TyreOfferFigure(const World& w, int which, int k, int p) { return w.TyreOfferLevel(which, k, p).value(); }
+double TyreOfferFigure(const World& w, int which, int k, int p) {
+    return w.TyreOfferLevel(which, k, p).value();
+}
 double OilOfferFigure(const World& w, int which, int k, int p) {
     return which == 1 ? w.OilOfferLevel(k, p).value() : w.OilOfferReliability(k, p).value();
 }
@@ -225,76 +229,153 @@ Ratio RenewalFactor(Random& rnd, int t, int y) {
     return TeamFactor(t, 5, 50) + RandomHundredths(rnd) - Ratio{y, 10};
 }
 
-Threshold EngineRenewalGlad(Random&, Currency c, int t, int) { return {c, Ratio{3, 2} * TeamFactor(t, 3, 50)}; }
-Threshold TyreRenewalGlad(Random& rnd, Currency c, int t, int y) { return {c, RenewalFactor(rnd, t, y)}; }
+Threshold EngineRenewalGlad(Random&, Currency c, int t, int) {
+    return {c, Ratio{3, 2} * TeamFactor(t, 3, 50)};
+}
+Threshold TyreRenewalGlad(Random& rnd, Currency c, int t, int y) {
+    return {c, RenewalFactor(rnd, t, y)};
+}
 Threshold OilRenewalGlad(Random& rnd, Currency c, int t, int y) {
     return {c, Ratio{3, 2} * RenewalFactor(rnd, t, y)};
 }
 
 const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
     {ScreenId::Engines,
-     &World::TeamEngineName, &World::TeamEngineContract, &World::TeamEnginePrice, &World::TeamEngineRenewalAgreed,
-     &World::TeamEngineRenewalOpen, &World::TeamEngineRenewalOffer, EngineFigure,
-     &World::EngineOfferName, &World::EngineOfferYears, &World::EngineOfferPrice, &World::EngineOfferBid,
-     &World::EngineOfferAgreed, &World::EngineOfferOpen, EngineOfferFigure,
-     4, 3, false, EngineRenewalGlad,
-     "Nimi                      Taso Luotettavuus      Vuodet     Hinta", 6, false,
-     "Moottorin osuus autossa on ehdottomasti merkittävin ja siksi se maksaakin eniten. Moottoria valittaessa "
-     "täytyy myös muistaa luotettavuus, sillä epäluotettavalla moottorilla ei useinkaan päästä maaliin, jolloin "
+     &World::TeamEngineName,
+     &World::TeamEngineContract,
+     &World::TeamEnginePrice,
+     &World::TeamEngineRenewalAgreed,
+     &World::TeamEngineRenewalOpen,
+     &World::TeamEngineRenewalOffer,
+     EngineFigure,
+     &World::EngineOfferName,
+     &World::EngineOfferYears,
+     &World::EngineOfferPrice,
+     &World::EngineOfferBid,
+     &World::EngineOfferAgreed,
+     &World::EngineOfferOpen,
+     EngineOfferFigure,
+     4,
+     3,
+     false,
+     EngineRenewalGlad,
+     "Nimi                      Taso Luotettavuus      Vuodet     Hinta",
+     6,
+     false,
+     "Moottorin osuus autossa on ehdottomasti merkittävin ja siksi se maksaakin eniten. Moottoria "
+     "valittaessa "
+     "täytyy myös muistaa luotettavuus, sillä epäluotettavalla moottorilla ei useinkaan päästä maaliin, "
+     "jolloin "
      "jäävät pisteet haaveeksi.",
-     "Halutessasi vaihtaa moottoritoimittaja on sinun irtisanottava ensin edellinen. Sen jälkeen voit neuvotella "
+     "Halutessasi vaihtaa moottoritoimittaja on sinun irtisanottava ensin edellinen. Sen jälkeen voit "
+     "neuvotella "
      "uuden.",
-     "Nykyinen moottoritoimittaja", "Kenkää moottoritoimittajalle",
-     "Moottorin taso ilmoitetaan luvulla, joka on välitä 10-20. Mitä suurempi luku sen parempi moottori. Myös "
-     "luotettavuus annetaan samanlaisella arvolla väliltä 15-20. Mitä suurempi luku sen luotettavampi moottori.",
-     "Sinulla on jo moottoritoimittaja.", "Moottoritoimittajan irtisanominen maksaa ",
+     "Nykyinen moottoritoimittaja",
+     "Kenkää moottoritoimittajalle",
+     "Moottorin taso ilmoitetaan luvulla, joka on välitä 10-20. Mitä suurempi luku sen parempi moottori. "
+     "Myös "
+     "luotettavuus annetaan samanlaisella arvolla väliltä 15-20. Mitä suurempi luku sen luotettavampi "
+     "moottori.",
+     "Sinulla on jo moottoritoimittaja.",
+     "Moottoritoimittajan irtisanominen maksaa ",
      " M€. Haluatko irtisanoa moottoritoimittajan?",
-     {"Moottorin taso: ", "Moottorin luotettavuus: "}, &EngineNewTexts, &EngineRenewalTexts},
+     {"Moottorin taso: ", "Moottorin luotettavuus: "},
+     &EngineNewTexts,
+     &EngineRenewalTexts},
     {ScreenId::Tyres,
-     &World::TeamTyreName, &World::TeamTyreContract, &World::TeamTyrePrice, &World::TeamTyreRenewalAgreed,
-     &World::TeamTyreRenewalOpen, &World::TeamTyreRenewalOffer, TyreFigure,
-     &World::TyreOfferName, &World::TyreOfferYears, &World::TyreOfferPrice, &World::TyreOfferBid,
-     &World::TyreOfferAgreed, &World::TyreOfferOpen, TyreOfferFigure,
-     5, 5, true, TyreRenewalGlad,
-     "Nimi                          Tasot       Vuodet    Hinta", 8, true,
-     "Renkaatkin ovat olennainen osa F1-autoa. Renkailla on erikseen sekä kuivan- että sadekelintasot. Renkaiden "
-     "merkitys auton nopeuteen ei kuitenkaan ole yhtä suuri kuin moottorin, mutta eivätpä renkaat maksakaan niin "
+     &World::TeamTyreName,
+     &World::TeamTyreContract,
+     &World::TeamTyrePrice,
+     &World::TeamTyreRenewalAgreed,
+     &World::TeamTyreRenewalOpen,
+     &World::TeamTyreRenewalOffer,
+     TyreFigure,
+     &World::TyreOfferName,
+     &World::TyreOfferYears,
+     &World::TyreOfferPrice,
+     &World::TyreOfferBid,
+     &World::TyreOfferAgreed,
+     &World::TyreOfferOpen,
+     TyreOfferFigure,
+     5,
+     5,
+     true,
+     TyreRenewalGlad,
+     "Nimi                          Tasot       Vuodet    Hinta",
+     8,
+     true,
+     "Renkaatkin ovat olennainen osa F1-autoa. Renkailla on erikseen sekä kuivan- että sadekelintasot. "
+     "Renkaiden "
+     "merkitys auton nopeuteen ei kuitenkaan ole yhtä suuri kuin moottorin, mutta eivätpä renkaat maksakaan "
+     "niin "
      "paljoa.",
-     "Kun haluat vaihtaa rengastoimittajaa, on sinun ensin annettava vanhalle kenkää. Tämän jälkeen voit neuvotella "
+     "Kun haluat vaihtaa rengastoimittajaa, on sinun ensin annettava vanhalle kenkää. Tämän jälkeen voit "
+     "neuvotella "
      "uuden sopimuksen.",
-     "Nykyinen rengastoimittaja", "Kenkää rengastoimittajalle",
-     "Renkaiden taso ilmoitetaan kahdella luvulla, jotka ovat välitä 10-20. Mitä suurempi luku sen parempi rengas. "
+     "Nykyinen rengastoimittaja",
+     "Kenkää rengastoimittajalle",
+     "Renkaiden taso ilmoitetaan kahdella luvulla, jotka ovat välitä 10-20. Mitä suurempi luku sen parempi "
+     "rengas. "
      "Ensimmäinen luku kertoo tason kuivalla ja jälkimmäinen märällä kelillä. ",
-     "Sinulla on jo rengastoimittaja.", "Rengastoimittajan irtisanominen maksaa ",
+     "Sinulla on jo rengastoimittaja.",
+     "Rengastoimittajan irtisanominen maksaa ",
      " M€. Haluatko irtisanoa rengastoimittajan?",
-     {"Renkaiden taso: ", nullptr}, &TyreNewTexts, &TyreRenewalTexts},
+     {"Renkaiden taso: ", nullptr},
+     &TyreNewTexts,
+     &TyreRenewalTexts},
     {ScreenId::Oils,
-     &World::TeamOilName, &World::TeamOilContract, &World::TeamOilPrice, &World::TeamOilRenewalAgreed,
-     &World::TeamOilRenewalOpen, &World::TeamOilRenewalOffer, OilFigure,
-     &World::OilOfferName, &World::OilOfferYears, &World::OilOfferPrice, &World::OilOfferBid,
-     &World::OilOfferAgreed, &World::OilOfferOpen, OilOfferFigure,
-     5, 5, false, OilRenewalGlad,
-     "Nimi                      Taso Luotettavuus      Vuodet     Hinta", 12, false,
-     "Myös öljyt ja bensat ovat autourheilussa menestyksen kannalta tärkeitä. Eivät ne niin paljoa paina kuin "
+     &World::TeamOilName,
+     &World::TeamOilContract,
+     &World::TeamOilPrice,
+     &World::TeamOilRenewalAgreed,
+     &World::TeamOilRenewalOpen,
+     &World::TeamOilRenewalOffer,
+     OilFigure,
+     &World::OilOfferName,
+     &World::OilOfferYears,
+     &World::OilOfferPrice,
+     &World::OilOfferBid,
+     &World::OilOfferAgreed,
+     &World::OilOfferOpen,
+     OilOfferFigure,
+     5,
+     5,
+     false,
+     OilRenewalGlad,
+     "Nimi                      Taso Luotettavuus      Vuodet     Hinta",
+     12,
+     false,
+     "Myös öljyt ja bensat ovat autourheilussa menestyksen kannalta tärkeitä. Eivät ne niin paljoa paina "
+     "kuin "
      "moottori, mutta ei se auto ilman bensaa minneen liiku.",
      "Halutessasi vaihtaa öljytoimittajaa on sinun potkittava ensin entinen ulos. Vasta tämän jälkeen voit "
      "neuvotella uuden tilalle.",
-     "Nykyinen öljytoimittaja", "Kenkää öljytoimittajalle",
+     "Nykyinen öljytoimittaja",
+     "Kenkää öljytoimittajalle",
      "Bensan ja öljyjen taso ilmoitetaan luvulla, joka on välitä 10-20. Mitä suurempi luku sen parempaa "
      "voiteluainetta. Myös luotettavuus annetaan samanlaisella arvolla väliltä 15-20. Mitä suurempi luku sen "
      "luotettavampaa on öljy.",
-     "Sinulla on jo öljytoimittaja.", "Öljytoimittajan irtisanominen maksaa ",
+     "Sinulla on jo öljytoimittaja.",
+     "Öljytoimittajan irtisanominen maksaa ",
      " M€. Haluatko irtisanoa öljytoimittajan?",
-     {"Öljyjen taso: ", "Öljyjen luotettavuus: "}, &OilNewTexts, &OilRenewalTexts},
+     {"Öljyjen taso: ", "Öljyjen luotettavuus: "},
+     &OilNewTexts,
+     &OilRenewalTexts},
 }};
 
-std::string Whole(double v) { return MillionsText(Currency::fromDouble(v)); }
+std::string Whole(double v) {
+    return MillionsText(Currency::fromDouble(v));
+}
 
 } // namespace
 
-const SupplierKindInfo& SupplierKinds(SupplierKind kind) { return Kinds.at(static_cast<std::size_t>(kind)); }
+const SupplierKindInfo& SupplierKinds(SupplierKind kind) {
+    return Kinds.at(static_cast<std::size_t>(kind));
+}
 
-Threshold SupplierRenewalThreshold(Random& rnd, Currency c, int t, int y) { return {c, RenewalFactor(rnd, t, y)}; }
+Threshold SupplierRenewalThreshold(Random& rnd, Currency c, int t, int y) {
+    return {c, RenewalFactor(rnd, t, y)};
+}
 
 Threshold SupplierAcceptThreshold(const SupplierKindInfo& kind, Random& rnd, Currency p, int t) {
     Ratio f = TeamFactor(t, kind.acceptBase, 50);
@@ -310,8 +391,12 @@ Threshold SupplierGladThreshold(const SupplierKindInfo& kind, Random& rnd, Curre
 
 // ---- The screen -----------------------------------------------------------------------------
 
-int SupplierScreen::team() const { return g_.world().CurrentTeam.floorInt(); }
-int SupplierScreen::player() const { return g_.world().CurrentPlayer; }
+int SupplierScreen::team() const {
+    return g_.world().CurrentTeam.floorInt();
+}
+int SupplierScreen::player() const {
+    return g_.world().CurrentPlayer;
+}
 
 std::string SupplierScreen::offerLine(int k) const {
     const World& w = g_.world();
@@ -340,7 +425,9 @@ std::string SupplierScreen::detailsText() const {
     return s;
 }
 
-SupplierScreen::SupplierScreen(Game& g, SupplierKind kind) : g_(g), kind_(SupplierKinds(kind)) { fixedTexts(); }
+SupplierScreen::SupplierScreen(Game& g, SupplierKind kind) : g_(g), kind_(SupplierKinds(kind)) {
+    fixedTexts();
+}
 
 void SupplierScreen::fixedTexts() {
     v_.intro = kind_.intro;
@@ -516,6 +603,8 @@ void SupplierScreen::renewalSign() {
     build();
 }
 
-void SupplierScreen::help() { g_.dialogs->tell("Selityksiä", kind_.help); }
+void SupplierScreen::help() {
+    g_.dialogs->tell("Selityksiä", kind_.help);
+}
 
 } // namespace vp

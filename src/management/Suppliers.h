@@ -57,10 +57,10 @@ struct SupplierKindInfo {
     const char* currentFrame;
     const char* dismissCaption;
     const char* help;
-    const char* already;         // "Sinulla on jo moottoritoimittaja."
+    const char* already; // "Sinulla on jo moottoritoimittaja."
     // The dismissal's question, before and after the cost.
-    const char* dismissCost;     // "Moottoritoimittajan irtisanominen maksaa "
-    const char* dismissQuestion; // " M€. Haluatko irtisanoa moottoritoimittajan?"
+    const char* dismissCost;                   // "Moottoritoimittajan irtisanominen maksaa "
+    const char* dismissQuestion;               // " M€. Haluatko irtisanoa moottoritoimittajan?"
     std::array<const char*, 2> figureCaptions; // detail lines; the second null: one line for both
     const NegotiationTexts* newTexts;
     const NegotiationTexts* renewalTexts;
@@ -119,27 +119,27 @@ inline constexpr int SupplierRenewalMaxYears = 3;
 
 // One supplier screen for the current player and team.
 class SupplierScreen : public Screen {
-public:
+  public:
     SupplierScreen(Game& g, SupplierKind kind);
 
     ScreenId enter() override;
     SupplierView view() const { return v_; }
     ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
 
-    void select(int k);                              // a line of the market list, 1..15
-    void step(BidStep s);                            // the new-contract bid steps
-    void negotiate();                                // "Neuvottele" under the list
-    void sign();                                     // "OK" under "Neuvottelun tulos:"
-    void dismiss();                                  // "Kenkää ..."
-    void renewalStep(BidStep s);                     // the renewal bid steps
-    void setRenewalYears(int years);                 // Slider1
-    void renewalNegotiate();                         // "Neuvottele" in the renewal frame
-    void renewalSign();                              // "OK" in the renewal frame
-    void help();                                     // "?"
+    void select(int k);              // a line of the market list, 1..15
+    void step(BidStep s);            // the new-contract bid steps
+    void negotiate();                // "Neuvottele" under the list
+    void sign();                     // "OK" under "Neuvottelun tulos:"
+    void dismiss();                  // "Kenkää ..."
+    void renewalStep(BidStep s);     // the renewal bid steps
+    void setRenewalYears(int years); // Slider1
+    void renewalNegotiate();         // "Neuvottele" in the renewal frame
+    void renewalSign();              // "OK" in the renewal frame
+    void help();                     // "?"
 
     const SupplierKindInfo& kind() const { return kind_; }
 
-private:
+  private:
     void fixedTexts();
     void build();
     void showOffer();

@@ -23,7 +23,7 @@ QLabel* wrapped(const std::string& text, QWidget* parent, double scale = 0.9) {
 
 QPushButton* smallButton(const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
-    b->setMaximumWidth(30);
+    b->setMaximumWidth(28);
     return b;
 }
 
@@ -124,9 +124,12 @@ void OfferTable::fill(const std::vector<std::string>& rows, int selected, bool e
 
 // ---- Engines, tyres and oils ---------------------------------------------------------------------
 
-SupplierScreen& SupplierWidget::model() const { return shell_.model<SupplierScreen>(id_); }
+SupplierScreen& SupplierWidget::model() const {
+    return shell_.model<SupplierScreen>(id_);
+}
 
-SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<void()> changed, QWidget* parent)
+SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<void()> changed,
+                               QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent), id_(SupplierKinds(kind).screen) {
     const SupplierView v = model().view();
     auto* layout = new QHBoxLayout(this);
@@ -234,7 +237,9 @@ void SupplierWidget::render() {
 
 // ---- The chief designer --------------------------------------------------------------------------
 
-DesignerScreen& DesignerWidget::model() const { return shell_.model<DesignerScreen>(ScreenId::Designer); }
+DesignerScreen& DesignerWidget::model() const {
+    return shell_.model<DesignerScreen>(ScreenId::Designer);
+}
 
 DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -353,7 +358,9 @@ void DesignerWidget::render() {
 
 // ---- The sponsor ---------------------------------------------------------------------------------
 
-SponsorScreen& SponsorWidget::model() const { return shell_.model<SponsorScreen>(ScreenId::Sponsors); }
+SponsorScreen& SponsorWidget::model() const {
+    return shell_.model<SponsorScreen>(ScreenId::Sponsors);
+}
 
 SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -363,6 +370,8 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
     auto* left = new QVBoxLayout;
     layout->addLayout(left, 3);
     left->addWidget(wrapped(v.intro, this, 0.85));
+    // The right column needs its height for the renewal, so the note stands under the intro.
+    left->addWidget(wrapped(v.changeNote, this, 0.85));
     list = new OfferTable(v.listHeader, this);
     list->picked = [this](int k) {
         model().select(k);
@@ -398,11 +407,14 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
     auto* currentFrame = new QGroupBox(q(v.currentFrame), this);
     auto* cl = new QVBoxLayout(currentFrame);
     current = wrapped("", currentFrame);
+    // Room for the details and a wrapped penalty line: a wrapped label's height is not known
+    // to the frame's layout until it has text.
+    current->setMinimumHeight(current->fontMetrics().lineSpacing() * 8);
+    current->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     cl->addWidget(current);
     dismiss = new QPushButton(q(v.dismissCaption), currentFrame);
     cl->addWidget(dismiss);
     right->addWidget(currentFrame);
-    right->addWidget(wrapped(v.changeNote, this, 0.85));
 
     renewal = new QGroupBox(q(v.renewalFrame), this);
     auto* nl = new QVBoxLayout(renewal);

@@ -21,14 +21,14 @@ namespace vp::ui {
 // A market list: the fixed header cut into columns, one row per offer, a whole row selected.
 class OfferTable : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     OfferTable(const std::string& header, QWidget* parent);
     // Rows are the model's list lines with their columns separated by tabs.
     void fill(const std::vector<std::string>& rows, int selected, bool enabled);
     // Called with 1.. when the player picks a row.
     std::function<void(int)> picked;
 
-private:
+  private:
     bool filling_ = false;
 };
 
@@ -49,7 +49,7 @@ struct LengthSlider {
 
 class SupplierWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     SupplierWidget(SupplierKind kind, Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -60,7 +60,7 @@ public:
     QGroupBox* renewal;
     LengthSlider length;
 
-private:
+  private:
     SupplierScreen& model() const;
     ScreenId id_;
     bool rendering_ = false;
@@ -68,7 +68,7 @@ private:
 
 class DesignerWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     DesignerWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -79,14 +79,14 @@ public:
     QLabel *result, *details, *renewalText, *legend;
     QGroupBox* renewal;
 
-private:
+  private:
     DesignerScreen& model() const;
     bool rendering_ = false;
 };
 
 class SponsorWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     SponsorWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -97,7 +97,7 @@ public:
     QLabel *offer, *current, *renewalText;
     QGroupBox* renewal;
 
-private:
+  private:
     SponsorScreen& model() const;
     bool rendering_ = false;
 };

@@ -11,7 +11,9 @@ using namespace vp;
 
 namespace {
 
-Currency M(double v) { return Currency::fromDouble(v); }
+Currency M(double v) {
+    return Currency::fromDouble(v);
+}
 
 struct DesignerGame {
     ScriptedDialogs dialogs;
@@ -56,8 +58,8 @@ struct DesignerGame {
 void BidTo(DesignerScreen& s, World& w, Currency to, bool renewal = false) {
     for (int guard = 0; guard < 10000 && w.NegotiationOffer != to; ++guard) {
         const Currency gap = to - w.NegotiationOffer;
-        const BidStep step = gap >= Currency(1) ? BidStep::UpOne
-                             : gap > Currency(0) ? BidStep::UpTenth
+        const BidStep step = gap >= Currency(1)    ? BidStep::UpOne
+                             : gap > Currency(0)   ? BidStep::UpTenth
                              : gap <= Currency(-1) ? BidStep::DownOne
                                                    : BidStep::DownTenth;
         renewal ? s.renewalStep(step) : s.step(step);
@@ -75,11 +77,9 @@ TEST(DesignerHiring, LongerContractsCostAThirdOfAMillionAYear) {
         bool agreed;
     };
     const std::vector<Case> cases = {
-        {3, 5, 7.7, true},  // S + 5/3 = 7.667
-        {3, 5, 7.6, false},
-        {3, 1, 6.4, true},  // S + 1/3
-        {3, 1, 6.3, false},
-        {8, 1, 7.0, true},  // 6 x 1.1 + 1/3 = 6.933
+        {3, 5, 7.7, true},                     // S + 5/3 = 7.667
+        {3, 5, 7.6, false}, {3, 1, 6.4, true}, // S + 1/3
+        {3, 1, 6.3, false}, {8, 1, 7.0, true}, // 6 x 1.1 + 1/3 = 6.933
         {8, 1, 6.9, false},
     };
     for (const auto& c : cases) {
@@ -199,7 +199,8 @@ TEST(DesignerRenewal, ThresholdsAndSigning) {
         double bid;
         bool agreed;
     };
-    for (const auto& c : std::vector<Case>{{3, 3.5, true}, {3, 3.4, false}, {1, 3.2, true}, {1, 3.1, false}}) {
+    for (const auto& c :
+         std::vector<Case>{{3, 3.5, true}, {3, 3.4, false}, {1, 3.2, true}, {1, 3.1, false}}) {
         SCOPED_TRACE(std::to_string(c.years) + " at " + std::to_string(c.bid));
         DesignerGame dg(3);
         dg.designer(0, 3.0);

@@ -9,13 +9,13 @@ using namespace vp;
 
 namespace {
 
-Currency M(double v) { return Currency::fromDouble(v); }
+Currency M(double v) {
+    return Currency::fromDouble(v);
+}
 
 const NegotiationTexts Texts = {
-    {"i1", "i2", "i3", "i4", "i5"},
-    {"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "n10"},
-    {"w1", "w2", "w3", "w4", "w5"},
-    {"a1", "a2", "a3", "a4", "a5"},
+    {"i1", "i2", "i3", "i4", "i5"}, {"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "n10"},
+    {"w1", "w2", "w3", "w4", "w5"}, {"a1", "a2", "a3", "a4", "a5"},
     {"g1", "g2", "g3", "g4", "g5"},
 };
 
@@ -32,8 +32,8 @@ TEST(NegotiationBidSteps, StepsKeepTheirFloors) {
         {5.0, BidStep::UpOne, TenthFloor::AboveZero, 6.0},
         {5.0, BidStep::UpTenth, TenthFloor::AboveZero, 5.1},
         {5.0, BidStep::DownOne, TenthFloor::AboveZero, 4.0},
-        {1.0, BidStep::DownOne, TenthFloor::AboveZero, 0.0},  // exactly 1 may still go down
-        {0.9, BidStep::DownOne, TenthFloor::AboveZero, 0.9},  // below 1: "<<" does nothing
+        {1.0, BidStep::DownOne, TenthFloor::AboveZero, 0.0}, // exactly 1 may still go down
+        {0.9, BidStep::DownOne, TenthFloor::AboveZero, 0.9}, // below 1: "<<" does nothing
         {0.1, BidStep::DownTenth, TenthFloor::AboveZero, 0.0},
         {0.0, BidStep::DownTenth, TenthFloor::AboveZero, 0.0},  // never below 0
         {0.05, BidStep::DownTenth, TenthFloor::AboveZero, 0.0}, // odd hundredths stop at 0
@@ -72,7 +72,8 @@ TEST(NegotiationThresholds, ExactlyAtAThresholdCounts) {
         int team;
         double price, exactly;
     };
-    for (const auto& c : std::vector<Accept>{{4, 10.0, 10.0}, {5, 10.0, 10.2}, {1, 10.0, 9.4}, {5, 3.3, 3.366}}) {
+    for (const auto& c :
+         std::vector<Accept>{{4, 10.0, 10.0}, {5, 10.0, 10.2}, {1, 10.0, 9.4}, {5, 3.3, 3.366}}) {
         SCOPED_TRACE("team " + std::to_string(c.team));
         const Threshold x{M(c.price), TeamFactor(c.team, 4, 50)};
         EXPECT_TRUE(Reaches(M(c.exactly), x));
@@ -118,7 +119,8 @@ TEST(NegotiationRound, OutcomesDrawInTheirOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Random rnd = Random::scripted(c.dice);
-        const NegotiationResult r = Negotiate(rnd, M(c.bid), M(10.0), [&] { return accept; }, [&] { return glad; });
+        const NegotiationResult r = Negotiate(
+            rnd, M(c.bid), M(10.0), [&] { return accept; }, [&] { return glad; });
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_STREQ(TextOf(Texts, r), c.text);
         EXPECT_EQ(rnd.remaining(), 0u); // every die the rules cast, and no more
@@ -130,13 +132,29 @@ TEST(NegotiationRound, ThresholdsAreBuiltOnlyWhenReached) {
     // insult: the dice must fall in the rules' order.
     int accepts = 0, glads = 0;
     Random rnd = Random::scripted({0.0});
-    Negotiate(rnd, M(1.0), M(10.0), [&] { ++accepts; return Threshold{M(10.0)}; },
-              [&] { ++glads; return Threshold{M(10.0)}; });
+    Negotiate(
+        rnd, M(1.0), M(10.0),
+        [&] {
+            ++accepts;
+            return Threshold{M(10.0)};
+        },
+        [&] {
+            ++glads;
+            return Threshold{M(10.0)};
+        });
     EXPECT_EQ(accepts, 0);
     EXPECT_EQ(glads, 0);
     rnd = Random::scripted({0.0, 0.0});
-    Negotiate(rnd, M(9.0), M(10.0), [&] { ++accepts; return Threshold{M(10.0)}; },
-              [&] { ++glads; return Threshold{M(10.0)}; });
+    Negotiate(
+        rnd, M(9.0), M(10.0),
+        [&] {
+            ++accepts;
+            return Threshold{M(10.0)};
+        },
+        [&] {
+            ++glads;
+            return Threshold{M(10.0)};
+        });
     EXPECT_EQ(accepts, 1);
     EXPECT_EQ(glads, 0);
 }

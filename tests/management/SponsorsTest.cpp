@@ -11,7 +11,9 @@ using namespace vp;
 
 namespace {
 
-Currency M(double v) { return Currency::fromDouble(v); }
+Currency M(double v) {
+    return Currency::fromDouble(v);
+}
 
 struct SponsorGame {
     ScriptedDialogs dialogs;
@@ -62,12 +64,11 @@ TEST(SponsorTerms, FirstNegotiationsFollowTheTarget) {
         double newMoney, penalty;
     };
     const std::vector<Case> cases = {
-        {100, 4, 0, 110, 22},  // "Mestaruus": 10 % more and a fifth back as penalty
-        {100, 0, 0, 100, 0},
-        {100, 3, 0, 107, 16},  // 107.5 and 16.05 cut to whole millions
-        {100, 4, 3, 120, 48},  // a renewal over three seasons
-        {100, 0, 1, 103, 0},   // 103.33
-        {145.3, 2, 2, 162, 32}, // a renewal price with a decimal: 162.25, penalty 32.4
+        {100, 4, 0, 110, 22},                         // "Mestaruus": 10 % more and a fifth back as penalty
+        {100, 0, 0, 100, 0},    {100, 3, 0, 107, 16}, // 107.5 and 16.05 cut to whole millions
+        {100, 4, 3, 120, 48},                         // a renewal over three seasons
+        {100, 0, 1, 103, 0},                          // 103.33
+        {145.3, 2, 2, 162, 32},                       // a renewal price with a decimal: 162.25, penalty 32.4
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.money) + " target " + std::to_string(c.target));
@@ -114,14 +115,13 @@ TEST(SponsorOffers, NegotiatingRaisesTheTermsUntilTheSponsorWithdraws) {
     auto v = screen.view();
     EXPECT_EQ(v.selected, 2);
     EXPECT_FALSE(v.targetEnabled); // the target is fixed now
-    EXPECT_EQ(v.offerText,
-              "Nimi: Sponsori 2\nSopimuksen arvo: 110 M€\nSopimuksen kesto: 2 vuotta\n"
-              "Miinukset mikäli tavoite ei toteudu: 22");
+    EXPECT_EQ(v.offerText, "Nimi: Sponsori 2\nSopimuksen arvo: 110 M€\nSopimuksen kesto: 2 vuotta\n"
+                           "Miinukset mikäli tavoite ei toteudu: 22");
     EXPECT_EQ(v.rows[1], "Sponsori 2        \t110\t2");
 
     sg.dice({0.99, 0.99, Keeps}); // +3 %, +40 %
     screen.negotiate();
-    EXPECT_EQ(sg.w.SponsorOfferMoney(2, 1).value(), 113); // 113.3
+    EXPECT_EQ(sg.w.SponsorOfferMoney(2, 1).value(), 113);  // 113.3
     EXPECT_EQ(sg.w.SponsorOfferPenalty(2, 1).value(), 30); // 30.8
     EXPECT_TRUE(sg.w.SponsorOfferOpen(2, 1));
 
@@ -141,8 +141,9 @@ TEST(SponsorOffers, NegotiatingRaisesTheTermsUntilTheSponsorWithdraws) {
     EXPECT_EQ(sg.w.TeamSponsorTarget[4], 1);
     EXPECT_EQ(sg.w.TeamSponsorMoney[4], Currency(102));
     EXPECT_EQ(sg.w.TeamSponsorPenalty[4], Currency(5));
-    EXPECT_EQ(screen.view().current, "\nNimi: Sponsori 3\nSopimuksen arvo: 102 M€\nSopimuksen kesto: 2 vuotta\n\n"
-                                     "Miinukset mikäli talli ei saa pistettäkään: 5 M€.");
+    EXPECT_EQ(screen.view().current,
+              "\nNimi: Sponsori 3\nSopimuksen arvo: 102 M€\nSopimuksen kesto: 2 vuotta\n\n"
+              "Miinukset mikäli talli ei saa pistettäkään: 5 M€.");
 }
 
 TEST(SponsorOffers, TheLastSponsorCanBeSignedButNotNegotiated) {

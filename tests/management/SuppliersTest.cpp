@@ -7,12 +7,16 @@
 #include "management/Accounts.h"
 #include "management/Suppliers.h"
 #include "shell/Office.h"
+#include "shell/Rollover.h"
+#include "support/ShellGame.h"
 
 using namespace vp;
 
 namespace {
 
-Currency M(double v) { return Currency::fromDouble(v); }
+Currency M(double v) {
+    return Currency::fromDouble(v);
+}
 
 // Thirteen teams so that every team number of the rules exists; the player runs team `team`.
 struct SupplierGame {
@@ -75,10 +79,10 @@ struct SupplierGame {
 template <class S> void BidTo(S& screen, World& w, Currency to, bool renewal = false) {
     for (int guard = 0; guard < 10000 && w.NegotiationOffer != to; ++guard) {
         const Currency gap = to - w.NegotiationOffer;
-        BidStep s = gap >= Currency(1)                    ? BidStep::UpOne
-                    : gap > Currency(0)                   ? BidStep::UpTenth
-                    : gap <= Currency(-1)                 ? BidStep::DownOne
-                                                          : BidStep::DownTenth;
+        BidStep s = gap >= Currency(1)    ? BidStep::UpOne
+                    : gap > Currency(0)   ? BidStep::UpTenth
+                    : gap <= Currency(-1) ? BidStep::DownOne
+                                          : BidStep::DownTenth;
         if (renewal)
             screen.renewalStep(s);
         else
@@ -101,16 +105,16 @@ TEST(SupplierNewContract, AcceptanceFollowsTheTeamNumber) {
         Outcome outcome;
     };
     const std::vector<Case> cases = {
-        {4, 10.0, 10.0, Outcome::Accepts},   // team 4 pays the asking price
+        {4, 10.0, 10.0, Outcome::Accepts}, // team 4 pays the asking price
         {4, 10.0, 9.9, Outcome::NotEnough},
-        {5, 10.0, 10.2, Outcome::Accepts},   // team 5 needs P x 1.02
+        {5, 10.0, 10.2, Outcome::Accepts}, // team 5 needs P x 1.02
         {5, 10.0, 10.1, Outcome::NotEnough},
-        {1, 10.0, 9.4, Outcome::Accepts},    // team 1 gets by with P x 0.94
+        {1, 10.0, 9.4, Outcome::Accepts}, // team 1 gets by with P x 0.94
         {1, 10.0, 9.3, Outcome::NotEnough},
-        {4, 10.0, 6.0, Outcome::NotEnough},  // exactly 0.6 x P is no insult
+        {4, 10.0, 6.0, Outcome::NotEnough}, // exactly 0.6 x P is no insult
         {4, 10.0, 5.9, Outcome::Insulted},
-        {3, 10.0, 15.0, Outcome::Glad},      // 1.5 x P x (1 + 0 / 50)
-        {4, 10.0, 15.2, Outcome::Accepts},   // team 4's glad threshold is 15.3
+        {3, 10.0, 15.0, Outcome::Glad},    // 1.5 x P x (1 + 0 / 50)
+        {4, 10.0, 15.2, Outcome::Accepts}, // team 4's glad threshold is 15.3
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("team " + std::to_string(c.team) + " bids " + std::to_string(c.bid));
@@ -128,10 +132,18 @@ TEST(SupplierNewContract, AcceptanceFollowsTheTeamNumber) {
         const auto& texts = SupplierKinds(SupplierKind::Engine).newTexts;
         const std::string text = screen.view().resultText;
         switch (c.outcome) {
-        case Outcome::Accepts: EXPECT_EQ(text, texts->accepts[0]); break;
-        case Outcome::Glad: EXPECT_EQ(text, texts->glad[0]); break;
-        case Outcome::Insulted: EXPECT_EQ(text, texts->insulted[0]); break;
-        default: EXPECT_EQ(text, texts->notEnough[0]); break;
+        case Outcome::Accepts:
+            EXPECT_EQ(text, texts->accepts[0]);
+            break;
+        case Outcome::Glad:
+            EXPECT_EQ(text, texts->glad[0]);
+            break;
+        case Outcome::Insulted:
+            EXPECT_EQ(text, texts->insulted[0]);
+            break;
+        default:
+            EXPECT_EQ(text, texts->notEnough[0]);
+            break;
         }
         EXPECT_EQ(screen.view().signEnabled, agreed);
     }
@@ -146,7 +158,7 @@ TEST(SupplierNewContract, TheThreeKindsTakeTheirOwnConstants) {
     };
     const std::vector<Case> cases = {
         {SupplierKind::Engine, {TextDie, Stays}, false},
-        {SupplierKind::Tyre, {0.0, TextDie, 0.0}, true},    // r = 0.00, glad r' = 0.00
+        {SupplierKind::Tyre, {0.0, TextDie, 0.0}, true},     // r = 0.00, glad r' = 0.00
         {SupplierKind::Tyre, {0.15, TextDie, Stays}, false}, // r = 0.01: P x 1.01 needed
         {SupplierKind::Oil, {TextDie}, true},
     };
@@ -238,7 +250,8 @@ TEST(SupplierNewContract, TheWeeklyAccountsChargeTheSignedPrice) {
     screen.sign();
     sg.g.random = Random::seeded(1);
     const WeeklyAccounts a = ComputeWeeklyAccounts(sg.g);
-    const auto oil = std::find_if(a.lines.begin(), a.lines.end(), [](const AccountsLine& l) { return l.caption == "Öljyt:"; });
+    const auto oil = std::find_if(a.lines.begin(), a.lines.end(),
+                                  [](const AccountsLine& l) { return l.caption == "Öljyt:"; });
     ASSERT_NE(oil, a.lines.end());
     EXPECT_EQ(oil->amount, WeeklyShare(M(12.5))); // the accepted bid, 240 384 € a week
     EXPECT_EQ(oil->amount, Currency(240384));
@@ -255,8 +268,9 @@ TEST(SupplierNewContract, TyresShowBothLevelsOnOneLine) {
     sg.dice({0.0, TextDie, 0.0});
     screen.negotiate();
     screen.sign();
-    EXPECT_EQ(screen.view().details,
-              "\nNimi: Toimittaja 1\nRenkaiden taso: 14 12\nSopimuksen hinta: 11 M€\nSopimuksen kesto: 2 vuotta\n");
+    EXPECT_EQ(
+        screen.view().details,
+        "\nNimi: Toimittaja 1\nRenkaiden taso: 14 12\nSopimuksen hinta: 11 M€\nSopimuksen kesto: 2 vuotta\n");
 }
 
 TEST(SupplierRenewal, LongerRenewalsCostLess) {
@@ -266,7 +280,8 @@ TEST(SupplierRenewal, LongerRenewalsCostLess) {
         double bid;
         bool agreed;
     };
-    for (const auto& c : std::vector<Case>{{1, 9.0, true}, {1, 8.9, false}, {3, 7.0, true}, {3, 6.9, false}}) {
+    for (const auto& c :
+         std::vector<Case>{{1, 9.0, true}, {1, 8.9, false}, {3, 7.0, true}, {3, 6.9, false}}) {
         SCOPED_TRACE(std::to_string(c.years) + " seasons at " + std::to_string(c.bid));
         SupplierGame sg(5);
         sg.engineContract(0, 10.0);
@@ -326,7 +341,8 @@ TEST(SupplierRenewal, AnInsultEndsTheRenewalForTheSeason) {
     screen.renewalNegotiate();
     const auto v = screen.view();
     EXPECT_EQ(v.renewalText, SupplierKinds(SupplierKind::Engine).renewalTexts->insulted[2]);
-    EXPECT_FALSE(v.renewalStepsEnabled || v.renewalNegotiateEnabled || v.renewalSliderEnabled || v.renewalSignEnabled);
+    EXPECT_FALSE(v.renewalStepsEnabled || v.renewalNegotiateEnabled || v.renewalSliderEnabled ||
+                 v.renewalSignEnabled);
     EXPECT_FALSE(sg.w.TeamEngineRenewalOpen[5]);
     EXPECT_EQ(sg.w.TeamEngineRenewalOffer[5].value(), 5.9);
     screen.enter();
@@ -345,7 +361,8 @@ TEST(SupplierDismissal, CostsSeasonsLeftTimesPrice) {
         std::string named;
         long long euros;
     };
-    for (const auto& c : std::vector<Case>{{0, 12.5, "0", 0}, {2, 12.5, "25", 25000000}, {3, 0.7, "2,1", 2100000}}) {
+    for (const auto& c :
+         std::vector<Case>{{0, 12.5, "0", 0}, {2, 12.5, "25", 25000000}, {3, 0.7, "2,1", 2100000}}) {
         SCOPED_TRACE(c.seasons);
         SupplierGame sg(4);
         sg.engineContract(c.seasons, c.price);
@@ -396,4 +413,43 @@ TEST(SupplierScreenControls, DisabledControlsDoNothing) {
     EXPECT_FALSE(sg.w.EngineOfferAgreed(1, 1));
     EXPECT_EQ(sg.w.TeamEngineName[4], "Vanha Moottori");
     EXPECT_EQ(screen.view().resultText, "Sinulla on jo moottoritoimittaja.");
+}
+
+TEST(SupplierSeasons, AOneSeasonContractComesUpForRenewalAtTheNewYear) {
+    test::ShellGame sg({0});
+    World& w = sg.w();
+    const int t = w.CurrentTeam.floorInt();
+    w.EngineOfferYears(1, 1) = 1;
+    sg.shell.enter(ScreenId::Engines);
+    auto& screen = sg.shell.model<SupplierScreen>(ScreenId::Engines);
+    BidTo(screen, w, MoneyOf(w.EngineOfferPrice(1, 1).value() * 2));
+    screen.negotiate();
+    screen.sign();
+    ASSERT_EQ(w.TeamEngineContract[t], 1);
+    const Currency level = w.TeamEngineLevel[t];
+    sg.shell.ok();
+    ASSERT_EQ(sg.shell.screen(), ScreenId::Office);
+
+    w.SaveSlot = 1;
+    StartNewSeason(sg.t.game);
+    EXPECT_EQ(w.TeamEngineContract[t], 0);
+    // The renewal price follows the engine's level: Int((L^2 + 5 L r) / 6 x 10) / 10 for some r.
+    const double l = level.toDouble(), price = w.TeamEnginePrice[t].toDouble();
+    EXPECT_GE(price, std::floor((l * l) / 6 * 10) / 10);
+    EXPECT_LE(price, (l * l + 5 * l) / 6);
+    sg.shell.enter(ScreenId::Engines);
+    auto v = screen.view();
+    ASSERT_TRUE(v.renewalVisible);
+    EXPECT_EQ(v.renewalText, RenewalTalksText);
+    EXPECT_EQ(v.renewalBid, MillionsText(w.TeamEnginePrice[t]));
+    EXPECT_FALSE(v.listEnabled); // the old supplier is still attached
+    screen.setRenewalYears(2);
+    BidTo(screen, w, w.TeamEnginePrice[t] * 2, true);
+    screen.renewalNegotiate();
+    ASSERT_TRUE(screen.view().renewalSignEnabled);
+    screen.renewalSign();
+    EXPECT_EQ(w.TeamEngineContract[t], 2);
+    EXPECT_EQ(w.TeamEnginePrice[t], MoneyOf(price) * 2);
+    const auto warnings = OfficeWarnings(w, t);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Moottoreita ei ole!"), 0);
 }

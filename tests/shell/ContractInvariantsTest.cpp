@@ -16,12 +16,16 @@ TEST(ContractInvariants, EachBrokenContractIsNamed) {
     };
     const std::vector<Case> cases = {
         {"a sound world", [](World&) {}, ""},
-        {"an engine for four seasons", [](World& w) { w.TeamEngineContract[2] = 4; }, "team 2: engine contract of 4 seasons"},
+        {"an engine for four seasons", [](World& w) { w.TeamEngineContract[2] = 4; },
+         "team 2: engine contract of 4 seasons"},
         {"a designer for five", [](World& w) { w.TeamDesignerContract[2] = 5; }, ""},
-        {"a sponsor with no name", [](World& w) { w.TeamSponsorName[2] = ""; }, "team 2: sponsor contract without a name"},
+        {"a sponsor with no name", [](World& w) { w.TeamSponsorName[2] = ""; },
+         "team 2: sponsor contract without a name"},
         {"an expired contract keeps its name", [](World& w) { w.TeamOilContract[2] = 0; }, ""},
-        {"a negative price", [](World& w) { w.TeamTyrePrice[2] = Currency(-1); }, "team 2: tyre price below 0"},
-        {"a negative bid", [](World& w) { w.EngineOfferBid(3, 2) = -0.1; }, "player 2: supplier offer 3 below 0"},
+        {"a negative price", [](World& w) { w.TeamTyrePrice[2] = Currency(-1); },
+         "team 2: tyre price below 0"},
+        {"a negative bid", [](World& w) { w.EngineOfferBid(3, 2) = -0.1; },
+         "player 2: supplier offer 3 below 0"},
         {"a negative renewal bid", [](World& w) { w.TeamDesignerRenewalOffer[1] = -1; },
          "team 1: a renewal bid below 0"},
     };
@@ -30,9 +34,10 @@ TEST(ContractInvariants, EachBrokenContractIsNamed) {
         World w;
         w.TeamCount = 2;
         for (int t = 1; t <= 2; ++t) {
-            w.TeamEngineName[t] = w.TeamTyreName[t] = w.TeamOilName[t] = w.TeamSponsorName[t] = w.TeamDesignerName[t] =
-                "Nimi";
-            w.TeamEngineContract[t] = w.TeamTyreContract[t] = w.TeamOilContract[t] = w.TeamSponsorContract[t] = 3;
+            w.TeamEngineName[t] = w.TeamTyreName[t] = w.TeamOilName[t] = w.TeamSponsorName[t] =
+                w.TeamDesignerName[t] = "Nimi";
+            w.TeamEngineContract[t] = w.TeamTyreContract[t] = w.TeamOilContract[t] =
+                w.TeamSponsorContract[t] = 3;
             w.TeamDesignerContract[t] = 2;
             w.TeamEnginePrice[t] = Currency(20);
         }

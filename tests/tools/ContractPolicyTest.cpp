@@ -18,7 +18,8 @@ void ExpectAllSigned(const World& w, int t) {
     EXPECT_GT(w.TeamOilContract[t], 0);
     EXPECT_GT(w.TeamSponsorContract[t], 0);
     EXPECT_GT(w.TeamDesignerContract[t], 0);
-    EXPECT_FALSE(w.TeamEngineName[t].empty() || w.TeamSponsorName[t].empty() || w.TeamDesignerName[t].empty());
+    EXPECT_FALSE(w.TeamEngineName[t].empty() || w.TeamSponsorName[t].empty() ||
+                 w.TeamDesignerName[t].empty());
 }
 
 } // namespace

@@ -36,7 +36,8 @@ void FoundTeam(Fixture& f) {
     f.shell.menuNewGame();
     auto& ng = f.shell.model<NewGameScreen>(ScreenId::NewGame);
     ng.selectPlayers(0);
-    ng.selectYear(static_cast<int>(std::find(StartingYears.begin(), StartingYears.end(), 2000) - StartingYears.begin()));
+    ng.selectYear(static_cast<int>(std::find(StartingYears.begin(), StartingYears.end(), 2000) -
+                                   StartingYears.begin()));
     ng.confirmOptions();
     ng.setManagerName(1, "Pelaaja 1");
     ng.selectTeam(1, static_cast<int>(ng.view().managers[0].teams.size()) - 1);
@@ -56,7 +57,9 @@ QPushButton* OfficeButton(Fixture& f, const QString& caption) {
     return nullptr;
 }
 
-bool Warns(Fixture& f, const QString& warning) { return f.office()->warnings->text().split('\n').contains(warning); }
+bool Warns(Fixture& f, const QString& warning) {
+    return f.office()->warnings->text().split('\n').contains(warning);
+}
 
 void Click(QPushButton* b) {
     QVERIFY(b->isEnabled());
@@ -93,7 +96,7 @@ void SignEngine(Fixture& f, int row) {
 
 class ContractsUiTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void signAnEngineSupplier() {
         Fixture f;
         FoundTeam(f);

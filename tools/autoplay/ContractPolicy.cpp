@@ -22,13 +22,18 @@ constexpr int MaxRounds = 40;
 // sometimes a bid that makes the other side glad.
 double OpeningShare(Random& policy) {
     switch (policy.draw(8)) {
-    case 0: return 0.5;
-    case 1: return 1.7;
-    default: return 0.9 + 0.1 * policy.draw(4);
+    case 0:
+        return 0.5;
+    case 1:
+        return 1.7;
+    default:
+        return 0.9 + 0.1 * policy.draw(4);
     }
 }
 
-Currency Tenths(double millions) { return MoneyOf(std::ceil(std::max(0.0, millions) * 10.0 - 1e-9) / 10.0); }
+Currency Tenths(double millions) {
+    return MoneyOf(std::ceil(std::max(0.0, millions) * 10.0 - 1e-9) / 10.0);
+}
 
 // Presses the step buttons until the bid shown is `to`, or until they stop moving it (a floor).
 template <class Step> void StepTo(World& w, Currency to, Step step) {
@@ -81,8 +86,11 @@ void Supplier(Shell& shell, SupplierKind kind, Random& policy) {
         } else if (s.view().renewalNegotiateEnabled) {
             s.setRenewalYears(policy.between(1, SupplierRenewalMaxYears));
             const bool agreed = Haggle(
-                w, policy, (w.*info.teamPrice)[t], [&](BidStep b) { s.renewalStep(b); }, [&] { s.renewalNegotiate(); },
-                [&] { return std::pair{s.view().renewalSignEnabled, s.view().renewalNegotiateEnabled}; });
+                w, policy, (w.*info.teamPrice)[t], [&](BidStep b) { s.renewalStep(b); },
+                [&] { s.renewalNegotiate(); },
+                [&] {
+                    return std::pair{s.view().renewalSignEnabled, s.view().renewalNegotiateEnabled};
+                });
             if (agreed) s.renewalSign();
         }
         // A supplier who will not renew is let go (at no cost: the contract has run out).
@@ -93,7 +101,8 @@ void Supplier(Shell& shell, SupplierKind kind, Random& policy) {
         std::vector<int> order(SupplierOfferPlaces);
         std::iota(order.begin(), order.end(), 1);
         auto score = [&](int k) {
-            return info.offerFigure(w, 1, k, p) + info.offerFigure(w, 2, k, p) - (w.*info.offerPrice)(k, p).value() / 5;
+            return info.offerFigure(w, 1, k, p) + info.offerFigure(w, 2, k, p) -
+                   (w.*info.offerPrice)(k, p).value() / 5;
         };
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return score(a) > score(b); });
         for (int k : order) {
@@ -103,7 +112,9 @@ void Supplier(Shell& shell, SupplierKind kind, Random& policy) {
                 const Currency price = MoneyOf((w.*info.offerPrice)(k, p).value());
                 if (!Haggle(
                         w, policy, price, [&](BidStep b) { s.step(b); }, [&] { s.negotiate(); },
-                        [&] { return std::pair{s.view().signEnabled, s.view().negotiateEnabled}; }))
+                        [&] {
+                            return std::pair{s.view().signEnabled, s.view().negotiateEnabled};
+                        }))
                     continue;
             }
             s.sign();
@@ -134,7 +145,9 @@ void Designer(Shell& shell, Random& policy) {
             const bool agreed = Haggle(
                 w, policy, w.TeamDesignerSalary[t], [&](BidStep b) { s.renewalStep(b); },
                 [&] { s.renewalNegotiate(); },
-                [&] { return std::pair{s.view().renewalSignEnabled, s.view().renewalNegotiateEnabled}; });
+                [&] {
+                    return std::pair{s.view().renewalSignEnabled, s.view().renewalNegotiateEnabled};
+                });
             if (agreed) s.renewalSign();
         }
         if (w.TeamDesignerContract[t] == 0) s.dismiss();
@@ -157,7 +170,9 @@ void Designer(Shell& shell, Random& policy) {
                 const Currency demand = MoneyOf(w.DesignerOfferSalary(k, p).value());
                 if (!Haggle(
                         w, policy, demand, [&](BidStep b) { s.step(b); }, [&] { s.negotiate(); },
-                        [&] { return std::pair{s.view().hireEnabled, s.view().negotiateEnabled}; }))
+                        [&] {
+                            return std::pair{s.view().hireEnabled, s.view().negotiateEnabled};
+                        }))
                     continue;
             }
             s.hire();

@@ -268,6 +268,30 @@ int main(int argc, char** argv) {
         shell.model<SupplierScreen>(ScreenId::Tyres).renewalNegotiate();
         shot(ScreenId::Tyres, "Form17-renkaat-jatkosopimus");
         shell.ok();
+        // The sponsor signed above, his contract run out, and a first renewal round.
+        w.TeamSponsorContract[t] = 0;
+        w.SponsorOfferOpen(SponsorRenewalPlace, 1) = true; // as the change of season leaves it
+        shell.enter(ScreenId::Sponsors);
+        shell.model<SponsorScreen>(ScreenId::Sponsors).selectRenewalTarget(4);
+        shell.model<SponsorScreen>(ScreenId::Sponsors).setRenewalYears(3);
+        shell.model<SponsorScreen>(ScreenId::Sponsors).renewalNegotiate();
+        shot(ScreenId::Sponsors, "Form13-sponsorit-jatkosopimus");
+        shell.model<SponsorScreen>(ScreenId::Sponsors).renewalSign();
+        shell.ok();
+        // A chief designer whose contract has run out and who has announced his retirement.
+        w.TeamDesignerName[t] = "V. Konkari";
+        w.TeamDesignerAge[t] = 52;
+        for (int k = 1; k <= 5; ++k) w.TeamDesignerSkill(k, t) = static_cast<i16>(14 + k);
+        w.TeamDesignerSalary[t] = Currency(3);
+        w.TeamDesignerContract[t] = 0;
+        w.TeamDesignerRenewalOffer[t] = 3;
+        w.TeamDesignerRenewalOpen[t] = true;
+        w.TeamDesignerRenewalAgreed[t] = false;
+        w.TeamDesignerRetiring[t] = true;
+        shell.enter(ScreenId::Designer);
+        shell.model<DesignerScreen>(ScreenId::Designer).renewalNegotiate();
+        shot(ScreenId::Designer, "Form21-insinoorit-jatkosopimus");
+        shell.ok();
     }
     // The workshop: the organisation's three tabs, the factory, the bank and development.
     shell.enter(ScreenId::Organisation);
