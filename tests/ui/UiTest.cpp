@@ -1002,8 +1002,12 @@ private slots:
             f.shell.enter(ScreenId::Office);
             f.window.sync();
             QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
-            for (int guard = 0; guard < 30 && f.shell.screen() != ScreenId::Office; ++guard)
-                QTest::keyClick(f.window.widgetFor(f.shell.screen()), Qt::Key_Return);
+            for (int guard = 0; guard < 30 && f.shell.screen() != ScreenId::Office; ++guard) {
+                if (f.shell.screen() == ScreenId::Evening)
+                    throughEvenings(f);
+                else
+                    QTest::keyClick(f.window.widgetFor(f.shell.screen()), Qt::Key_Return);
+            }
             QCOMPARE(f.shell.screen(), ScreenId::Office);
         }
         QCOMPARE(int(w.NextRaceIndex.value()), 3);

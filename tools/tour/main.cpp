@@ -317,7 +317,7 @@ int main(int argc, char** argv) {
         w.Week = w.RaceWeek[w.NextRaceIndex.floorInt()];
         shell.endTurn();
         shell.endTurn();
-        while (shell.screen() != ScreenId::Office) shell.ok();
+        tourEvenings(shell, shot); // answers the evenings' questions on the way back
     }
     // The views of the team and the season, and the season's special screens.
     shell.menuStatistics();
