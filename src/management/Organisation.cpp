@@ -1,24 +1,10 @@
 #include "management/Organisation.h"
 
+#include "world/Captions.h"
+
 #include <algorithm>
 
 namespace vp {
-
-const std::array<const char*, GadgetCount + 1> GadgetCaptions = {
-    "",
-    "Luistonesto",
-    "Turbo",
-    "Lukkiutumattomat jarrut",
-    "Aktiivijousitus",
-    "Alipaine auton alla (maaefekti)",
-    "Aika-ajomoottori",
-    "Jarrusiivekkeet",
-    "Ylileveät ilmanohjaimet",
-    "Ylisuuri moottorin kuutiotilavuus",
-    "Nitro",
-    "Auton alipaino",
-    "Kiiltäväpintaiset katteet / kromatut tukivarret",
-};
 
 namespace {
 
@@ -51,7 +37,7 @@ OrganisationView OrganisationScreen::view() const {
     const int t = team(), p = player();
     OrganisationView v;
     v.tab = tab_;
-    for (int n = 1; n <= GadgetCount; ++n) v.gadgets[n - 1].caption = GadgetCaptions[n];
+    for (int n = 1; n <= GadgetCount; ++n) v.gadgets[n - 1].caption = GadgetNames[n - 1];
     v.windTunnel.buildCaption = "Rakenna tuulitunneli";
     v.windTunnel.inUseCaption = "Tuulitunneli käytössä";
     v.windTunnel.figure = "0,2";

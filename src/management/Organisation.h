@@ -20,9 +20,6 @@ inline constexpr int TestTrackWeeks = 37;
 inline constexpr int MinWorkers = 10;
 inline constexpr int MaxWorkers = 500;
 
-// The twelve gadgets' check box captions, 1..6 possibly allowed, 7..12 banned.
-extern const std::array<const char*, GadgetCount + 1> GadgetCaptions;
-
 struct FacilityView {
     std::string buildCaption; // Command2 / Command3
     bool buildEnabled = true;
