@@ -120,7 +120,11 @@ void ReadTrackFile(RecordReader& in, World& w) {
 void ReadManagerFile(RecordReader& in, World& w) {
     const int n = in.readCount(1, ManagerPoolSize);
     w.ManagerNameCount = static_cast<i16>(n);
-    for (int i = 1; i <= n; ++i) w.ManagerNamePool[i] = in.readString();
+    for (int i = 1; i <= n; ++i) {
+        w.ManagerNamePool[i] = in.readString();
+        for (int j = 1; j < i; ++j)
+            if (w.ManagerNamePool[j] == w.ManagerNamePool[i]) in.fail("sama manageri on listassa kahdesti");
+    }
     in.expectEnd();
 }
 

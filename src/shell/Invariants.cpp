@@ -160,10 +160,16 @@ std::vector<std::string> CheckNewsInvariants(const World& w) {
         if (!isPlayers(t) && !principals.insert(w.TeamPrincipal[t]).second)
             broken.push_back(team + ": principal " + w.TeamPrincipal[t] + " leads another team too");
     }
-    for (int k = 1; k <= std::min<int>(w.ManagerNameCount, ManagerPoolSize); ++k)
+    // Every name waits in the pool once: a principal drawn from it must leave it altogether.
+    std::set<std::string> waiting;
+    for (int k = 1; k <= std::min<int>(w.ManagerNameCount, ManagerPoolSize); ++k) {
         if (principals.count(w.ManagerNamePool[k]))
             broken.push_back("principal pool place " + std::to_string(k) + ": " + w.ManagerNamePool[k] +
                              " leads a team");
+        if (!w.ManagerNamePool[k].empty() && !waiting.insert(w.ManagerNamePool[k]).second)
+            broken.push_back("principal pool place " + std::to_string(k) + ": " + w.ManagerNamePool[k] +
+                             " is in the pool twice");
+    }
     return broken;
 }
 

@@ -279,6 +279,7 @@ TEST(DataLoaders, DamagedFilesFailNamingTheFileAndLeaveTheWorldAlone) {
         {"rata2000.444", [](const std::string& s) { return s.substr(0, s.size() - 12); }, false},
         {"stat2000.444", [](const std::string& s) { return s + "\"ylimääräinen\"\r\n"; }, false}, // trailing
         {"manageri.444", [](const std::string& s) { return "31" + s.substr(s.find_first_of(",\r\n")); }, false},
+        {"manageri.444", [&](const std::string& s) { return replaceFirst(s, "M. Brenner", "K. Aaltola"); }, false},
         {"data2000.444", [&](const std::string& s) { return replaceFirst(s, "#FALSE#", "#EI#"); }, false},
         {"data2000.444", [](const std::string& s) { return "14" + s.substr(s.find_first_of(",\r\n")); }, false},
         {"stat2000.444", [](const std::string& s) { return "21" + s.substr(s.find_first_of(",\r\n")); }, false},

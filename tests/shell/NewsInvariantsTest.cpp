@@ -51,6 +51,7 @@ TEST(NewsInvariants, EachBrokenRuleIsReported) {
         {"a principal of two computer teams", [](World& w) { w.TeamPrincipal[4] = "Pomo1"; }, 1},
         {"a player may share his name", [](World& w) { w.TeamPrincipal[2] = "Pomo1"; }, 0},
         {"a leading principal still in the pool", [](World& w) { w.ManagerNamePool[2] = "Pomo3"; }, 1},
+        {"a name twice in the pool", [](World& w) { w.ManagerNamePool[2] = "Vara1"; }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
