@@ -130,7 +130,7 @@ std::vector<std::string> PositionColumn(const World& w) {
     return column;
 }
 
-std::string RaceResultsView::column(int k) const {
+std::string ResultColumn(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines, int k) {
     std::string text;
     if (k == 0) {
         for (const auto& p : positions) text += p + "\n";
@@ -141,6 +141,10 @@ std::string RaceResultsView::column(int k) const {
         if (k >= 1 && k <= 6) text += *cells[k - 1] + "\n";
     }
     return text;
+}
+
+std::string RaceResultsView::column(int k) const {
+    return ResultColumn(positions, lines, k);
 }
 
 RaceResultsScreen::RaceResultsScreen(Game& g) : RaceResultsScreen(g, SimulateSession) {}

@@ -49,6 +49,9 @@ struct ResultLine {
 std::vector<ResultLine> ListSession(const World& w);
 // The position column: 1..2 x TeamCount.
 std::vector<std::string> PositionColumn(const World& w);
+// Result column k of a results table as its label shows it, every line ending in a line break:
+// 0 positions, 1 marks, 2 names, 3 nationalities, 4 teams, 5 times, 6 gaps.
+std::string ResultColumn(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines, int k);
 
 struct RaceResultsView {
     // Set when the screen hands over at once without being shown (stage 0: betting results).

@@ -9,16 +9,7 @@
 namespace vp {
 
 std::string TestWeekView::column(int k) const {
-    std::string text;
-    if (k == 0) {
-        for (const auto& p : positions) text += p + "\n";
-        return text;
-    }
-    for (const auto& l : lines) {
-        const std::string* cells[] = {&l.mark, &l.name, &l.nationality, &l.team, &l.time, &l.gap};
-        if (k >= 1 && k <= 6) text += *cells[k - 1] + "\n";
-    }
-    return text;
+    return ResultColumn(positions, lines, k);
 }
 
 namespace {

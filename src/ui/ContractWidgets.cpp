@@ -79,6 +79,65 @@ void showLength(LengthSlider& l, int years, bool enabled, const std::string& uni
     l.value->setText(QString::number(years) + " " + q(unit));
 }
 
+// The market list under `left`; a picked row goes to `pick`.
+OfferTable* makeList(ScreenWidget* w, QBoxLayout* left, const std::string& header, std::function<void(int)> pick) {
+    auto* list = new OfferTable(header, w);
+    list->picked = std::move(pick);
+    left->addWidget(list, 1);
+    return list;
+}
+
+// A framed answer of the other side with the button that signs it.
+QLabel* makeResultFrame(QWidget* parent, QBoxLayout* into, const std::string& caption, const std::string& signCaption,
+                        int minHeight, QPushButton*& sign) {
+    auto* frame = new QGroupBox(q(caption), parent);
+    auto* fl = new QVBoxLayout(frame);
+    QLabel* text = wrapped("", frame);
+    text->setMinimumHeight(minHeight);
+    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    sign = new QPushButton(q(signCaption), frame);
+    fl->addWidget(text, 1);
+    fl->addWidget(sign, 0, Qt::AlignRight);
+    into->addWidget(frame);
+    return text;
+}
+
+// The current contract's frame: its details over the dismissal button.
+void makeCurrentFrame(QWidget* parent, QBoxLayout* into, const std::string& caption, QLabel* details,
+                      const std::string& dismissCaption, QPushButton*& dismiss) {
+    auto* frame = new QGroupBox(q(caption), parent);
+    auto* fl = new QVBoxLayout(frame);
+    details->setParent(frame);
+    fl->addWidget(details);
+    dismiss = new QPushButton(q(dismissCaption), frame);
+    fl->addWidget(dismiss);
+    into->addWidget(frame);
+}
+
+// The renewal's last rows: negotiate, the answer, sign.
+void makeRenewalTail(QGroupBox* renewal, QBoxLayout* into, const std::string& negotiateCaption,
+                     const std::string& signCaption, QPushButton*& negotiate, QLabel*& text, QPushButton*& sign) {
+    negotiate = new QPushButton(q(negotiateCaption), renewal);
+    into->addWidget(negotiate);
+    text = wrapped("", renewal);
+    into->addWidget(text);
+    sign = new QPushButton(q(signCaption), renewal);
+    into->addWidget(sign, 0, Qt::AlignRight);
+}
+
+// "?" at the left, the way back at the right.
+void makeHelpAndBack(QWidget* parent, QBoxLayout* into, const std::string& helpCaption, const std::string& backCaption,
+                     QPushButton*& help, QPushButton*& back) {
+    auto* bottom = new QHBoxLayout;
+    help = new QPushButton(q(helpCaption), parent);
+    help->setMaximumWidth(30);
+    back = new QPushButton(q(backCaption), parent);
+    bottom->addWidget(help);
+    bottom->addStretch();
+    bottom->addWidget(back);
+    into->addLayout(bottom);
+}
+
 } // namespace
 
 // ---- The market list ---------------------------------------------------------------------------
@@ -137,37 +196,22 @@ SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<vo
     auto* left = new QVBoxLayout;
     layout->addLayout(left, 3);
     left->addWidget(wrapped(v.intro, this, 0.85));
-    list = new OfferTable(v.listHeader, this);
-    list->picked = [this](int k) {
+    list = makeList(this, left, v.listHeader, [this](int k) {
         model().select(k);
         notifyChanged();
-    };
-    left->addWidget(list, 1);
+    });
     steps = makeSteps(this, left, v.bidCaption, v.bidUnit, [this](BidStep s) {
         model().step(s);
         notifyChanged();
     });
     negotiate = new QPushButton(q(v.negotiateCaption), this);
     left->addWidget(negotiate);
-    auto* resultFrame = new QGroupBox(q(v.resultFrame), this);
-    auto* rl = new QVBoxLayout(resultFrame);
-    result = wrapped("", resultFrame);
-    result->setMinimumHeight(48);
-    result->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    sign = new QPushButton(q(v.signCaption), resultFrame);
-    rl->addWidget(result, 1);
-    rl->addWidget(sign, 0, Qt::AlignRight);
-    left->addWidget(resultFrame);
+    result = makeResultFrame(this, left, v.resultFrame, v.signCaption, 48, sign);
 
     auto* right = new QVBoxLayout;
     layout->addLayout(right, 2);
-    auto* currentFrame = new QGroupBox(q(v.currentFrame), this);
-    auto* cl = new QVBoxLayout(currentFrame);
-    details = new QLabel(currentFrame);
-    cl->addWidget(details);
-    dismiss = new QPushButton(q(v.dismissCaption), currentFrame);
-    cl->addWidget(dismiss);
-    right->addWidget(currentFrame);
+    details = new QLabel(this);
+    makeCurrentFrame(this, right, v.currentFrame, details, v.dismissCaption, dismiss);
     right->addWidget(wrapped(v.changeNote, this, 0.85));
 
     renewal = new QGroupBox(q(v.renewalFrame), this);
@@ -182,35 +226,17 @@ SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<vo
         model().setRenewalYears(y);
         notifyChanged();
     });
-    renewalNegotiate = new QPushButton(q(v.negotiateCaption), renewal);
-    nl->addWidget(renewalNegotiate);
-    renewalText = wrapped("", renewal);
-    nl->addWidget(renewalText);
-    renewalSign = new QPushButton(q(v.signCaption), renewal);
-    nl->addWidget(renewalSign, 0, Qt::AlignRight);
+    makeRenewalTail(renewal, nl, v.negotiateCaption, v.signCaption, renewalNegotiate, renewalText, renewalSign);
     right->addWidget(renewal);
     right->addStretch();
-    auto* bottom = new QHBoxLayout;
-    help = new QPushButton(q(v.helpCaption), this);
-    help->setMaximumWidth(30);
-    back = new QPushButton(q(v.backCaption), this);
-    bottom->addWidget(help);
-    bottom->addStretch();
-    bottom->addWidget(back);
-    right->addLayout(bottom);
+    makeHelpAndBack(this, right, v.helpCaption, v.backCaption, help, back);
 
-    auto act = [this](QPushButton* b, void (SupplierScreen::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] {
-            (model().*handler)();
-            notifyChanged();
-        });
-    };
-    act(negotiate, &SupplierScreen::negotiate);
-    act(sign, &SupplierScreen::sign);
-    act(dismiss, &SupplierScreen::dismiss);
-    act(renewalNegotiate, &SupplierScreen::renewalNegotiate);
-    act(renewalSign, &SupplierScreen::renewalSign);
-    act(help, &SupplierScreen::help);
+    onClick(negotiate, [this] { model().negotiate(); });
+    onClick(sign, [this] { model().sign(); });
+    onClick(dismiss, [this] { model().dismiss(); });
+    onClick(renewalNegotiate, [this] { model().renewalNegotiate(); });
+    onClick(renewalSign, [this] { model().renewalSign(); });
+    onClick(help, [this] { model().help(); });
     makeBack(back);
 }
 
@@ -249,12 +275,10 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
     auto* left = new QVBoxLayout;
     layout->addLayout(left, 3);
     left->addWidget(wrapped(v.intro, this, 0.85));
-    list = new OfferTable(v.listHeader, this);
-    list->picked = [this](int k) {
+    list = makeList(this, left, v.listHeader, [this](int k) {
         model().select(k);
         notifyChanged();
-    };
-    left->addWidget(list, 1);
+    });
     steps = makeSteps(this, left, v.bidCaption, v.bidUnit, [this](BidStep s) {
         model().step(s);
         notifyChanged();
@@ -266,25 +290,12 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
     });
     negotiate = new QPushButton(q(v.negotiateCaption), this);
     left->addWidget(negotiate);
-    auto* resultFrame = new QGroupBox(q(v.resultFrame), this);
-    auto* rl = new QVBoxLayout(resultFrame);
-    result = wrapped("", resultFrame);
-    result->setMinimumHeight(40);
-    result->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    hire = new QPushButton(q(v.hireCaption), resultFrame);
-    rl->addWidget(result, 1);
-    rl->addWidget(hire, 0, Qt::AlignRight);
-    left->addWidget(resultFrame);
+    result = makeResultFrame(this, left, v.resultFrame, v.hireCaption, 40, hire);
 
     auto* right = new QVBoxLayout;
     layout->addLayout(right, 2);
-    auto* currentFrame = new QGroupBox(q(v.currentFrame), this);
-    auto* cl = new QVBoxLayout(currentFrame);
-    details = new QLabel(currentFrame);
-    cl->addWidget(details);
-    dismiss = new QPushButton(q(v.dismissCaption), currentFrame);
-    cl->addWidget(dismiss);
-    right->addWidget(currentFrame);
+    details = new QLabel(this);
+    makeCurrentFrame(this, right, v.currentFrame, details, v.dismissCaption, dismiss);
     right->addWidget(wrapped(v.changeNote, this, 0.85));
 
     renewal = new QGroupBox(q(v.renewalFrame), this);
@@ -299,37 +310,19 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
         model().setRenewalYears(y);
         notifyChanged();
     });
-    renewalNegotiate = new QPushButton(q(v.negotiateCaption), renewal);
-    nl->addWidget(renewalNegotiate);
-    renewalText = wrapped("", renewal);
-    nl->addWidget(renewalText);
-    renewalSign = new QPushButton(q(v.hireCaption), renewal);
-    nl->addWidget(renewalSign, 0, Qt::AlignRight);
+    makeRenewalTail(renewal, nl, v.negotiateCaption, v.hireCaption, renewalNegotiate, renewalText, renewalSign);
     right->addWidget(renewal);
     legend = wrapped("", this, 0.85);
     right->addWidget(legend);
     right->addStretch();
-    auto* bottom = new QHBoxLayout;
-    help = new QPushButton(q(v.helpCaption), this);
-    help->setMaximumWidth(30);
-    back = new QPushButton(q(v.backCaption), this);
-    bottom->addWidget(help);
-    bottom->addStretch();
-    bottom->addWidget(back);
-    right->addLayout(bottom);
+    makeHelpAndBack(this, right, v.helpCaption, v.backCaption, help, back);
 
-    auto act = [this](QPushButton* b, void (DesignerScreen::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] {
-            (model().*handler)();
-            notifyChanged();
-        });
-    };
-    act(negotiate, &DesignerScreen::negotiate);
-    act(hire, &DesignerScreen::hire);
-    act(dismiss, &DesignerScreen::dismiss);
-    act(renewalNegotiate, &DesignerScreen::renewalNegotiate);
-    act(renewalSign, &DesignerScreen::renewalSign);
-    act(help, &DesignerScreen::help);
+    onClick(negotiate, [this] { model().negotiate(); });
+    onClick(hire, [this] { model().hire(); });
+    onClick(dismiss, [this] { model().dismiss(); });
+    onClick(renewalNegotiate, [this] { model().renewalNegotiate(); });
+    onClick(renewalSign, [this] { model().renewalSign(); });
+    onClick(help, [this] { model().help(); });
     makeBack(back);
 }
 
@@ -372,12 +365,10 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
     left->addWidget(wrapped(v.intro, this, 0.85));
     // The right column needs its height for the renewal, so the note stands under the intro.
     left->addWidget(wrapped(v.changeNote, this, 0.85));
-    list = new OfferTable(v.listHeader, this);
-    list->picked = [this](int k) {
+    list = makeList(this, left, v.listHeader, [this](int k) {
         model().select(k);
         notifyChanged();
-    };
-    left->addWidget(list, 1);
+    });
     auto* targetRow = new QHBoxLayout;
     targetRow->addWidget(new QLabel(q(v.targetCaption), this));
     target = new QComboBox(this);
@@ -404,17 +395,12 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
 
     auto* right = new QVBoxLayout;
     layout->addLayout(right, 2);
-    auto* currentFrame = new QGroupBox(q(v.currentFrame), this);
-    auto* cl = new QVBoxLayout(currentFrame);
-    current = wrapped("", currentFrame);
+    current = wrapped("", this);
     // Room for the details and a wrapped penalty line: a wrapped label's height is not known
     // to the frame's layout until it has text.
     current->setMinimumHeight(current->fontMetrics().lineSpacing() * 8);
     current->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    cl->addWidget(current);
-    dismiss = new QPushButton(q(v.dismissCaption), currentFrame);
-    cl->addWidget(dismiss);
-    right->addWidget(currentFrame);
+    makeCurrentFrame(this, right, v.currentFrame, current, v.dismissCaption, dismiss);
 
     renewal = new QGroupBox(q(v.renewalFrame), this);
     auto* nl = new QVBoxLayout(renewal);
@@ -433,28 +419,17 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
         model().setRenewalYears(y);
         notifyChanged();
     });
-    renewalNegotiate = new QPushButton(q(v.negotiateCaption), renewal);
-    nl->addWidget(renewalNegotiate);
-    renewalText = wrapped("", renewal);
-    nl->addWidget(renewalText);
-    renewalSign = new QPushButton(q(v.signCaption), renewal);
-    nl->addWidget(renewalSign, 0, Qt::AlignRight);
+    makeRenewalTail(renewal, nl, v.negotiateCaption, v.signCaption, renewalNegotiate, renewalText, renewalSign);
     right->addWidget(renewal);
     right->addStretch();
     back = new QPushButton(q(v.backCaption), this);
     right->addWidget(back, 0, Qt::AlignRight);
 
-    auto act = [this](QPushButton* b, void (SponsorScreen::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] {
-            (model().*handler)();
-            notifyChanged();
-        });
-    };
-    act(negotiate, &SponsorScreen::negotiate);
-    act(sign, &SponsorScreen::sign);
-    act(dismiss, &SponsorScreen::dismiss);
-    act(renewalNegotiate, &SponsorScreen::renewalNegotiate);
-    act(renewalSign, &SponsorScreen::renewalSign);
+    onClick(negotiate, [this] { model().negotiate(); });
+    onClick(sign, [this] { model().sign(); });
+    onClick(dismiss, [this] { model().dismiss(); });
+    onClick(renewalNegotiate, [this] { model().renewalNegotiate(); });
+    onClick(renewalSign, [this] { model().renewalSign(); });
     makeBack(back);
 }
 

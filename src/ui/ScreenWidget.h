@@ -31,6 +31,13 @@ protected:
     void notifyChanged() { changed_(); }
     // A "Takaisin" button: Esc presses it too; the shell's main button of the screen leads on.
     void makeBack(QPushButton* back);
+    // A button that runs `action` on the model, then lets the window follow.
+    void onClick(QPushButton* button, std::function<void()> action) {
+        connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
+            action();
+            notifyChanged();
+        });
+    }
     Shell& shell_;
 
 private:
