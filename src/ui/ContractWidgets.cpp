@@ -54,15 +54,21 @@ BidSteps makeSteps(QWidget* parent, QBoxLayout* into, const std::string& caption
     return s;
 }
 
+// A contract length slider after `caption`; in a narrow renewal frame (`ownRow`) the caption
+// stands on its own line so that the slider keeps a width a mouse can hold.
 LengthSlider makeLength(QWidget* parent, QBoxLayout* into, const std::string& caption, int max,
-                        std::function<void(int)> moved) {
+                        std::function<void(int)> moved, bool ownRow = false) {
     LengthSlider l;
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(q(caption), parent));
+    if (ownRow)
+        into->addWidget(new QLabel(q(caption), parent));
+    else
+        row->addWidget(new QLabel(q(caption), parent));
     l.slider = new QSlider(Qt::Horizontal, parent);
     l.slider->setRange(1, max);
     l.slider->setPageStep(1);
     l.slider->setTickPosition(QSlider::TicksBelow);
+    l.slider->setMinimumWidth(60);
     l.slider->setMaximumWidth(90);
     l.value = new QLabel(parent);
     row->addWidget(l.slider);
@@ -225,7 +231,7 @@ SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<vo
         if (rendering_) return;
         model().setRenewalYears(y);
         notifyChanged();
-    });
+    }, true);
     makeRenewalTail(renewal, nl, v.negotiateCaption, v.signCaption, renewalNegotiate, renewalText, renewalSign);
     right->addWidget(renewal);
     right->addStretch();
@@ -309,7 +315,7 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
         if (rendering_) return;
         model().setRenewalYears(y);
         notifyChanged();
-    });
+    }, true);
     makeRenewalTail(renewal, nl, v.negotiateCaption, v.hireCaption, renewalNegotiate, renewalText, renewalSign);
     right->addWidget(renewal);
     legend = wrapped("", this, 0.85);
@@ -418,7 +424,7 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
         if (rendering_) return;
         model().setRenewalYears(y);
         notifyChanged();
-    });
+    }, true);
     makeRenewalTail(renewal, nl, v.negotiateCaption, v.signCaption, renewalNegotiate, renewalText, renewalSign);
     right->addWidget(renewal);
     right->addStretch();
