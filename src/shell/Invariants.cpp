@@ -254,6 +254,12 @@ std::vector<std::string> CheckSavedWorld(const World& w) {
     std::vector<std::string> broken = CheckWorldInvariants(w);
     const auto points = CheckSeasonPoints(w);
     broken.insert(broken.end(), points.begin(), points.end());
+    // The people the news moves about: one principal a team, a pool of the others.
+    const auto people = CheckNewsInvariants(w);
+    broken.insert(broken.end(), people.begin(), people.end());
+    // A game is saved between weeks, so what holds at every week's end holds in the file.
+    const auto weekEnd = CheckWeekEndInvariants(w);
+    broken.insert(broken.end(), weekEnd.begin(), weekEnd.end());
     // The race squares the length and multiplies it by the laps: both stay within what a track is.
     for (int k = 1; k <= TrackSlots; ++k) {
         const double km = ReadTrackNumber(w.TrackLength[k]);

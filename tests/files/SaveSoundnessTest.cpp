@@ -237,6 +237,11 @@ TEST(SavedGame, LoadedValuesOutsideTheirRangesAreRefused) {
         {"season points", [](World& w) { w.TeamSeasonPoints[2] = 7; }, nullptr},
         {"TeamTrucks", [](World& w) { w.TeamTrucks[1] = 2.5; }, nullptr},
         {"PersonAge", [](World& w) { w.PersonAge[3] = 1000; }, nullptr},
+        {"leads a team", [](World& w) { w.ManagerNamePool[4] = w.TeamPrincipal[2]; }, nullptr},
+        {"in the pool twice", [](World& w) { w.ManagerNamePool[4] = w.ManagerNamePool[7]; }, nullptr},
+        {"staff morale", [](World& w) { w.TeamStaffMorale[3] = 900; }, nullptr},
+        {"mood weeks", [](World& w) { w.PersonMorale(2, 5) = 30000; }, nullptr},
+        {"condition", [](World& w) { w.PersonCondition[6] = -30000; }, nullptr},
     };
     TestGame running;
     running.game.saveDir = t.game.saveDir;
