@@ -41,7 +41,7 @@ BidSteps makeSteps(QWidget* parent, QBoxLayout* into, const std::string& caption
         QObject::connect(s.buttons[i], &QPushButton::clicked, parent, [step, k = kinds[i]] { step(k); });
     }
     s.bid = new QLabel(parent);
-    s.bid->setMinimumWidth(40);
+    s.bid->setMinimumWidth(34);
     s.bid->setAlignment(Qt::AlignCenter);
     row->addWidget(s.buttons[0]);
     row->addWidget(s.buttons[1]);

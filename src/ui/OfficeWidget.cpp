@@ -88,6 +88,11 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     bold.setBold(true);
     qg->setColumnMinimumWidth(0, captionWidth + 6);
     qg->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance("188,88"));
+    // A team without its parts shows no scales; the column keeps their room all the same, so
+    // the frame does not change its width when the turn passes to a team that has them.
+    int scaleWidth = 0;
+    for (const auto& scale : empty.qualityScales) scaleWidth = std::max(scaleWidth, fontMetrics().horizontalAdvance(q(scale)));
+    qg->setColumnMinimumWidth(2, std::max(scaleWidth, fontMetrics().horizontalAdvance(" /100")));
     qg->setColumnMinimumWidth(3, QFontMetrics(bold).horizontalAdvance("Luotettavuus") + 6);
     quality->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     middle->addWidget(quality);

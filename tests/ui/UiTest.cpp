@@ -125,6 +125,17 @@ bool columnFits(QTableWidget* t, int column) {
     return true;
 }
 
+// The texts of the one-line labels a screen shows narrower than they need.
+QStringList cutLabels(QWidget* screen) {
+    QApplication::processEvents();
+    QStringList cut;
+    for (QLabel* l : screen->findChildren<QLabel*>())
+        if (l->isVisibleTo(screen) && !l->wordWrap() && !l->text().isEmpty() &&
+            l->width() < l->minimumSizeHint().width())
+            cut << l->text();
+    return cut;
+}
+
 } // namespace
 
 class UiTest : public QObject {
@@ -435,6 +446,24 @@ private slots:
         passTheNews(f);
         QCOMPARE(f.shell.screen(), ScreenId::Evening);
         QCOMPARE(w.TeamMoney[3], booked - levy);
+    }
+
+    void theOfficeShowsEveryCaptionWhole() {
+        Fixture f;
+        // A founded team's office first, all dashes; then a top team's, with every level and
+        // reliability in figures, in the same widget as the turn passes.
+        playNewGame(f, 2000, {0, 1});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        QCOMPARE(f.shell.screen(), ScreenId::Office);
+        QStringList cut = cutLabels(f.office());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+        World& w = f.game.world();
+        w.CurrentPlayer = 2;
+        w.CurrentTeam = w.PlayerTeam[2];
+        f.shell.enter(ScreenId::Office);
+        f.window.sync();
+        cut = cutLabels(f.office());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
     }
 
     void enterPressesTheFocusedButton() {

@@ -2,6 +2,7 @@
 // files, so anyone can see what the player sees without playing to that point.
 
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -64,10 +65,23 @@ template <class Shot> void tourEvenings(Shell& shell, Shot& shot) {
     }
 }
 
+// Saves the screen's picture; false when it cannot, or when a one-line text on it is narrower
+// than it needs (a cut caption is a fault a player sees at once).
 bool grab(QWidget* w, const QString& file) {
     w->adjustSize();
     QApplication::processEvents();
-    return w->grab().save(file);
+    bool whole = true;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisibleTo(w) && !l->wordWrap() && !l->text().isEmpty() && l->width() < l->minimumSizeHint().width()) {
+            std::cerr << "katkaistu teksti: " << file.toStdString() << ": \"" << l->text().toStdString() << "\" "
+                      << l->width() << " < " << l->minimumSizeHint().width() << " px\n";
+            whole = false;
+        }
+    if (!w->grab().save(file)) {
+        std::cerr << "ei kuvaa: " << file.toStdString() << "\n";
+        return false;
+    }
+    return whole;
 }
 } // namespace
 
@@ -98,8 +112,10 @@ int main(int argc, char** argv) {
         window.sync();
         QWidget* w = window.widgetFor(id);
         const QString file = out + "/" + name + ".png";
-        if (!w || !grab(w, file)) {
-            std::cerr << "ei kuvaa: " << file.toStdString() << "\n";
+        if (!w) {
+            std::cerr << "ei ruutua: " << file.toStdString() << "\n";
+            ++failures;
+        } else if (!grab(w, file)) {
             ++failures;
         } else {
             std::cout << file.toStdString() << "\n";
