@@ -146,7 +146,7 @@ std::vector<std::string> CheckNewsInvariants(const World& w) {
     std::vector<std::string> broken;
     const int teams = w.teamCount();
     auto isPlayers = [&](int t) { return t == w.PlayerTeam[1].floorInt() || t == w.PlayerTeam[2].floorInt(); };
-    std::set<std::string> principals, designers;
+    std::set<std::string> principals;
     for (int t = 1; t <= teams; ++t) {
         const std::string team = "team " + std::to_string(t);
         const std::pair<const char*, Currency> levels[] = {
@@ -154,8 +154,8 @@ std::vector<std::string> CheckNewsInvariants(const World& w) {
         for (const auto& [part, level] : levels)
             if (level < Currency(0) || level > (std::string(part) == "aerodynamics" ? Currency(21) : Currency(20)))
                 broken.push_back(team + ": " + part + " level " + std::to_string(level.toDouble()));
-        if (!w.TeamDesignerName[t].empty() && !designers.insert(w.TeamDesignerName[t]).second)
-            broken.push_back(team + ": chief designer " + w.TeamDesignerName[t] + " works for another team too");
+        // Chief designers are not checked by name: the computer teams and the designer market
+        // draw their names at random, and two teams' men may well share one.
         // A player names himself; only the computer teams' principals come from the pool.
         if (!isPlayers(t) && !principals.insert(w.TeamPrincipal[t]).second)
             broken.push_back(team + ": principal " + w.TeamPrincipal[t] + " leads another team too");

@@ -45,7 +45,7 @@ TEST(NewsInvariants, EachBrokenRuleIsReported) {
         {"engine above 20", [](World& w) { w.TeamEngineLevel[3] = Currency::fromRaw(200001); }, 1},
         {"aerodynamics below 0", [](World& w) { w.TeamAeroLevel[1] = Currency::fromRaw(-1); }, 1},
         {"gearbox above 20", [](World& w) { w.TeamGearboxLevel[4] = Currency(21); }, 1},
-        {"a designer in two teams", [](World& w) { w.TeamDesignerName[4] = "Suunnittelija1"; }, 1},
+        {"two teams' designers of one name", [](World& w) { w.TeamDesignerName[4] = "Suunnittelija1"; }, 0},
         {"two teams without a designer",
          [](World& w) { w.TeamDesignerName[3].clear(), w.TeamDesignerName[4].clear(); }, 0},
         {"a principal of two computer teams", [](World& w) { w.TeamPrincipal[4] = "Pomo1"; }, 1},
