@@ -11,8 +11,10 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <filesystem>
+#include <set>
 
 #include "files/SavedGame.h"
+#include "shell/ScreenRegistry.h"
 #include "ui/Application.h"
 #include "ui/DriverWidgets.h"
 #include "ui/EveningWidget.h"
@@ -464,6 +466,41 @@ private slots:
         f.window.sync();
         cut = cutLabels(f.office());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+    }
+
+    // A whole season for two players, every screen of the weeks, the season's end and the new
+    // year passed through: no one-line caption is ever shown cut.
+    void aSeasonThroughTheWindowCutsNoCaption() {
+        Fixture f;
+        playNewGame(f, 1982, {0, 1});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        const int year = w.SeasonYear.floorInt();
+        std::set<QString> cut, seen;
+        for (int guard = 0; guard < 3000; ++guard) {
+            const ScreenId id = f.shell.dialog() != ScreenId::None ? f.shell.dialog() : f.shell.screen();
+            QWidget* shown = f.window.widgetFor(id);
+            QVERIFY(shown && shown->isVisible());
+            const ScreenRow* row = FindScreenRow(id);
+            seen.insert(row ? row->form : "?");
+            for (const QString& text : cutLabels(shown)) cut.insert(QString(row ? row->form : "?") + ": " + text);
+            // The shell's main button of each screen, as its OK or Enter would press it.
+            if (id == ScreenId::Office) {
+                if (w.SeasonYear.floorInt() > year && w.CurrentPlayer == 1) break;
+                f.shell.endTurn();
+            } else if (id == ScreenId::Evening) {
+                throughEvenings(f);
+            } else {
+                f.shell.ok();
+            }
+            f.window.sync();
+        }
+        QVERIFY2(w.SeasonYear.floorInt() > year,
+                 qPrintable("the season did not end: week " + QString::number(w.Week.floorInt()) + " on " +
+                            QString(FindScreenRow(f.shell.screen())->form) + " dialog " +
+                            QString::number(int(f.shell.dialog()))));
+        QVERIFY(seen.size() >= 8);
+        QVERIFY2(cut.empty(), qPrintable(QStringList(cut.begin(), cut.end()).join(" | ")));
     }
 
     void enterPressesTheFocusedButton() {
