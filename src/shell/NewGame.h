@@ -78,6 +78,9 @@ public:
         activate();
         return ScreenId::None;
     }
+    // The screen has no button that simply leads on: a half-made game never reaches the office.
+    // Only "Aloita peli" (startGame) leaves it.
+    ScreenId ok() override { return ScreenId::None; }
     explicit NewGameScreen(Game& g) : g_(g) {}
 
     void activate();

@@ -7,6 +7,7 @@
 #include "shell/NewGame.h"
 #include "shell/Settings.h"
 #include "files/Cp1252.h"
+#include "support/ShellGame.h"
 #include "support/TestSupport.h"
 
 using namespace vp;
@@ -353,4 +354,17 @@ TEST(NewGameScreen, RefusesNamesTheFilesCannotHold) {
     s.confirmOwnTeam(1);
     EXPECT_TRUE(s.view().startVisible);
     EXPECT_EQ(t.w().TeamPrincipal[12], "Pomo");
+}
+
+// The new-game screen is left only by "Aloita peli": the shell's main button on it, pressed
+// half-way through the steps, leaves the half-made game where it is.
+TEST(NewGameScreen, TheMainButtonDoesNotLeaveAHalfMadeGame) {
+    test::ShellGame sg({3});
+    sg.t.dialogs.answer(true);
+    sg.shell.menuNewGame();
+    ASSERT_EQ(sg.shell.screen(), ScreenId::NewGame);
+    sg.shell.model<NewGameScreen>(ScreenId::NewGame).confirmOptions();
+    sg.shell.ok();
+    EXPECT_EQ(sg.shell.screen(), ScreenId::NewGame);
+    EXPECT_EQ(sg.w().CurrentTeam.value(), 0);
 }
