@@ -313,6 +313,10 @@ TEST(NewsEffects, EveryItemChangesExactlyWhatItSays) {
              std::swap(e.TeamDesignerAge[3], e.TeamDesignerAge[9]);
              std::swap(e.TeamDesignerContract[3], e.TeamDesignerContract[9]);
              std::swap(e.TeamDesignerSalary[3], e.TeamDesignerSalary[9]);
+             std::swap(e.TeamDesignerRenewalOffer[3], e.TeamDesignerRenewalOffer[9]);
+             std::swap(e.TeamDesignerRenewalAgreed[3], e.TeamDesignerRenewalAgreed[9]);
+             std::swap(e.TeamDesignerRenewalOpen[3], e.TeamDesignerRenewalOpen[9]);
+             std::swap(e.TeamDesignerRetiring[3], e.TeamDesignerRetiring[9]);
              for (int k = 1; k <= 5; ++k) std::swap(e.TeamDesignerSkill(k, 3), e.TeamDesignerSkill(k, 9));
          }},
         {69, {Team(7)}, [](World& e) { e.TeamAeroLevel[7] = Currency(11); }},
@@ -331,6 +335,12 @@ TEST(NewsEffects, EveryItemChangesExactlyWhatItSays) {
         ng.w.Week = c.week;
         ng.w.PersonSalary[21] = Currency(2);         // 2 x 0.85 = 1.7
         if (c.n == 16) ng.w.TeamSeasonPoints[5] = 0; // team 5 ranks last, below its number
+        if (c.n == 68) { // the renewal talks and the retiring flag go with the designer
+            ng.w.TeamDesignerRenewalOffer[3] = 1.5;
+            ng.w.TeamDesignerRenewalAgreed[3] = true;
+            ng.w.TeamDesignerRenewalOpen[9] = true;
+            ng.w.TeamDesignerRetiring[3] = true;
+        }
         auto expected = std::make_unique<World>(ng.w);
         c.expect(*expected);
         ng.dice(c.dice);
