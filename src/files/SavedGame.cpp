@@ -740,6 +740,17 @@ void LoadGame(Game& g, int k, const WorldCheck& rules) {
     auto w = ReadSlot(g.world(), g.saveDir, k, nullptr, rules);
     w->SaveSlot = static_cast<i16>(k);
     w->TeamSeasonFastestLaps.fill(0);
+    // The terms of a sponsor renewal under way are not in the file: the talks start again, open
+    // unless the sponsor has broken them off this season.
+    for (int n = 1; n <= w->PlayerCount; ++n) {
+        const int t = w->PlayerTeam[n].floorInt();
+        w->SponsorOfferName(SponsorOfferPlaces, n).clear();
+        for (Number* v : {&w->SponsorOfferMoney(SponsorOfferPlaces, n), &w->SponsorOfferYears(SponsorOfferPlaces, n),
+                          &w->SponsorOfferPenalty(SponsorOfferPlaces, n), &w->SponsorOfferTarget(SponsorOfferPlaces, n)})
+            *v = Number();
+        w->SponsorOfferNegotiated(SponsorOfferPlaces, n) = false;
+        w->SponsorOfferOpen(SponsorOfferPlaces, n) = w->TeamSponsorRenewalOpen[t];
+    }
     g.adoptWorld(std::move(w));
 }
 

@@ -247,8 +247,10 @@ void SponsorScreen::renewalNegotiate() {
         w.SponsorOfferPenalty(r, p) =
             Number(WholeOf(MoneyField(w.SponsorOfferPenalty(r, p)), 10 + rnd.draw(5), 10));
         if (rnd.draw(6) + 2 == 4) {
-            // One chance in six: the sponsor breaks off the talks for this season.
+            // One chance in six: the sponsor breaks off the talks for this season. The team's
+            // flag goes into the saved game, so the break-off outlasts a save and a load.
             w.SponsorOfferOpen(r, p) = false;
+            w.TeamSponsorRenewalOpen[t] = false;
             v_.renewalNegotiateEnabled = v_.renewalSignEnabled = false;
         }
     }

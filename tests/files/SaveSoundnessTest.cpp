@@ -438,3 +438,33 @@ TEST(SaveScreen, SeasonFilesLeftBehindAreReportedAfterTheGameIsSaved) {
     for (const auto& e : std::filesystem::directory_iterator(SlotFolder(t.game.saveDir, 2)))
         EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path();
 }
+
+// The terms of a sponsor renewal under way are not saved: after a load the talks start again,
+// open unless the sponsor broke them off this season, and are never left closed by the load.
+TEST(SavedGame, ASponsorRenewalUnderWayStartsAgainAfterALoad) {
+    for (const bool brokenOff : {false, true}) {
+        TestGame t;
+        test::StartNewGame(t.game, 2000, {3, 5});
+        World& w = t.w();
+        for (const int team : {3, 5}) {
+            w.TeamSponsorContract[team] = 0;
+            w.TeamSponsorRenewalOpen[team] = true;
+        }
+        w.TeamSponsorRenewalOpen[5] = !brokenOff;
+        for (int n = 1; n <= 2; ++n) {
+            w.SponsorOfferName(SponsorOfferPlaces, n) = w.TeamSponsorName[w.PlayerTeam[n].floorInt()];
+            w.SponsorOfferMoney(SponsorOfferPlaces, n) = 77;
+            w.SponsorOfferNegotiated(SponsorOfferPlaces, n) = true;
+            w.SponsorOfferOpen(SponsorOfferPlaces, n) = n == 1;
+        }
+        SaveGameAs(t.game, 2, CheckSavedWorld);
+        LoadGame(t.game, 2, CheckSavedWorld);
+        const World& loaded = t.w();
+        for (int n = 1; n <= 2; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_FALSE(loaded.SponsorOfferNegotiated(SponsorOfferPlaces, n));
+            EXPECT_TRUE(loaded.SponsorOfferName(SponsorOfferPlaces, n).empty());
+            EXPECT_EQ(loaded.SponsorOfferOpen(SponsorOfferPlaces, n), n == 1 || !brokenOff);
+        }
+    }
+}

@@ -221,6 +221,7 @@ TEST(SponsorRenewal, FirstRenewalNegotiationAndSigning) {
 TEST(SponsorRenewal, TheSponsorMayBreakOff) {
     SponsorGame sg;
     sg.sponsor(0, 100);
+    sg.w.TeamSponsorRenewalOpen[4] = true;
     SponsorScreen screen(sg.g);
     screen.enter();
     screen.renewalNegotiate();
@@ -228,6 +229,7 @@ TEST(SponsorRenewal, TheSponsorMayBreakOff) {
     screen.renewalNegotiate();
     auto v = screen.view();
     EXPECT_FALSE(v.renewalNegotiateEnabled || v.renewalSignEnabled);
+    EXPECT_FALSE(sg.w.TeamSponsorRenewalOpen[4]); // saved with the game
     screen.renewalSign();
     EXPECT_EQ(sg.w.TeamSponsorContract[4], 0);
     screen.enter();
