@@ -119,6 +119,7 @@ TEST(Organisation, BuildingAFacilityTakesItsFullPriceAfterAYes) {
         ASSERT_EQ(s.shown(), 1u);
         if (c.cash < (c.tunnel ? 150'000'000 : 250'000'000)) {
             EXPECT_FALSE(s.last().question);
+            EXPECT_EQ(s.last().title, "Vahvistus");
             EXPECT_EQ(s.last().text, "Sinulla ei ole tarpeeksi rahaa!");
         } else {
             EXPECT_EQ(s.last().title, "Vahvistus");
@@ -219,7 +220,13 @@ TEST(Organisation, HiringAndDismissingWithinTheirLimits) {
         if (c.refusal) {
             EXPECT_EQ(s.last().title, "Info");
             EXPECT_EQ(s.last().text, c.refusal);
-        } else if (!c.hire) {
+            continue;
+        }
+        EXPECT_TRUE(s.last().question);
+        EXPECT_EQ(s.last().title, "Vahvistus");
+        if (c.hire) {
+            EXPECT_EQ(s.last().text, "Oletko varma, että haluat palkata lisää työvoimaa?");
+        } else {
             EXPECT_EQ(s.last().text,
                       "Oletko varma, että haluat irtisano osan työvoimasta? Joudut kuitenkin maksamaan "
                       "työntekijöiden loppuvuoden palkat, eli " +
@@ -290,6 +297,13 @@ TEST(Factory, TrucksCostTheirPriceAfterAYesUpToFifteen) {
         EXPECT_EQ(s.w.TeamMoney[1], Currency(c.cash - (c.after - c.trucks) * 600'000LL));
         EXPECT_EQ(f.view().trucks, std::to_string(c.after) + "/15 kpl");
         EXPECT_EQ(s.dialogs.answersLeft(), 0u);
+        if (c.trucks < 15) {
+            ASSERT_EQ(s.shown(), 1u);
+            EXPECT_EQ(s.last().question, c.asked);
+            EXPECT_EQ(s.last().title, c.asked ? "Varmistus" : "Info");
+            EXPECT_EQ(s.last().text, c.asked ? "Haluatko varmasti ostaa uuden kuljetusrekan?"
+                                             : "Sinulla ei ole tarpeeksi rahaa!");
+        }
     }
 }
 
@@ -485,6 +499,76 @@ TEST(Bank, OpeningShowsLoansCashAndTheButtonsThatCanBePressed) {
     EXPECT_EQ(v.teams, (std::vector<std::string>{"Oma", "Muu"}));
     EXPECT_EQ(v.target, 0);
     EXPECT_EQ(v.sum, "");
+}
+
+// ---- The second player -------------------------------------------------------------------------
+
+// In a two-player game every screen acts for the player whose turn it is and for his team.
+TEST(WorkshopScreens, ActForTheCurrentPlayerAndHisTeam) {
+    ShopGame s;
+    s.w.PlayerCount = 2;
+    s.w.PlayerTeam[2] = 2;
+    s.w.CurrentPlayer = 2;
+    s.w.CurrentTeam = 2;
+    s.w.TeamMoney[2] = Currency(400'000'000);
+    s.w.StaffWorkforce(1, 2) = 40;
+    s.w.StaffWorkforce(2, 2) = 800;
+    s.w.TeamDesignerContract[2] = 1;
+    s.w.TeamTrucks[2] = 0;
+    s.dialogs.answer(true); // wind tunnel
+    s.dialogs.answer(true); // hire
+    s.dialogs.answer(true); // truck
+    OrganisationScreen o(s.g);
+    o.enter();
+    o.buildWindTunnel();
+    o.setCount(5);
+    o.hire();
+    o.setWage(1200);
+    o.setTestingBudget(7);
+    o.setGadget(10, true);
+    o.setEqualEquipment(true);
+    FactoryScreen f(s.g);
+    f.buyTruck();
+    f.designNewCar();
+    f.chooseMaterial(2, 2);
+    BankScreen b(s.g);
+    b.enter();
+    b.setAmount(Lender::Mafia, "3");
+    b.borrow(Lender::Mafia);
+    DevelopmentScreen d(s.g);
+    d.setLevel(4, 6);
+
+    EXPECT_EQ(s.w.WindTunnelBuildWeeks[2], 25);
+    EXPECT_EQ(s.w.StaffWorkforce(1, 2).floorInt(), 45);
+    EXPECT_EQ(s.w.StaffWorkforce(2, 2).floorInt(), 1200);
+    EXPECT_EQ(s.w.TeamTestingBudget[2], Currency(7));
+    EXPECT_TRUE(s.w.TeamGadget(10, 2));
+    EXPECT_TRUE(s.w.EqualEquipment[2]);
+    EXPECT_EQ(s.w.TeamTrucks[2].floorInt(), 1);
+    EXPECT_EQ(s.w.CarDesignWeeks[2].floorInt(), 5);
+    EXPECT_EQ(s.w.PartMaterial(1, 2, 2), 2);
+    EXPECT_EQ(s.w.PartMaterial(2, 2, 2), 1);
+    EXPECT_EQ(s.w.TeamMafiaLoan[2].floorInt(), 3);
+    EXPECT_TRUE(s.w.MafiaDebtor[2]);
+    EXPECT_EQ(s.w.TeamDevelopmentBudget(5, 2), Currency(6));
+    EXPECT_EQ(s.w.TeamMoney[2],
+              Currency(400'000'000LL - 150'000'000 - 600'000 - 30'000'000 + 3'000'000));
+    EXPECT_EQ(o.view().workers, "45");
+    EXPECT_EQ(f.view().trucks, "1/15 kpl");
+
+    // Player 1 and his team are left as they were.
+    EXPECT_EQ(s.w.TeamMoney[1], Currency(200'000'000));
+    EXPECT_EQ(s.w.WindTunnelBuildWeeks[1], 0);
+    EXPECT_EQ(s.w.StaffWorkforce(1, 1).floorInt(), 100);
+    EXPECT_EQ(s.w.StaffWorkforce(2, 1).floorInt(), 1000);
+    EXPECT_EQ(s.w.TeamTestingBudget[1], Currency(5));
+    EXPECT_FALSE(s.w.EqualEquipment[1]);
+    EXPECT_EQ(s.w.TeamTrucks[1].floorInt(), 3);
+    EXPECT_EQ(s.w.CarDesignWeeks[1].floorInt(), 0);
+    EXPECT_EQ(s.w.PartMaterial(1, 2, 1), 0);
+    EXPECT_EQ(s.w.TeamMafiaLoan[1].floorInt(), 0);
+    EXPECT_FALSE(s.w.MafiaDebtor[1]);
+    EXPECT_EQ(s.w.TeamDevelopmentBudget(5, 1), Currency(0));
 }
 
 // ---- Development screen ------------------------------------------------------------------------
