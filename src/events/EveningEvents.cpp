@@ -37,16 +37,11 @@ Currency Tenths(long long tenths) {
 }
 
 Currency ScaleToTenth(Currency c, int num, int den) {
-    // Exact: raw x num / (den x 1000) tenths, the half going to the even tenth.
+    // Exact: raw x num / (den x 1000) tenths, a half rounded away from zero (1.65 gives 1.7).
     const long long n = c.raw() * num;
     const long long d = static_cast<long long>(den) * (Currency::Scale / 10);
-    long long q = n / d, r = n % d;
-    if (r < 0) {
-        r += d;
-        --q;
-    }
-    if (2 * r > d || (2 * r == d && (q % 2 != 0))) ++q;
-    return Tenths(q);
+    const long long mag = ((n < 0 ? -n : n) * 2 + d) / (2 * d);
+    return Tenths(n < 0 ? -mag : mag);
 }
 
 namespace {

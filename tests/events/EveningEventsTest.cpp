@@ -591,7 +591,7 @@ TEST(EveningAnswers, DriversAndDesignerAnswers) {
     f.w.EventPerson[1] = 6;
     f.w.PersonSalary[6] = Currency::fromDouble(1.5);
     Answer(f, 25, true, {EveningGame::of(5, 5)});              // 5..9: 9 weeks
-    EXPECT_EQ(f.w.PersonSalary[6], Currency::fromDouble(1.6)); // 1.65, the half to the even tenth
+    EXPECT_EQ(f.w.PersonSalary[6], Currency::fromDouble(1.7)); // 1.65: a half goes up
     EXPECT_EQ(f.w.PersonMorale(1, 6), 5);
     EXPECT_EQ(f.w.PersonMorale(2, 6), 9);
     EXPECT_EQ(f.w.MessageLines[2], "Kuski6 on erittäin tyytyväinen ja ajaa kuin hullu pysyen silti radalla.");
