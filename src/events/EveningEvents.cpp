@@ -1048,8 +1048,9 @@ std::vector<EveningEvent> BuildCatalogue() {
          [](C& c) -> std::string {
              World& w = c.w;
              // A team without a sponsor has nothing to extend: a contract without a sponsor
-             // would pay nothing and silence the office's warning.
-             if (w.TeamSponsorContract[c.team] <= 0 || w.TeamSponsorName[c.team].empty())
+             // would pay nothing and silence the office's warning. A sponsor whose contract
+             // has run out is still there and is renewed.
+             if (w.TeamSponsorName[c.team].empty())
                  return "Sopimus kestäköön vielä pidenpään!";
              ++w.TeamSponsorContract[c.team];
              // The standings as they are now, at the answer.
