@@ -202,10 +202,8 @@ DriverLineupView DriverLineupScreen::view() const {
     const bool willing = w.PersonDealOpen(player, p);
     const bool agreed = w.PersonDealAgreed(player, p);
     const bool talking = willing && !agreed;
-    const BidStep steps[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth, BidStep::UpOne};
-    for (int i = 0; i < 4; ++i)
-        v.stepEnabled[i] =
-            talking && StepBid(w.NegotiationOffer, steps[i], TenthFloor::AtLeastOne) != w.NegotiationOffer;
+    // All four steps stay enabled while he talks; a step below its floor just does nothing.
+    v.stepEnabled.fill(talking);
     v.yearsEnabled = v.negotiateEnabled = talking;
     v.signEnabled = willing && agreed;
     v.text = talkText_.empty() ? DriverRenewalStatusText(willing, agreed) : talkText_;

@@ -179,10 +179,8 @@ DriverMarketView DriverMarketScreen::view() const {
     v.selected = selectedPlace() ? selected_ : -1;
     v.listEnabled = listEnabled_;
     v.bid = MillionsOneDecimal(w.NegotiationOffer);
-    const Currency bid = w.NegotiationOffer;
-    const BidStep steps[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth, BidStep::UpOne};
-    for (int i = 0; i < 4; ++i)
-        v.stepEnabled[i] = stepsEnabled_ && StepBid(bid, steps[i], TenthFloor::AboveZero) != bid;
+    // All four steps stay enabled while he talks; a step below its floor just does nothing.
+    v.stepEnabled.fill(stepsEnabled_);
     v.years = years_;
     v.yearsEnabled = stepsEnabled_;
     v.negotiateEnabled = negotiateEnabled_;

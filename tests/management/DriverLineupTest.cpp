@@ -195,8 +195,11 @@ TEST(DriverLineup, RenewalStepsNegotiatesAndSigns) {
     s.step(BidStep::DownTenth);
     s.step(BidStep::DownTenth);
     EXPECT_EQ(s.view().bid, "0,9") << "the renewal bid stops at 0.9";
-    EXPECT_FALSE(s.view().stepEnabled[1]);
-    EXPECT_FALSE(s.view().stepEnabled[0]);
+    // The steps stay enabled while he talks; below 1 M€ "<" and "<<" just do nothing.
+    for (bool e : s.view().stepEnabled) EXPECT_TRUE(e);
+    s.step(BidStep::DownOne);
+    s.step(BidStep::DownTenth);
+    EXPECT_EQ(s.view().bid, "0,9");
     s.step(BidStep::UpOne);
     s.step(BidStep::UpTenth);
     s.step(BidStep::UpTenth);

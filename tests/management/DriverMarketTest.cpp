@@ -206,13 +206,15 @@ TEST(DriverMarket, MarketStepsStopAtZeroAndAnEmptyPoolOffersNothing) {
     m.enter();
     m.step(BidStep::DownOne);
     EXPECT_EQ(m.view().bid, "0,2");
-    EXPECT_FALSE(m.view().stepEnabled[0]);
+    // The steps stay enabled while he talks; where a step may not go on it does nothing.
+    for (bool e : m.view().stepEnabled) EXPECT_TRUE(e);
     m.step(BidStep::DownOne);
+    EXPECT_EQ(m.view().bid, "0,2") << "\"<<\" only from 1 M€ up";
     m.step(BidStep::DownTenth);
     m.step(BidStep::DownTenth);
     m.step(BidStep::DownTenth);
     EXPECT_EQ(m.view().bid, "0,0");
-    EXPECT_FALSE(m.view().stepEnabled[1]);
+    for (bool e : m.view().stepEnabled) EXPECT_TRUE(e);
 
     DriverFixture empty;
     DriverMarketScreen none(empty.g);

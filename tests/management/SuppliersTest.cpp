@@ -453,3 +453,61 @@ TEST(SupplierSeasons, AOneSeasonContractComesUpForRenewalAtTheNewYear) {
     const auto warnings = OfficeWarnings(w, t);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Moottoreita ei ole!"), 0);
 }
+
+TEST(SupplierGladThresholds, EachKindHasItsOwn) {
+    // Team 5, price 10, a one-season renewal. The acceptance is passed in every case (new: A is
+    // at most 10.2; renewal: R = 10 x (0.9 + r) = 9 with r = 0); what differs is the glad bar:
+    //  new      engines 1.5 x P x 1.04 = 15.6; tyres 1.5 x P x (1 + r'); oils 1.5 x P = 15;
+    //  renewal  engines 1.5 x C x 1.04 = 15.6; tyres C x (0.9 + r'); oils 1.5 x C x (0.9 + r').
+    struct Case {
+        const char* what;
+        SupplierKind kind;
+        bool renewal;
+        double bid;
+        std::vector<double> dice;
+        bool glad;
+    };
+    const std::vector<Case> cases = {
+        {"new engine at 15.6", SupplierKind::Engine, false, 15.6, {TextDie, TextDie}, true},
+        {"new engine at 15.5", SupplierKind::Engine, false, 15.5, {TextDie}, false},
+        {"new tyre, r' = 0.09: 16.35", SupplierKind::Tyre, false, 16.4, {0.0, TextDie, 0.95, TextDie}, true},
+        {"new tyre below 16.35", SupplierKind::Tyre, false, 16.3, {0.0, TextDie, 0.95}, false},
+        {"new oil at 15", SupplierKind::Oil, false, 15.0, {TextDie, TextDie}, true},
+        {"new oil at 14.9", SupplierKind::Oil, false, 14.9, {TextDie}, false},
+        {"engine renewal at 15.6", SupplierKind::Engine, true, 15.6, {0.0, TextDie, TextDie}, true},
+        {"engine renewal at 15.5", SupplierKind::Engine, true, 15.5, {0.0, TextDie}, false},
+        {"tyre renewal, r' = 0.05: 9.5", SupplierKind::Tyre, true, 9.5, {0.0, TextDie, 0.55, TextDie}, true},
+        {"tyre renewal at 9.4", SupplierKind::Tyre, true, 9.4, {0.0, TextDie, 0.55}, false},
+        {"oil renewal, r' = 0.02: 13.8", SupplierKind::Oil, true, 13.8, {0.0, TextDie, 0.25, TextDie}, true},
+        {"oil renewal at 13.7", SupplierKind::Oil, true, 13.7, {0.0, TextDie, 0.25}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SupplierGame sg(5);
+        const SupplierKindInfo& info = SupplierKinds(c.kind);
+        const int t = 5;
+        if (c.renewal) {
+            (sg.w.*info.teamName)[t] = "Vanha";
+            (sg.w.*info.teamContract)[t] = 0;
+            (sg.w.*info.teamPrice)[t] = M(10.0);
+            (sg.w.*info.renewalOffer)[t] = 10.0;
+            (sg.w.*info.renewalOpen)[t] = true;
+            (sg.w.*info.renewalAgreed)[t] = false;
+        } else {
+            sg.offer(c.kind, 1, 1, 10.0, 2);
+        }
+        SupplierScreen screen(sg.g, c.kind);
+        screen.enter();
+        BidTo(screen, sg.w, M(c.bid), c.renewal);
+        sg.dice(c.dice);
+        if (c.renewal)
+            screen.renewalNegotiate();
+        else
+            screen.negotiate();
+        const NegotiationTexts& texts = c.renewal ? *info.renewalTexts : *info.newTexts;
+        const auto v = screen.view();
+        EXPECT_EQ(c.renewal ? v.renewalText : v.resultText, c.glad ? texts.glad[0] : texts.accepts[0]);
+        EXPECT_TRUE(c.renewal ? (sg.w.*info.renewalAgreed)[t] : (sg.w.*info.offerAgreed)(1, 1));
+        EXPECT_EQ(sg.g.random.remaining(), 0u);
+    }
+}
