@@ -37,16 +37,11 @@ Currency Tenths(long long tenths) {
 }
 
 Currency ScaleToTenth(Currency c, int num, int den) {
-    // Exact: raw x num / (den x 1000) tenths, the half going to the even tenth.
+    // Exact: raw x num / (den x 1000) tenths, a half rounded away from zero (1.65 gives 1.7).
     const long long n = c.raw() * num;
     const long long d = static_cast<long long>(den) * (Currency::Scale / 10);
-    long long q = n / d, r = n % d;
-    if (r < 0) {
-        r += d;
-        --q;
-    }
-    if (2 * r > d || (2 * r == d && (q % 2 != 0))) ++q;
-    return Tenths(q);
+    const long long mag = ((n < 0 ? -n : n) * 2 + d) / (2 * d);
+    return Tenths(n < 0 ? -mag : mag);
 }
 
 namespace {
@@ -1053,8 +1048,9 @@ std::vector<EveningEvent> BuildCatalogue() {
          [](C& c) -> std::string {
              World& w = c.w;
              // A team without a sponsor has nothing to extend: a contract without a sponsor
-             // would pay nothing and silence the office's warning.
-             if (w.TeamSponsorContract[c.team] <= 0 || w.TeamSponsorName[c.team].empty())
+             // would pay nothing and silence the office's warning. A sponsor whose contract
+             // has run out is still there and is renewed.
+             if (w.TeamSponsorName[c.team].empty())
                  return "Sopimus kestäköön vielä pidenpään!";
              ++w.TeamSponsorContract[c.team];
              // The standings as they are now, at the answer.

@@ -81,7 +81,7 @@ int PickRivalTeam(Game& g);
 
 // Money helpers of the events: tenths of a level or of a million.
 Currency Tenths(long long tenths);
-// c x num / den rounded to one decimal, halves to even as money is rounded everywhere here.
+// c x num / den rounded to one decimal, a half away from zero.
 Currency ScaleToTenth(Currency c, int num, int den);
 
 } // namespace vp

@@ -307,6 +307,16 @@ TEST(EveningEvents, SponsorExtensionRaisesMoneyByTheWholePartOfTenPercent) {
     f.w.TeamSponsorMoney[2] = Currency(20);
     Answer(f, 48, true);
     EXPECT_EQ(f.w.TeamSponsorMoney[2], Currency(22));
+    // A sponsor whose contract has run out is still the team's: a yes renews him for a season.
+    EveningGame expired;
+    expired.w.TeamSeasonPoints[2] = 50;
+    expired.w.TeamSponsorName[2] = "Tukija";
+    expired.w.TeamSponsorContract[2] = 0;
+    expired.w.TeamSponsorMoney[2] = Currency(20);
+    Answer(expired, 48, true);
+    EXPECT_EQ(expired.w.TeamSponsorContract[2], 1);
+    EXPECT_EQ(expired.w.TeamSponsorMoney[2], Currency(22));
+    EXPECT_TRUE(StartsWith(expired.w.MessageLines[2], "Selvä. Toimimme jatkossakin yhdessä"));
     // Without a sponsor a yes signs nobody.
     EveningGame none;
     none.w.TeamSponsorName[2] = "";
@@ -591,7 +601,7 @@ TEST(EveningAnswers, DriversAndDesignerAnswers) {
     f.w.EventPerson[1] = 6;
     f.w.PersonSalary[6] = Currency::fromDouble(1.5);
     Answer(f, 25, true, {EveningGame::of(5, 5)});              // 5..9: 9 weeks
-    EXPECT_EQ(f.w.PersonSalary[6], Currency::fromDouble(1.6)); // 1.65, the half to the even tenth
+    EXPECT_EQ(f.w.PersonSalary[6], Currency::fromDouble(1.7)); // 1.65: a half goes up
     EXPECT_EQ(f.w.PersonMorale(1, 6), 5);
     EXPECT_EQ(f.w.PersonMorale(2, 6), 9);
     EXPECT_EQ(f.w.MessageLines[2], "Kuski6 on erittäin tyytyväinen ja ajaa kuin hullu pysyen silti radalla.");
