@@ -300,23 +300,19 @@ TEST(EveningEvents, SponsorExtensionRaisesMoneyByTheWholePartOfTenPercent) {
         EXPECT_EQ(f.w.TeamSponsorContract[2], 2);
         EXPECT_TRUE(StartsWith(f.w.MessageLines[2], c.text));
     }
-    EveningGame f;
-    f.w.TeamSeasonPoints[2] = 50;
-    f.w.TeamSponsorName[2] = "Tukija";
-    f.w.TeamSponsorContract[2] = 1;
-    f.w.TeamSponsorMoney[2] = Currency(20);
-    Answer(f, 48, true);
-    EXPECT_EQ(f.w.TeamSponsorMoney[2], Currency(22));
-    // A sponsor whose contract has run out is still the team's: a yes renews him for a season.
-    EveningGame expired;
-    expired.w.TeamSeasonPoints[2] = 50;
-    expired.w.TeamSponsorName[2] = "Tukija";
-    expired.w.TeamSponsorContract[2] = 0;
-    expired.w.TeamSponsorMoney[2] = Currency(20);
-    Answer(expired, 48, true);
-    EXPECT_EQ(expired.w.TeamSponsorContract[2], 1);
-    EXPECT_EQ(expired.w.TeamSponsorMoney[2], Currency(22));
-    EXPECT_TRUE(StartsWith(expired.w.MessageLines[2], "Selvä. Toimimme jatkossakin yhdessä"));
+    // Whole part of ten per cent more; a sponsor whose contract has run out is still the
+    // team's, and a yes renews him for a season.
+    for (const int seasons : {1, 0}) {
+        EveningGame f;
+        f.w.TeamSeasonPoints[2] = 50;
+        f.w.TeamSponsorName[2] = "Tukija";
+        f.w.TeamSponsorContract[2] = static_cast<i16>(seasons);
+        f.w.TeamSponsorMoney[2] = Currency(20);
+        Answer(f, 48, true);
+        EXPECT_EQ(f.w.TeamSponsorContract[2], seasons + 1);
+        EXPECT_EQ(f.w.TeamSponsorMoney[2], Currency(22));
+        EXPECT_TRUE(StartsWith(f.w.MessageLines[2], "Selvä. Toimimme jatkossakin yhdessä"));
+    }
     // Without a sponsor a yes signs nobody.
     EveningGame none;
     none.w.TeamSponsorName[2] = "";
