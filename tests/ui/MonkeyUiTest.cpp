@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
@@ -142,6 +143,7 @@ private slots:
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // the window's remembered zoom is not the player's
     MonkeyUiTest t;
     return QTest::qExec(&t, argc, argv);
 }
