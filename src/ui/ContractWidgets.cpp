@@ -227,11 +227,9 @@ SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<vo
         model().renewalStep(s);
         notifyChanged();
     });
-    length = makeLength(renewal, nl, v.lengthCaption, SupplierRenewalMaxYears, [this](int y) {
-        if (rendering_) return;
-        model().setRenewalYears(y);
-        notifyChanged();
-    }, true);
+    length = makeLength(
+        renewal, nl, v.lengthCaption, SupplierRenewalMaxYears,
+        [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
     makeRenewalTail(renewal, nl, v.negotiateCaption, v.signCaption, renewalNegotiate, renewalText, renewalSign);
     right->addWidget(renewal);
     right->addStretch();
@@ -289,11 +287,7 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
         model().step(s);
         notifyChanged();
     });
-    length = makeLength(this, left, v.lengthCaption, DesignerMaxYears, [this](int y) {
-        if (rendering_) return;
-        model().setYears(y);
-        notifyChanged();
-    });
+    length = makeLength(this, left, v.lengthCaption, DesignerMaxYears, [this](int y) { act([&] { model().setYears(y); }); });
     negotiate = new QPushButton(q(v.negotiateCaption), this);
     left->addWidget(negotiate);
     result = makeResultFrame(this, left, v.resultFrame, v.hireCaption, 40, hire);
@@ -311,11 +305,7 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
         model().renewalStep(s);
         notifyChanged();
     });
-    renewalLength = makeLength(renewal, nl, v.lengthCaption, DesignerRenewalMaxYears, [this](int y) {
-        if (rendering_) return;
-        model().setRenewalYears(y);
-        notifyChanged();
-    }, true);
+    renewalLength = makeLength(renewal, nl, v.lengthCaption, DesignerRenewalMaxYears, [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
     makeRenewalTail(renewal, nl, v.negotiateCaption, v.hireCaption, renewalNegotiate, renewalText, renewalSign);
     right->addWidget(renewal);
     legend = wrapped("", this, 0.85);
@@ -381,11 +371,7 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
     for (const auto& t : v.targets) target->addItem(q(t));
     targetRow->addWidget(target, 1);
     left->addLayout(targetRow);
-    connect(target, &QComboBox::currentIndexChanged, this, [this](int b) {
-        if (rendering_) return;
-        model().selectTarget(b);
-        notifyChanged();
-    });
+    connect(target, &QComboBox::currentIndexChanged, this, [this](int b) { act([&] { model().selectTarget(b); }); });
     negotiate = new QPushButton(q(v.negotiateCaption), this);
     left->addWidget(negotiate);
     auto* resultFrame = new QGroupBox(q(v.resultFrame), this);
@@ -415,16 +401,8 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
     renewalTarget = new QComboBox(renewal);
     for (const auto& t : v.targets) renewalTarget->addItem(q(t));
     nl->addWidget(renewalTarget);
-    connect(renewalTarget, &QComboBox::currentIndexChanged, this, [this](int b) {
-        if (rendering_) return;
-        model().selectRenewalTarget(b);
-        notifyChanged();
-    });
-    renewalLength = makeLength(renewal, nl, v.lengthCaption, SponsorRenewalMaxYears, [this](int y) {
-        if (rendering_) return;
-        model().setRenewalYears(y);
-        notifyChanged();
-    }, true);
+    connect(renewalTarget, &QComboBox::currentIndexChanged, this, [this](int b) { act([&] { model().selectRenewalTarget(b); }); });
+    renewalLength = makeLength(renewal, nl, v.lengthCaption, SponsorRenewalMaxYears, [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
     makeRenewalTail(renewal, nl, v.negotiateCaption, v.signCaption, renewalNegotiate, renewalText, renewalSign);
     right->addWidget(renewal);
     right->addStretch();

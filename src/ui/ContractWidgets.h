@@ -63,7 +63,6 @@ class SupplierWidget : public ScreenWidget {
   private:
     SupplierScreen& model() const;
     ScreenId id_;
-    bool rendering_ = false;
 };
 
 class DesignerWidget : public ScreenWidget {
@@ -81,7 +80,6 @@ class DesignerWidget : public ScreenWidget {
 
   private:
     DesignerScreen& model() const;
-    bool rendering_ = false;
 };
 
 class SponsorWidget : public ScreenWidget {
@@ -99,7 +97,6 @@ class SponsorWidget : public ScreenWidget {
 
   private:
     SponsorScreen& model() const;
-    bool rendering_ = false;
 };
 
 } // namespace vp::ui

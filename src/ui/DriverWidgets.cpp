@@ -65,12 +65,6 @@ DriverLineupScreen& DriverLineupWidget::model() {
     return shell_.model<DriverLineupScreen>(ScreenId::Drivers);
 }
 
-template <class F> void DriverLineupWidget::act(F&& f) {
-    if (rendering_) return;
-    f();
-    notifyChanged();
-}
-
 DriverLineupWidget::DriverLineupWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
     const DriverLineupView v = model().view();
@@ -219,12 +213,6 @@ void DriverLineupWidget::render() {
 
 DriverMarketScreen& DriverMarketWidget::model() {
     return shell_.model<DriverMarketScreen>(ScreenId::DriverMarket);
-}
-
-template <class F> void DriverMarketWidget::act(F&& f) {
-    if (rendering_) return;
-    f();
-    notifyChanged();
 }
 
 DriverMarketWidget::DriverMarketWidget(Shell& shell, std::function<void()> changed, QWidget* parent)

@@ -38,8 +38,6 @@ class DriverLineupWidget : public ScreenWidget {
   private:
     DriverLineupScreen& model();
     // Runs a handler and draws the result (or follows the shell when the handler leads on).
-    template <class F> void act(F&& f);
-    bool rendering_ = false;
 };
 
 class DriverMarketWidget : public ScreenWidget {
@@ -60,8 +58,6 @@ class DriverMarketWidget : public ScreenWidget {
 
   private:
     DriverMarketScreen& model();
-    template <class F> void act(F&& f);
-    bool rendering_ = false;
 };
 
 } // namespace vp::ui

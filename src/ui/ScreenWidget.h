@@ -31,6 +31,13 @@ protected:
     void notifyChanged() { changed_(); }
     // A "Takaisin" button: Esc presses it too; the shell's main button of the screen leads on.
     void makeBack(QPushButton* back);
+    // A control's handler: ignored while render() sets the controls from the view (their change
+    // signals are not the player's), otherwise run, then the window follows.
+    template <class F> void act(F&& f) {
+        if (rendering_) return;
+        f();
+        notifyChanged();
+    }
     // A button that runs `action` on the model, then lets the window follow.
     void onClick(QPushButton* button, std::function<void()> action) {
         connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
@@ -39,6 +46,7 @@ protected:
         });
     }
     Shell& shell_;
+    bool rendering_ = false; // set by render() while it writes the controls
 
 private:
     std::function<void()> changed_;
@@ -65,6 +73,7 @@ public:
 protected:
     void notifyChanged() { changed_(); }
     Shell& shell_;
+    bool rendering_ = false; // set by render() while it writes the controls
 
 private:
     std::function<void()> changed_;

@@ -76,7 +76,6 @@ public:
     QPushButton* start;
 
 private:
-    bool rendering_ = false;
 };
 
 // Form5: the team office.
@@ -109,7 +108,6 @@ protected:
 
 private:
     bool saving_;
-    bool rendering_ = false;
 };
 
 // Form33: the settings.
@@ -128,7 +126,6 @@ protected:
     void reject() override;
 
 private:
-    bool rendering_ = false;
 };
 
 } // namespace vp::ui

@@ -66,7 +66,6 @@ public:
     QPushButton* back;
 
 private:
-    bool rendering_ = false;
 };
 
 class OtherTeamsWidget : public ScreenWidget {
@@ -80,7 +79,6 @@ public:
     QPushButton* back;
 
 private:
-    bool rendering_ = false;
 };
 
 class CalendarWidget : public ScreenWidget {
@@ -103,7 +101,6 @@ public:
     QPushButton* ok;
 
 private:
-    bool rendering_ = false;
 };
 
 } // namespace vp::ui

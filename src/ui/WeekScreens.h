@@ -96,7 +96,6 @@ public:
     QPushButton *reset, *back;
 
 private:
-    bool rendering_ = false;
 };
 
 class AccountsWidget : public ScreenWidget {
@@ -125,7 +124,6 @@ public:
     QPushButton *bet, *help, *back;
 
 private:
-    bool rendering_ = false;
 };
 
 class PoolResultsWidget : public ScreenWidget {

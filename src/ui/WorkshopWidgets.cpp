@@ -223,11 +223,8 @@ OrganisationWidget::OrganisationWidget(Shell& shell, std::function<void()> chang
     connect(tabs, &QTabWidget::currentChanged, this, [this](int i) {
         if (!rendering_) model().selectTab(i);
     });
-    connect(testing, &QSlider::valueChanged, this, [this](int value) {
-        if (rendering_) return;
-        model().setTestingBudget(value);
-        notifyChanged();
-    });
+    connect(testing, &QSlider::valueChanged, this,
+            [this](int value) { act([&] { model().setTestingBudget(value); }); });
     connect(windTunnel.build, &QPushButton::clicked, this, [this] {
         model().buildWindTunnel();
         notifyChanged();
@@ -236,26 +233,13 @@ OrganisationWidget::OrganisationWidget(Shell& shell, std::function<void()> chang
         model().buildTestTrack();
         notifyChanged();
     });
-    connect(windTunnel.inUse, &QCheckBox::toggled, this, [this](bool on) {
-        if (rendering_) return;
-        model().setWindTunnelInUse(on);
-        notifyChanged();
-    });
-    connect(testTrack.inUse, &QCheckBox::toggled, this, [this](bool on) {
-        if (rendering_) return;
-        model().setTestTrackInUse(on);
-        notifyChanged();
-    });
-    connect(wageSlider, &QSlider::valueChanged, this, [this](int value) {
-        if (rendering_) return;
-        model().setWage(value);
-        notifyChanged();
-    });
-    connect(countSlider, &QSlider::valueChanged, this, [this](int value) {
-        if (rendering_) return;
-        model().setCount(value);
-        notifyChanged();
-    });
+    connect(windTunnel.inUse, &QCheckBox::toggled, this,
+            [this](bool on) { act([&] { model().setWindTunnelInUse(on); }); });
+    connect(testTrack.inUse, &QCheckBox::toggled, this,
+            [this](bool on) { act([&] { model().setTestTrackInUse(on); }); });
+    connect(wageSlider, &QSlider::valueChanged, this,
+            [this](int value) { act([&] { model().setWage(value); }); });
+    connect(countSlider, &QSlider::valueChanged, this, [this](int value) { act([&] { model().setCount(value); }); });
     connect(hire, &QPushButton::clicked, this, [this] {
         model().hire();
         notifyChanged();
@@ -365,11 +349,7 @@ FactoryWidget::FactoryWidget(Shell& shell, std::function<void()> changed, QWidge
         mg->addWidget(combo, part - 1, 1);
         materials[part - 1] = combo;
         // A choice counts once made: picking from the list confirms it.
-        connect(combo, &QComboBox::activated, this, [this, part](int index) {
-            if (rendering_) return;
-            model().chooseMaterial(part, index);
-            notifyChanged();
-        });
+        connect(combo, &QComboBox::activated, this, [this, part](int index) { act([&] { model().chooseMaterial(part, index); }); });
     }
     ml->addLayout(mg);
     ml->addWidget(noteLabel(v.materialsNote, matFrame, 0.8), 1);
@@ -552,11 +532,7 @@ DevelopmentWidget::DevelopmentWidget(Shell& shell, std::function<void()> changed
         mono.setFamily("monospace");
         costs[i]->setFont(mono);
         grid->addWidget(costs[i], i, 2);
-        connect(sliders[i], &QSlider::valueChanged, this, [this, i](int value) {
-            if (rendering_) return;
-            model().setLevel(i, value);
-            notifyChanged();
-        });
+        connect(sliders[i], &QSlider::valueChanged, this, [this, i](int value) { act([&] { model().setLevel(i, value); }); });
     }
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);

@@ -49,7 +49,6 @@ class OrganisationWidget : public ScreenWidget {
 
   private:
     OrganisationScreen& model() const;
-    bool rendering_ = false;
 };
 
 class FactoryWidget : public ScreenWidget {
@@ -67,7 +66,6 @@ class FactoryWidget : public ScreenWidget {
 
   private:
     FactoryScreen& model() const;
-    bool rendering_ = false;
 };
 
 class BankWidget : public ScreenWidget {
@@ -90,7 +88,6 @@ class BankWidget : public ScreenWidget {
 
   private:
     BankScreen& model() const;
-    bool rendering_ = false;
 };
 
 class DevelopmentWidget : public ScreenWidget {
@@ -105,7 +102,6 @@ class DevelopmentWidget : public ScreenWidget {
 
   private:
     DevelopmentScreen& model() const;
-    bool rendering_ = false;
 };
 
 } // namespace vp::ui
