@@ -4,19 +4,14 @@
 #include <vector>
 
 #include "development/Development.h"
+#include "support/Figures.h"
 
 using namespace vp;
 
 namespace {
 
-Currency M(double v) {
-    return Currency::fromDouble(v);
-}
-
-// The uniform draw that makes a whole number k out of lo..hi.
-double Die(int k, int lo, int hi) {
-    return (k - lo + 0.5) / (hi - lo + 1);
-}
+using test::M;
+using test::Die;
 
 // One area's dice: threshold, gains in tenths (1..3) and the reliability change -1..1.
 struct Dice {

@@ -4,18 +4,14 @@
 #include <vector>
 
 #include "development/Reliability.h"
+#include "support/Figures.h"
 
 using namespace vp;
 
 namespace {
 
-Currency M(double v) {
-    return Currency::fromDouble(v);
-}
-
-double Die(int k, int lo, int hi) {
-    return (k - lo + 0.5) / (hi - lo + 1);
-}
+using test::M;
+using test::Die;
 
 // Three teams, player 1 runs team 1. Week 10 after a race in week 5 (next race 3): a findings
 // week. Every reliability 10, testing budget 1, no facilities, no workers.

@@ -4,16 +4,11 @@
 #include <vector>
 
 #include "management/DriverTalks.h"
+#include "support/Figures.h"
 
 using namespace vp;
 
-namespace {
-
-Currency M(double millions) {
-    return Currency::fromDouble(millions);
-}
-
-} // namespace
+using test::M;
 
 TEST(DriverTalks, InsultComesBeforeTheThresholdAndLengthTermsFollowAge) {
     struct Case {

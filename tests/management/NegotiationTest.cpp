@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "management/Negotiation.h"
+#include "support/Figures.h"
 
 using namespace vp;
 
 namespace {
 
-Currency M(double v) {
-    return Currency::fromDouble(v);
-}
+using test::M;
 
 const NegotiationTexts Texts = {
     {"i1", "i2", "i3", "i4", "i5"}, {"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "n10"},

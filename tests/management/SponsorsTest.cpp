@@ -6,14 +6,13 @@
 
 #include "management/Sponsors.h"
 #include "shell/Office.h"
+#include "support/Figures.h"
 
 using namespace vp;
 
 namespace {
 
-Currency M(double v) {
-    return Currency::fromDouble(v);
-}
+using test::M;
 
 struct SponsorGame {
     ScriptedDialogs dialogs;

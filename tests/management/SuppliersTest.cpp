@@ -9,14 +9,13 @@
 #include "shell/Office.h"
 #include "shell/Rollover.h"
 #include "support/ShellGame.h"
+#include "support/Figures.h"
 
 using namespace vp;
 
 namespace {
 
-Currency M(double v) {
-    return Currency::fromDouble(v);
-}
+using test::M;
 
 // Thirteen teams so that every team number of the rules exists; the player runs team `team`.
 struct SupplierGame {

@@ -8,14 +8,13 @@
 #include "management/Bank.h"
 #include "management/Factory.h"
 #include "management/Organisation.h"
+#include "support/Figures.h"
 
 using namespace vp;
 
 namespace {
 
-Currency M(double v) {
-    return Currency::fromDouble(v);
-}
+using test::M;
 
 // Two teams; player 1 runs team 1 in week 20 with 100 workers at 1000 € and 200 M€ in cash.
 struct ShopGame {

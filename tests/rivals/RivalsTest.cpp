@@ -10,14 +10,13 @@
 #include "rivals/Rivals.h"
 #include "support/TestSupport.h"
 #include "world/Persons.h"
+#include "support/Figures.h"
 
 using namespace vp;
 
 namespace {
 
-Currency M(double v) {
-    return Currency::fromDouble(v);
-}
+using test::M;
 
 // Four teams; player 1 runs team 2, so teams 1, 3 and 4 are the computer's. Week 10, the last
 // race (2) held in week 5: a test week. Every contract runs, so nothing is re-signed until a
