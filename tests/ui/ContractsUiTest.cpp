@@ -9,27 +9,14 @@
 #include "ui/ContractWidgets.h"
 #include "ui/MainWindow.h"
 #include "ui/Screens.h"
+#include "WindowFixture.h"
 
 using namespace vp;
 using namespace vp::ui;
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir saves;
-    ScriptedDialogs dialogs;
-    Game game;
-    Shell shell;
-    MainWindow window;
-    Fixture()
-        : game(VAUHTIPOMO_DATA_DIR, saves.path().toStdString(), &dialogs, Random::seeded(5)), shell(game),
-          window((shell.startUp(), shell)) {
-        window.show();
-    }
-    OfficeWidget* office() { return static_cast<OfficeWidget*>(window.widgetFor(ScreenId::Office)); }
-    World& w() { return game.world(); }
-    int team() { return w().CurrentTeam.floorInt(); }
-};
+using Fixture = WindowFixture;
 
 // A one-player game of 2000 with a founded team, which has no contract of any kind.
 void FoundTeam(Fixture& f) {
@@ -50,12 +37,6 @@ void FoundTeam(Fixture& f) {
     QVERIFY(f.office()->isVisible());
 }
 
-// The office's button with this caption.
-QPushButton* OfficeButton(Fixture& f, const QString& caption) {
-    for (QPushButton* b : f.office()->buttons)
-        if (b->text() == caption) return b;
-    return nullptr;
-}
 
 bool Warns(Fixture& f, const QString& warning) {
     return f.office()->warnings->text().split('\n').contains(warning);
@@ -69,7 +50,7 @@ void Click(QPushButton* b) {
 // Opens the engine screen and signs offer `row` (0-based) for 1.3 x its asking price.
 void SignEngine(Fixture& f, int row) {
     QVERIFY(Warns(f, "Moottoreita ei ole!"));
-    Click(OfficeButton(f, "Moottorit"));
+    Click(officeButton(f.office(), "Moottorit"));
     auto* screen = static_cast<SupplierWidget*>(f.window.widgetFor(ScreenId::Engines));
     QVERIFY(screen->isVisible());
     QVERIFY(!screen->renewal->isVisible());
@@ -118,7 +99,7 @@ class ContractsUiTest : public QObject {
         Fixture f;
         FoundTeam(f);
         QVERIFY(Warns(f, "Pääsponsori puuttuu!"));
-        Click(OfficeButton(f, "Sponsorit"));
+        Click(officeButton(f.office(), "Sponsorit"));
         auto* screen = static_cast<SponsorWidget*>(f.window.widgetFor(ScreenId::Sponsors));
         QVERIFY(screen->isVisible());
         screen->list->setCurrentCell(1, 0);
@@ -166,7 +147,7 @@ class ContractsUiTest : public QObject {
     void theDesignerScreenHiresThroughTheWindow() {
         Fixture f;
         FoundTeam(f);
-        Click(OfficeButton(f, "Insinöörit"));
+        Click(officeButton(f.office(), "Insinöörit"));
         auto* screen = static_cast<DesignerWidget*>(f.window.widgetFor(ScreenId::Designer));
         QVERIFY(screen->isVisible());
         QVERIFY(screen->list->rowCount() >= 18);

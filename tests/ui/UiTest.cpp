@@ -26,6 +26,7 @@
 #include "ui/WeekScreens.h"
 #include "ui/WidgetRegistry.h"
 #include "ui/WorkshopWidgets.h"
+#include "WindowFixture.h"
 #include "world/Version.h"
 
 using namespace vp;
@@ -33,23 +34,7 @@ using namespace vp::ui;
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir saves;
-    ScriptedDialogs dialogs;
-    Game game;
-    Shell shell;
-    MainWindow window;
-    Fixture()
-        : game(VAUHTIPOMO_DATA_DIR, saves.path().toStdString(), &dialogs, Random::seeded(5)), shell(game),
-          window((shell.startUp(), shell)) {
-        window.show();
-    }
-    NewGameWidget* newGame() { return static_cast<NewGameWidget*>(window.widgetFor(ScreenId::NewGame)); }
-    OfficeWidget* office() { return static_cast<OfficeWidget*>(window.widgetFor(ScreenId::Office)); }
-    SlotDialog* saveDialog() { return static_cast<SlotDialog*>(window.widgetFor(ScreenId::Save)); }
-    SlotDialog* loadDialog() { return static_cast<SlotDialog*>(window.widgetFor(ScreenId::Load)); }
-    SettingsDialog* settings() { return static_cast<SettingsDialog*>(window.widgetFor(ScreenId::Settings)); }
-};
+using Fixture = WindowFixture;
 
 // Types text key by key, Finnish letters included, as a keyboard would.
 void type(QWidget* w, const QString& text) {
@@ -63,12 +48,6 @@ void clearAndType(QLineEdit* edit, const QString& text) {
     type(edit, text);
 }
 
-// The office's button with this caption.
-QPushButton* officeButton(OfficeWidget* office, const QString& caption) {
-    for (QPushButton* b : office->buttons)
-        if (b->text() == caption) return b;
-    return nullptr;
-}
 
 void chooseIndex(QComboBox* box, int index) {
     box->setCurrentIndex(index);
