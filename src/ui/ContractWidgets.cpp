@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ui/QtDialogs.h"
 
@@ -83,6 +84,18 @@ void showLength(LengthSlider& l, int years, bool enabled, const std::string& uni
     l.slider->setValue(years);
     l.slider->setEnabled(enabled);
     l.value->setText(QString::number(years) + " " + q(unit));
+}
+
+// The two columns of a contract screen: the market and the talks at the left, the current
+// contract and its renewal at the right.
+std::pair<QVBoxLayout*, QVBoxLayout*> makeColumns(QWidget* screen) {
+    auto* layout = new QHBoxLayout(screen);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    layout->addLayout(left, 3);
+    layout->addLayout(right, 2);
+    return {left, right};
 }
 
 // The market list under `left`; a picked row goes to `pick`.
@@ -197,25 +210,15 @@ SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<vo
                                QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent), id_(SupplierKinds(kind).screen) {
     const SupplierView v = model().view();
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 6);
-    auto* left = new QVBoxLayout;
-    layout->addLayout(left, 3);
+    const auto [left, right] = makeColumns(this);
     left->addWidget(wrapped(v.intro, this, 0.85));
-    list = makeList(this, left, v.listHeader, [this](int k) {
-        model().select(k);
-        notifyChanged();
-    });
-    steps = makeSteps(this, left, v.bidCaption, v.bidUnit, [this](BidStep s) {
-        model().step(s);
-        notifyChanged();
-    });
+    list = makeList(this, left, v.listHeader, [this](int k) { act([&] { model().select(k); }); });
+    steps =
+        makeSteps(this, left, v.bidCaption, v.bidUnit, [this](BidStep s) { act([&] { model().step(s); }); });
     negotiate = new QPushButton(q(v.negotiateCaption), this);
     left->addWidget(negotiate);
     result = makeResultFrame(this, left, v.resultFrame, v.signCaption, 48, sign);
 
-    auto* right = new QVBoxLayout;
-    layout->addLayout(right, 2);
     details = new QLabel(this);
     makeCurrentFrame(this, right, v.currentFrame, details, v.dismissCaption, dismiss);
     right->addWidget(wrapped(v.changeNote, this, 0.85));
@@ -223,10 +226,7 @@ SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<vo
     renewal = new QGroupBox(q(v.renewalFrame), this);
     auto* nl = new QVBoxLayout(renewal);
     nl->setSpacing(2);
-    renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) {
-        model().renewalStep(s);
-        notifyChanged();
-    });
+    renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) { act([&] { model().renewalStep(s); }); });
     length = makeLength(
         renewal, nl, v.lengthCaption, SupplierRenewalMaxYears,
         [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
@@ -274,26 +274,15 @@ DesignerScreen& DesignerWidget::model() const {
 DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
     const DesignerView v = model().view();
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 6);
-    auto* left = new QVBoxLayout;
-    layout->addLayout(left, 3);
+    const auto [left, right] = makeColumns(this);
     left->addWidget(wrapped(v.intro, this, 0.85));
-    list = makeList(this, left, v.listHeader, [this](int k) {
-        model().select(k);
-        notifyChanged();
-    });
-    steps = makeSteps(this, left, v.bidCaption, v.bidUnit, [this](BidStep s) {
-        model().step(s);
-        notifyChanged();
-    });
+    list = makeList(this, left, v.listHeader, [this](int k) { act([&] { model().select(k); }); });
+    steps = makeSteps(this, left, v.bidCaption, v.bidUnit, [this](BidStep s) { act([&] { model().step(s); }); });
     length = makeLength(this, left, v.lengthCaption, DesignerMaxYears, [this](int y) { act([&] { model().setYears(y); }); });
     negotiate = new QPushButton(q(v.negotiateCaption), this);
     left->addWidget(negotiate);
     result = makeResultFrame(this, left, v.resultFrame, v.hireCaption, 40, hire);
 
-    auto* right = new QVBoxLayout;
-    layout->addLayout(right, 2);
     details = new QLabel(this);
     makeCurrentFrame(this, right, v.currentFrame, details, v.dismissCaption, dismiss);
     right->addWidget(wrapped(v.changeNote, this, 0.85));
@@ -301,10 +290,7 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
     renewal = new QGroupBox(q(v.renewalFrame), this);
     auto* nl = new QVBoxLayout(renewal);
     nl->setSpacing(2);
-    renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) {
-        model().renewalStep(s);
-        notifyChanged();
-    });
+    renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) { act([&] { model().renewalStep(s); }); });
     renewalLength = makeLength(renewal, nl, v.lengthCaption, DesignerRenewalMaxYears, [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
     makeRenewalTail(renewal, nl, v.negotiateCaption, v.hireCaption, renewalNegotiate, renewalText, renewalSign);
     right->addWidget(renewal);
@@ -354,17 +340,11 @@ SponsorScreen& SponsorWidget::model() const {
 SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
     const SponsorView v = model().view();
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 6);
-    auto* left = new QVBoxLayout;
-    layout->addLayout(left, 3);
+    const auto [left, right] = makeColumns(this);
     left->addWidget(wrapped(v.intro, this, 0.85));
     // The right column needs its height for the renewal, so the note stands under the intro.
     left->addWidget(wrapped(v.changeNote, this, 0.85));
-    list = makeList(this, left, v.listHeader, [this](int k) {
-        model().select(k);
-        notifyChanged();
-    });
+    list = makeList(this, left, v.listHeader, [this](int k) { act([&] { model().select(k); }); });
     auto* targetRow = new QHBoxLayout;
     targetRow->addWidget(new QLabel(q(v.targetCaption), this));
     target = new QComboBox(this);
@@ -385,8 +365,6 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
     rl->addWidget(sign, 0, Qt::AlignRight);
     left->addWidget(resultFrame);
 
-    auto* right = new QVBoxLayout;
-    layout->addLayout(right, 2);
     current = wrapped("", this);
     // Room for the details and a wrapped penalty line: a wrapped label's height is not known
     // to the frame's layout until it has text.
