@@ -6,6 +6,7 @@
 
 #include "management/Designer.h"
 #include "shell/Office.h"
+#include "PlayerTeamGame.h"
 #include "support/Figures.h"
 
 using namespace vp;
@@ -14,19 +15,8 @@ namespace {
 
 using test::M;
 
-struct DesignerGame {
-    ScriptedDialogs dialogs;
-    Game g;
-    World& w = g.world();
-    explicit DesignerGame(int team = 3, int players = 1) {
-        g.dialogs = &dialogs;
-        w.TeamCount = 13;
-        w.PlayerCount = static_cast<i16>(players);
-        w.PlayerTeam[1] = team;
-        w.PlayerTeam[2] = team + 1;
-        w.CurrentPlayer = 1;
-        w.CurrentTeam = team;
-        w.TeamMoney[team] = Currency(100000000);
+struct DesignerGame : test::PlayerTeamGame {
+    explicit DesignerGame(int team = 3, int players = 1) : PlayerTeamGame(team, players) {
         for (int p = 1; p <= MaxPlayers; ++p)
             for (int k = 1; k <= 3; ++k) candidate(k, p, "Suunnittelija " + std::to_string(k), 4.0 + k);
     }
@@ -51,7 +41,6 @@ struct DesignerGame {
         w.TeamDesignerRenewalOpen[t] = true;
         w.TeamDesignerRenewalAgreed[t] = false;
     }
-    void dice(std::vector<double> u) { g.random = Random::scripted(std::move(u)); }
 };
 
 void BidTo(DesignerScreen& s, World& w, Currency to, bool renewal = false) {

@@ -6,6 +6,7 @@
 
 #include "management/Sponsors.h"
 #include "shell/Office.h"
+#include "PlayerTeamGame.h"
 #include "support/Figures.h"
 
 using namespace vp;
@@ -14,19 +15,8 @@ namespace {
 
 using test::M;
 
-struct SponsorGame {
-    ScriptedDialogs dialogs;
-    Game g;
-    World& w = g.world();
-    explicit SponsorGame(int team = 4, int players = 1) {
-        g.dialogs = &dialogs;
-        w.TeamCount = 13;
-        w.PlayerCount = static_cast<i16>(players);
-        w.PlayerTeam[1] = team;
-        w.PlayerTeam[2] = team + 1;
-        w.CurrentPlayer = 1;
-        w.CurrentTeam = team;
-        w.TeamMoney[team] = Currency(100000000);
+struct SponsorGame : test::PlayerTeamGame {
+    explicit SponsorGame(int team = 4, int players = 1) : PlayerTeamGame(team, players) {
         for (int p = 1; p <= MaxPlayers; ++p) {
             for (int k = 1; k <= SponsorOffers; ++k) {
                 w.SponsorOfferName(k, p) = "Sponsori " + std::to_string(k);
@@ -47,7 +37,6 @@ struct SponsorGame {
         w.TeamSponsorMoney[t] = M(money);
         w.TeamSponsorContract[t] = static_cast<i16>(seasons);
     }
-    void dice(std::vector<double> u) { g.random = Random::scripted(std::move(u)); }
 };
 
 // Int(6u) + 2 = 4, the withdrawal; and a value that keeps the sponsor.
