@@ -1,43 +1,54 @@
 #include "management/Standings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace vp {
 
 namespace {
-// Position = competitors - (those with fewer points); then equal positions are pulled apart,
-// the later index giving way, until no two are equal.
+// Places 1..n by points, more points first; equal points keep the order of their index, so the
+// lower index takes the better place. One stable sort: O(n log n).
 std::vector<int> RankByPoints(const std::vector<int>& points) {
     const int n = static_cast<int>(points.size());
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return points[a] > points[b]; });
     std::vector<int> pos(n);
-    for (int i = 0; i < n; ++i) {
-        int fewer = 0;
-        for (int j = 0; j < n; ++j) fewer += points[j] < points[i];
-        pos[i] = n - fewer;
-    }
-    for (int pass = 0; pass < n; ++pass)
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-                if (i != j && pos[i] == pos[j]) --pos[i];
+    for (int k = 0; k < n; ++k) pos[order[k]] = k + 1;
     return pos;
 }
 } // namespace
 
-int StandingPosition(const World& w, int t) {
+std::vector<int> TeamStandings(const World& w) {
     std::vector<int> points;
+    points.reserve(w.teamCount());
     for (int i = 1; i <= w.teamCount(); ++i) points.push_back(w.TeamSeasonPoints[i]);
-    return RankByPoints(points)[t - 1];
+    std::vector<int> pos = RankByPoints(points);
+    pos.insert(pos.begin(), 0);
+    return pos;
 }
 
-int DriverStandingPosition(const World& w, int s) {
-    if (w.PersonSeasonPoints[s] <= 0) return 0;
+std::vector<int> DriverStandings(const World& w) {
     int last = 0;
     for (int i = 1; i <= 100; ++i)
         if (w.PersonSeasonPoints[i] > 0) last = i;
     std::vector<int> points;
+    points.reserve(last);
     for (int i = 1; i <= last; ++i) points.push_back(w.PersonSeasonPoints[i]);
-    return RankByPoints(points)[s - 1];
+    std::vector<int> ranked = RankByPoints(points);
+    std::vector<int> pos(MaxPersons + 1, 0);
+    for (int i = 1; i <= last; ++i)
+        if (w.PersonSeasonPoints[i] > 0) pos[i] = ranked[i - 1];
+    return pos;
+}
+
+int StandingPosition(const World& w, int t) { return TeamStandings(w)[t]; }
+
+int DriverStandingPosition(const World& w, int s) {
+    if (w.PersonSeasonPoints[s] <= 0) return 0;
+    return DriverStandings(w)[s];
 }
 
 int PickRandomRaceDriver(Game& g) {

@@ -1,6 +1,8 @@
 #pragma once
 // Championship places and the random driver pickers that news, events and commentary share.
 
+#include <vector>
+
 #include "world/Game.h"
 
 namespace vp {
@@ -11,6 +13,10 @@ int StandingPosition(const World& w, int t);
 // Person slot s's place in the drivers' standings, 0 without season points; equal points
 // favour the lower slot.
 int DriverStandingPosition(const World& w, int s);
+// Every place at once, for callers that ask for many: TeamStandings(w)[t] for teams
+// 1..TeamCount, DriverStandings(w)[s] for person slots 1..MaxPersons (0 without points).
+std::vector<int> TeamStandings(const World& w);
+std::vector<int> DriverStandings(const World& w);
 
 // A first or second driver of any team (the last draw if 1001 draws find nobody).
 int PickRandomRaceDriver(Game& g);

@@ -114,13 +114,22 @@ void FinishRaceTexts(World& w) {
 std::vector<ResultLine> ListSession(const World& w) {
     std::vector<ResultLine> lines;
     const int team = w.CurrentTeam.floorInt();
-    for (int p = 1; p <= CarCount(w); ++p)
-        for (int c = 1; c <= CarCount(w); ++c) {
-            if (w.SessionOrder[c] != p || w.SessionTimeText[c].empty()) continue;
-            const int s = DriverOfCar(c);
-            lines.push_back({TeamOfPerson(s) == team ? "*" : "", w.PersonName[s], w.PersonNationality[s],
-                             w.TeamName[TeamOfPerson(s)], w.SessionTimeText[c], w.SessionGapText[c]});
-        }
+    const int n = CarCount(w);
+    // The cars by place, in car order within a place (a session never shares one): one pass to
+    // count, one to place.
+    std::vector<int> start(static_cast<std::size_t>(n) + 2, 0), byPlace(static_cast<std::size_t>(n));
+    for (int c = 1; c <= n; ++c)
+        if (const int p = w.SessionOrder[c]; p >= 1 && p <= n) ++start[static_cast<std::size_t>(p) + 1];
+    for (int p = 1; p <= n; ++p) start[static_cast<std::size_t>(p) + 1] += start[static_cast<std::size_t>(p)];
+    for (int c = 1; c <= n; ++c)
+        if (const int p = w.SessionOrder[c]; p >= 1 && p <= n) byPlace[static_cast<std::size_t>(start[static_cast<std::size_t>(p)]++)] = c;
+    lines.reserve(byPlace.size());
+    for (const int c : byPlace) {
+        if (c == 0 || w.SessionTimeText[c].empty()) continue;
+        const int s = DriverOfCar(c);
+        lines.push_back({TeamOfPerson(s) == team ? "*" : "", w.PersonName[s], w.PersonNationality[s],
+                         w.TeamName[TeamOfPerson(s)], w.SessionTimeText[c], w.SessionGapText[c]});
+    }
     return lines;
 }
 

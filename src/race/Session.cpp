@@ -310,7 +310,9 @@ void RankSession(World& w) {
 
     // The counts above are taken while the times are still moving, so two cars can end on the
     // same place; a few passes move the earlier car of such a pair up into the free place.
-    for (int pass = 1; pass <= 5; ++pass)
+    // The passes only ever move a car that shares its place, so when every place is taken once
+    // (nearly every session) they have nothing to do.
+    for (int pass = 1; pass <= 5 && !placesAreWhole(w, n); ++pass)
         for (int c = 1; c <= n; ++c)
             for (int j = 1; j <= n; ++j)
                 if (j != c && w.SessionOrder[c] == w.SessionOrder[j])

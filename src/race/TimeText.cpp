@@ -1,6 +1,6 @@
 #include "race/TimeText.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace vp {
 
@@ -10,54 +10,66 @@ namespace {
 // session, but a gap could if a caller compares the wrong cars; it then reads as the same
 // text with a minus sign instead of garbage digits.
 struct Split {
-    const char* sign;
-    std::int64_t ms;
+    bool negative;
+    std::uint64_t ms;
 };
 Split split(std::int64_t ms) {
-    return ms < 0 ? Split{"-", -ms} : Split{"", ms};
+    return ms < 0 ? Split{true, 0 - static_cast<std::uint64_t>(ms)} : Split{false, static_cast<std::uint64_t>(ms)};
 }
 
-std::string format(const char* pattern, const char* sign, long long a, long long b, long long c) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, pattern, sign, a, b, c);
-    return buf;
-}
+// Builds a time text in place: a session lists every car's time each lap, so no printf.
+class TimeWriter {
+public:
+    explicit TimeWriter(bool negative) {
+        if (negative) *p_++ = '-';
+    }
+    // v with at least `width` digits, zeros in front.
+    TimeWriter& number(std::uint64_t v, int width) {
+        char digits[24];
+        const auto r = std::to_chars(digits, digits + sizeof digits, v);
+        for (auto n = r.ptr - digits; n < width; ++n) *p_++ = '0';
+        for (const char* d = digits; d != r.ptr; ++d) *p_++ = *d;
+        return *this;
+    }
+    TimeWriter& put(char c) {
+        *p_++ = c;
+        return *this;
+    }
+    std::string text() const { return std::string(buf_, static_cast<std::size_t>(p_ - buf_)); }
+
+private:
+    char buf_[80];
+    char* p_ = buf_;
+};
 
 } // namespace
 
 std::string LapTimeText(std::int64_t ms) {
-    const auto [sign, t] = split(ms);
-    const std::int64_t minutes = t / 60000;
-    const std::int64_t seconds = (t - 60000 * minutes) / 1000;
-    return format("%s%lld:%02lld.%03lld", sign, minutes, seconds, t - 60000 * minutes - 1000 * seconds);
+    const auto [negative, t] = split(ms);
+    return TimeWriter(negative).number(t / 60000, 1).put(':').number(t / 1000 % 60, 2).put('.').number(t % 1000, 3).text();
 }
 
 std::string RaceTimeText(std::int64_t ms) {
-    const auto [sign, t] = split(ms);
-    const std::int64_t hours = t / 3600000;
-    const std::int64_t minutes = (t - 3600000 * hours) / 60000;
-    const std::int64_t seconds = (t - (minutes + 60 * hours) * 60000) / 1000;
-    const std::int64_t thousandths = t - (minutes + 60 * hours) * 60000 - 1000 * seconds;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s%lld:%02lld:%02lld.%03lld", sign, static_cast<long long>(hours),
-                  static_cast<long long>(minutes), static_cast<long long>(seconds),
-                  static_cast<long long>(thousandths));
-    return buf;
+    const auto [negative, t] = split(ms);
+    return TimeWriter(negative)
+        .number(t / 3600000, 1)
+        .put(':')
+        .number(t / 60000 % 60, 2)
+        .put(':')
+        .number(t / 1000 % 60, 2)
+        .put('.')
+        .number(t % 1000, 3)
+        .text();
 }
 
 std::string RaceGapText(std::int64_t ms) {
-    const auto [sign, t] = split(ms);
-    const std::int64_t minutes = t / 60000;
-    const std::int64_t seconds = (t - 60000 * minutes) / 1000;
-    return format("%s%02lld:%02lld.%03lld", sign, minutes, seconds, t - 60000 * minutes - 1000 * seconds);
+    const auto [negative, t] = split(ms);
+    return TimeWriter(negative).number(t / 60000, 2).put(':').number(t / 1000 % 60, 2).put('.').number(t % 1000, 3).text();
 }
 
 std::string LapGapText(std::int64_t ms) {
-    const auto [sign, t] = split(ms);
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%lld.%03lld", sign, static_cast<long long>(t / 1000),
-                  static_cast<long long>(t % 1000));
-    return buf;
+    const auto [negative, t] = split(ms);
+    return TimeWriter(negative).number(t / 1000, 1).put('.').number(t % 1000, 3).text();
 }
 
 } // namespace vp

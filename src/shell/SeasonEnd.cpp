@@ -191,8 +191,9 @@ void SeasonEndScreen::activate() {
     // The drivers' championship: every scorer by his place.
     const int last = LastScoringSlot(w);
     std::vector<int> driverAt(last + 1, 0);
+    const std::vector<int> driverPlace = DriverStandings(w);
     for (int p = 1; p <= last; ++p)
-        if (const int k = DriverStandingPosition(w, p); k > 0) driverAt[k] = p;
+        if (const int k = driverPlace[p]; k > 0) driverAt[k] = p;
     for (int k = 1; k <= last; ++k) {
         const int p = driverAt[k];
         if (p == 0) continue; // the places after the scorers hold drivers without points

@@ -1,8 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "management/Standings.h"
 
 using namespace vp;
+
+namespace {
+// The ranking rule word for word: position = competitors - (those with fewer points); then, as
+// many times over as there are competitors, for every ordered pair of different competitors in
+// index order, equal positions send the first of the pair one place up.
+std::vector<int> LiteralRanking(const std::vector<int>& points) {
+    const int n = static_cast<int>(points.size());
+    std::vector<int> pos(n);
+    for (int i = 0; i < n; ++i) {
+        int fewer = 0;
+        for (int j = 0; j < n; ++j) fewer += points[j] < points[i];
+        pos[i] = n - fewer;
+    }
+    for (int pass = 0; pass < n; ++pass)
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                if (i != j && pos[i] == pos[j]) --pos[i];
+    return pos;
+}
+} // namespace
 
 TEST(Standings, EqualPointsFavourTheLowerTeamNumber) {
     struct Case {
@@ -36,6 +58,45 @@ TEST(Standings, DriversWithoutPointsHaveNoPlace) {
     EXPECT_EQ(DriverStandingPosition(*w, 6), 3);
     EXPECT_EQ(DriverStandingPosition(*w, 9), 4);
     EXPECT_EQ(DriverStandingPosition(*w, 5), 0);
+}
+
+// Random fields crowded with ties (few distinct scores, many zeros), teams and drivers, against
+// the rule as written.
+TEST(Standings, EveryPlaceMatchesTheRuleAsWritten) {
+    std::mt19937 rng(2024);
+    for (int round = 0; round < 400; ++round) {
+        const int distinct = 1 + static_cast<int>(rng() % 6);
+        const int scale = (rng() % 2) ? 1 : 9;
+        auto score = [&] { return static_cast<i16>((rng() % 3 == 0) ? 0 : scale * static_cast<int>(rng() % distinct)); };
+        auto w = std::make_unique<World>();
+
+        w->TeamCount = 1 + static_cast<int>(rng() % MaxTeams);
+        std::vector<int> teamPoints;
+        for (int t = 1; t <= w->teamCount(); ++t) teamPoints.push_back(w->TeamSeasonPoints[t] = score());
+        const std::vector<int> teamWant = LiteralRanking(teamPoints);
+        const std::vector<int> teams = TeamStandings(*w);
+        for (int t = 1; t <= w->teamCount(); ++t) {
+            ASSERT_EQ(teams[t], teamWant[t - 1]) << "round " << round << ", team " << t;
+            ASSERT_EQ(StandingPosition(*w, t), teamWant[t - 1]) << "round " << round << ", team " << t;
+        }
+
+        // Scorers anywhere among slots 1..100; a slot beyond 100 never counts.
+        const int filled = static_cast<int>(rng() % 101);
+        for (int s = 1; s <= filled; ++s) w->PersonSeasonPoints[s] = score();
+        w->PersonSeasonPoints[101 + static_cast<int>(rng() % 36)] = 99;
+        int last = 0;
+        for (int s = 1; s <= 100; ++s)
+            if (w->PersonSeasonPoints[s] > 0) last = s;
+        std::vector<int> driverPoints;
+        for (int s = 1; s <= last; ++s) driverPoints.push_back(w->PersonSeasonPoints[s]);
+        const std::vector<int> driverWant = LiteralRanking(driverPoints);
+        const std::vector<int> drivers = DriverStandings(*w);
+        for (int s = 1; s <= MaxPersons; ++s) {
+            const int want = (s <= last && w->PersonSeasonPoints[s] > 0) ? driverWant[s - 1] : 0;
+            ASSERT_EQ(drivers[s], want) << "round " << round << ", slot " << s;
+            ASSERT_EQ(DriverStandingPosition(*w, s), want) << "round " << round << ", slot " << s;
+        }
+    }
 }
 
 TEST(Pickers, DrawTheSeatsTheRulesAllow) {
