@@ -95,18 +95,18 @@ for side in ("old", "new"):
                 name = b["name"]
                 unit = b.get("time_unit", "ns")
                 figures.setdefault((name, f"cpu ({unit})"), {}).setdefault(side, []).append(b["cpu_time"])
-                for key in ("median_us", "p99_us", "max_us"):
+                for key in ("median_us", "p99_us", "max_us", "max_beside_save_us", "save_us"):
                     if key in b:
                         figures.setdefault((name, key), {}).setdefault(side, []).append(b[key])
                 if b.get("label"):
                     labels.setdefault(name, {})[side] = b["label"]
 print(f"\nmedians of {rounds} rounds, old = {old}, new = working tree")
-print(f"| {'benchmark':28} | {'figure':10} | {'old':>10} | {'new':>10} | {'new/old':>7} |")
-print(f"|{'-' * 30}|{'-' * 12}|{'-' * 12}|{'-' * 12}|{'-' * 9}|")
+print(f"| {'benchmark':28} | {'figure':18} | {'old':>10} | {'new':>10} | {'new/old':>7} |")
+print(f"|{'-' * 30}|{'-' * 20}|{'-' * 12}|{'-' * 12}|{'-' * 9}|")
 for (name, fig), sides in figures.items():
     o = statistics.median(sides["old"])
     n = statistics.median(sides["new"])
-    print(f"| {name:28} | {fig:10} | {o:10.2f} | {n:10.2f} | {n / o:7.2f} |")
+    print(f"| {name:28} | {fig:18} | {o:10.2f} | {n:10.2f} | {n / o:7.2f} |")
 for name, sides in labels.items():
     for side in ("old", "new"):
         if side in sides:

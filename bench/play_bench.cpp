@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "Autoplay.h"
 #include "events/Evening.h"
 #include "files/DataLoader.h"
+#include "files/SavedGame.h"
 #include "shell/NewGame.h"
 #include "shell/Office.h"
 #include "shell/SaveLoadScreens.h"
@@ -86,16 +87,27 @@ const ScreenId OfficeButtons[] = {
     ScreenId::Factory,    ScreenId::Development,  ScreenId::Bank,     ScreenId::PoolCoupon,
 };
 
+// The thread's own CPU time: what a click costs the game, without the time it waits for the disk
+// or for a shared machine's other programs.
+double ThreadCpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 struct Click {
     double us;
+    double besideSave; // less the slot's save, for the click that saves the game
     std::string what;
 };
 
 // Two players walk from the first week of 1992 to the middle of 1993, each opening every office
 // screen every week. A click is what the window does for it: the action under the shell's guard,
-// then the office drawn again when it shows.
+// then the office drawn again when it shows; its cost is the CPU time it takes. The new year's
+// OK also saves the game: max_beside_save_us leaves that save out, save_us is the save alone.
 void ClickWalk(benchmark::State& state) {
     std::vector<Click> clicks;
+    std::vector<double> saves;
     for (auto _ : state) {
         state.PauseTiming();
         auto g = std::make_unique<PlayedGame>(2, "vauhtipomo-bench-walk");
@@ -104,16 +116,26 @@ void ClickWalk(benchmark::State& state) {
         const int year = w.SeasonYear.floorInt();
         state.ResumeTiming();
         auto click = [&](const std::string& what, const std::function<void()>& action) {
-            const auto start = std::chrono::steady_clock::now();
+            const int seasonBefore = w.SeasonYear.floorInt();
+            const double start = ThreadCpuMicroseconds();
             shell.guarded(action);
             if (shell.screen() == ScreenId::Office)
                 benchmark::DoNotOptimize(shell.model<OfficeScreen>(ScreenId::Office).view());
-            const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-            clicks.push_back({took.count(), what});
+            const double us = ThreadCpuMicroseconds() - start;
+            double save = 0;
+            if (w.SeasonYear.floorInt() != seasonBefore) {
+                // The new year's OK saves the game into its slot: the same save once more tells
+                // that part of the click from the rest.
+                const double saveStart = ThreadCpuMicroseconds();
+                SaveGame(g->game);
+                save = ThreadCpuMicroseconds() - saveStart;
+                saves.push_back(save);
+            }
+            clicks.push_back({us, us - save, what});
         };
         auto name = [&](const char* what) {
             return std::string(what) + " " + std::to_string(w.SeasonYear.floorInt()) + "/" +
-                   std::to_string(w.Week.floorInt()) + " p" + std::to_string(w.CurrentPlayer.floorInt());
+                   std::to_string(w.Week.floorInt()) + " p" + std::to_string(w.CurrentPlayer);
         };
         while (w.SeasonYear.floorInt() == year || w.Week.floorInt() <= 26) {
             for (int step = 0; step < 400; ++step) {
@@ -124,9 +146,9 @@ void ClickWalk(benchmark::State& state) {
                         for (int back = 0; back < 5 && shell.screen() != ScreenId::Office; ++back)
                             click(name("back"), [&] { shell.ok(); });
                     }
-                    const int player = w.CurrentPlayer.floorInt();
+                    const int player = w.CurrentPlayer;
                     click(name("next week"), [&] { shell.endTurn(); });
-                    if (shell.screen() == ScreenId::Office && w.CurrentPlayer.floorInt() == 1 && player == 2) break;
+                    if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1 && player == 2) break;
                     continue;
                 }
                 if (shell.screen() == ScreenId::Evening && shell.model<EveningScreen>(ScreenId::Evening).questionPending()) {
@@ -135,7 +157,7 @@ void ClickWalk(benchmark::State& state) {
                 }
                 const std::string what = name(("ok " + std::to_string(static_cast<int>(shell.screen()))).c_str());
                 click(what, [&] { shell.ok(); });
-                if (shell.screen() == ScreenId::Office && w.CurrentPlayer.floorInt() == 1) break;
+                if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) break;
             }
         }
         state.PauseTiming();
@@ -152,6 +174,10 @@ void ClickWalk(benchmark::State& state) {
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
     state.counters["max_us"] = us.back();
+    state.counters["max_beside_save_us"] =
+        std::max_element(clicks.begin(), clicks.end(), [](const Click& a, const Click& b) { return a.besideSave < b.besideSave; })
+            ->besideSave;
+    if (!saves.empty()) state.counters["save_us"] = *std::max_element(saves.begin(), saves.end());
     state.SetLabel("slowest: " + slowest->what);
 }
 

@@ -2,10 +2,12 @@
 """Start-up benchmark: time from launch to the title screen painted, and peak memory, of the
 game against a bare Qt Widgets window of the same size, measured in one run side by side.
 
-    python3 bench/startup.py [build-dir] [rounds]
+    python3 bench/startup.py [build-dir] [rounds] [old-build-dir]
 
 Both programs run alternately under the same platform plugin (offscreen unless
 QT_QPA_PLATFORM says otherwise); the median wall time and the median peak RSS are compared.
+With an old build too, its game and bare window run in the same rounds, so the two builds'
+ratios meet the same load.
 """
 import os
 import statistics
@@ -14,12 +16,12 @@ import time
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
 rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-probe = os.path.join(build, "bench", "startup_probe")
+old = sys.argv[3] if len(sys.argv) > 3 else None
 env = dict(os.environ)
 env.setdefault("QT_QPA_PLATFORM", "offscreen")
 
 
-def run(mode):
+def run(probe, mode):
     start = time.perf_counter()
     pid = os.fork()
     if pid == 0:
@@ -29,21 +31,26 @@ def run(mode):
     _, status, usage = os.wait4(pid, 0)
     elapsed = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"{mode}: exit status {status}")
+        sys.exit(f"{probe} {mode}: exit status {status}")
     return elapsed * 1000.0, usage.ru_maxrss / 1024.0
 
 
-results = {"game": [], "bare": []}
-run("bare"), run("game")  # warm the file cache
+builds = [("", build)] + ([("old ", old)] if old else [])
+runs = [(label + mode, os.path.join(b, "bench", "startup_probe"), mode) for label, b in builds for mode in ("bare", "game")]
+results = {name: [] for name, _, _ in runs}
+for _, probe, mode in runs:
+    run(probe, mode)  # warm the file cache
 for _ in range(rounds):
-    for mode in ("bare", "game"):
-        results[mode].append(run(mode))
+    for name, probe, mode in runs:
+        results[name].append(run(probe, mode))
 
-print(f"{'':6} {'aika (ms)':>10} {'muisti (MiB)':>13}")
+print(f"{'':10} {'aika (ms)':>10} {'muisti (MiB)':>13}")
 med = {}
-for mode in ("bare", "game"):
-    t = statistics.median(r[0] for r in results[mode])
-    m = statistics.median(r[1] for r in results[mode])
-    med[mode] = (t, m)
-    print(f"{mode:6} {t:10.1f} {m:13.1f}")
-print(f"suhde  {med['game'][0] / med['bare'][0]:10.2f} {med['game'][1] / med['bare'][1]:13.2f}   (tavoite <= 1,2)")
+for name, _, _ in runs:
+    t = statistics.median(r[0] for r in results[name])
+    m = statistics.median(r[1] for r in results[name])
+    med[name] = (t, m)
+    print(f"{name:10} {t:10.1f} {m:13.1f}")
+for label, _ in builds:
+    game, bare = med[label + "game"], med[label + "bare"]
+    print(f"{label + 'suhde':10} {game[0] / bare[0]:10.2f} {game[1] / bare[1]:13.2f}   (tavoite <= 1,10)")

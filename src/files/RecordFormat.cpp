@@ -233,6 +233,22 @@ double RecordReader::parseReal(const Field& f, const char* expected) {
 std::int16_t RecordReader::readInt16() {
     const Field f = next();
     if (!f.quoted && f.text.empty()) return 0;
+    // The common field, a few plain digits with or without a minus, is read as it stands; all
+    // else (a sign, a point, an exponent, a fault) goes through the full number check below.
+    if (!f.quoted && f.text.size() <= 6) {
+        const bool negative = f.text[0] == '-';
+        const std::size_t first = negative ? 1 : 0;
+        int v = 0;
+        bool digits = first < f.text.size();
+        for (std::size_t i = first; i < f.text.size() && digits; ++i) {
+            digits = f.text[i] >= '0' && f.text[i] <= '9';
+            v = v * 10 + (f.text[i] - '0');
+        }
+        if (digits) {
+            v = negative ? -v : v;
+            if (v >= -32768 && v <= 32767) return static_cast<std::int16_t>(v);
+        }
+    }
     const double v = std::nearbyint(parseReal(f, "kokonaislukua"));
     if (v < -32768.0 || v > 32767.0) fail("luku " + std::string(f.text) + " ei mahdu kokonaisluvuksi (-32768..32767)");
     return static_cast<std::int16_t>(v);

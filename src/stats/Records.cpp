@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <unordered_map>
 
 #include "files/FileIo.h"
 #include "files/RecordFormat.h"
@@ -55,6 +56,7 @@ double AsStored(const TopTableRef& t, double v) {
 
 std::vector<Candidate> DriverCandidates(const World& w, int table) {
     std::vector<Candidate> out;
+    out.reserve(MaxPersons);
     for (int p = 1; p <= MaxPersons; ++p) {
         Candidate c{w.PersonName[p], w.PersonId[p], 0, false};
         switch (table) {
@@ -80,13 +82,14 @@ std::vector<Candidate> DriverCandidates(const World& w, int table) {
             c.skip = w.PersonRacesTotal[p] == 0;
             if (!c.skip) c.value = RoundedAverage(w.PersonPointsTotal[p], w.PersonRacesTotal[p]);
         }
-        out.push_back(c);
+        out.push_back(std::move(c));
     }
     return out;
 }
 
 std::vector<Candidate> TeamCandidates(const World& w, int table) {
     std::vector<Candidate> out;
+    out.reserve(static_cast<std::size_t>(w.teamCount()));
     for (int t = 1; t <= w.teamCount(); ++t) {
         Candidate c{w.TeamName[t], 0, 0, false};
         switch (table) {
@@ -144,10 +147,31 @@ void RebuildTable(const TopTableRef& t, std::vector<Candidate> candidates) {
     auto holds = [&](const Entry& e, const Candidate& c) { return drivers ? e.id == c.id : e.name == c.name; };
 
     std::vector<Entry> rows; // the filled rows, best first
+    rows.reserve(TopRanks + 1);
     for (int j = 1; j <= TopRanks; ++j)
         if (!(*t.name)[j].empty() || (drivers && (*t.id)[j] != 0) || RowValue(t, j) != 0)
             rows.push_back({(*t.name)[j], drivers ? (*t.id)[j] : i16{0}, RowValue(t, j), false, j});
     std::vector<Entry> outside; // rows that dropped out and holders who found no place
+    // How many entries outside each holder has, so that most holders (who have none) are not
+    // looked for among them: drivers are known by id, teams by name.
+    std::unordered_map<int, int> outsideById;
+    std::unordered_map<std::string, int> outsideByName;
+    auto putOutside = [&](const Entry& e) {
+        outside.push_back(e);
+        ++(drivers ? outsideById[e.id] : outsideByName[e.name]);
+    };
+    // Takes every entry of the holder out from outside.
+    auto takeOutside = [&](const Candidate& c) {
+        int* n = nullptr;
+        if (drivers) {
+            if (auto it = outsideById.find(c.id); it != outsideById.end()) n = &it->second;
+        } else if (auto it = outsideByName.find(c.name); it != outsideByName.end()) {
+            n = &it->second;
+        }
+        if (!n || *n == 0) return;
+        std::erase_if(outside, [&](const Entry& r) { return holds(r, c); });
+        *n = 0;
+    };
 
     // Puts an entry after every row whose value is not smaller than its own; false when that
     // is below row 20.
@@ -157,7 +181,7 @@ void RebuildTable(const TopTableRef& t, std::vector<Candidate> candidates) {
         if (at >= static_cast<std::size_t>(TopRanks)) return false;
         rows.insert(rows.begin() + static_cast<long>(at), e);
         if (rows.size() > static_cast<std::size_t>(TopRanks)) {
-            outside.push_back(rows.back());
+            putOutside(rows.back());
             rows.pop_back();
         }
         return true;
@@ -168,9 +192,9 @@ void RebuildTable(const TopTableRef& t, std::vector<Candidate> candidates) {
         if (c.skip) continue;
         Entry e{c.name, c.id, AsStored(t, c.value), true, static_cast<int>(i)};
         std::erase_if(rows, [&](const Entry& r) { return holds(r, c); });
-        std::erase_if(outside, [&](const Entry& r) { return holds(r, c); });
+        takeOutside(c);
         if (e.value <= 0) continue; // nothing to show: the holder leaves the table
-        if (!insert(e)) outside.push_back(e);
+        if (!insert(e)) putOutside(e);
     }
 
     // The second chance, best value first; among equals, rows of others before holders.

@@ -100,7 +100,9 @@ void MainWindow::setZoom(double z) {
     for (auto& [id, w] : screens_) sizeScreen(w);
     zoomIn->setEnabled(z < MaxZoom);
     zoomOut->setEnabled(z > MinZoom);
-    QSettings().setValue("zoom", z);
+    // Written only when it changes: a start-up that writes the settings file costs a file lock
+    // and a rewrite for nothing.
+    if (QSettings settings; settings.value("zoom", 1.0).toDouble() != z) settings.setValue("zoom", z);
     adjustSize();
 }
 
