@@ -114,11 +114,7 @@ for name, sides in labels.items():
 EOF
 
 if [[ $ui == ON ]]; then
-    for side in old new; do
-        build=$newbuild
-        [[ $side == old ]] && build=$oldbuild
-        echo "start-up, $side:"
-        python3 bench/startup.py "$build" 21
-    done
+    echo
+    python3 bench/startup.py "$newbuild" 21 "$oldbuild"
 fi
 [[ $same == 1 ]]

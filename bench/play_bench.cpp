@@ -155,7 +155,7 @@ void ClickWalk(benchmark::State& state) {
                     click(name("evening yes"), [&] { shell.model<EveningScreen>(ScreenId::Evening).yes(); });
                     continue;
                 }
-                const std::string what = name(("ok " + std::to_string(static_cast<int>(shell.screen()))).c_str());
+                const std::string what = name(("ok on screen " + std::to_string(static_cast<int>(shell.screen()))).c_str());
                 click(what, [&] { shell.ok(); });
                 if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) break;
             }

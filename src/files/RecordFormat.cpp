@@ -91,10 +91,13 @@ void RecordWriter::str(std::string_view s) {
 }
 
 void RecordWriter::i16(std::int16_t v) {
-    separate();
+    // The separator and the digits in one append: a save writes nearly a million of these.
     char buf[8];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
+    char* p = buf;
+    if (needSeparator_) *p++ = ',';
+    needSeparator_ = true;
+    p = std::to_chars(p, buf + sizeof buf, v).ptr;
+    out_.append(buf, p);
 }
 
 void RecordWriter::cur(Currency c) {
@@ -219,6 +222,21 @@ void RecordReader::expectEnd() {
 std::string RecordReader::readString() { return std::string(next().text); }
 
 double RecordReader::parseReal(const Field& f, const char* expected) {
+    // Plain whole numbers (most fields) are exact as they stand; anything else is parsed in full.
+    if (!f.quoted && !f.text.empty() && f.text.size() <= 16) {
+        const bool negative = f.text[0] == '-';
+        const std::size_t first = negative ? 1 : 0;
+        bool digits = first < f.text.size();
+        std::int64_t v = 0;
+        for (std::size_t i = first; i < f.text.size() && digits; ++i) {
+            digits = f.text[i] >= '0' && f.text[i] <= '9';
+            v = v * 10 + (f.text[i] - '0');
+        }
+        if (digits) {
+            const auto d = static_cast<double>(v);
+            return negative ? -d : d;
+        }
+    }
     if (f.quoted || !looksNumeric(f.text)) fail(std::string("odotettiin ") + expected + ", luettiin \"" +
                                                std::string(f.text) + "\"");
     std::string_view t = f.text;
@@ -267,12 +285,13 @@ Currency RecordReader::readCurrency() {
     const Field f = next();
     if (!f.quoted && f.text.empty()) return Currency{};
     const double approx = parseReal(f, "rahasummaa");
-    const std::string tooLarge = "rahasumma " + std::string(f.text) + " on liian suuri";
+    // Only a failure needs the message.
+    const auto tooLarge = [&] { return "rahasumma " + std::string(f.text) + " on liian suuri"; };
     std::string_view t = f.text;
     if (t.find_first_of("eE") != std::string_view::npos) {
-        if (std::fabs(approx) >= static_cast<double>(MaxFileCurrencyRaw) / Currency::Scale) fail(tooLarge);
+        if (std::fabs(approx) >= static_cast<double>(MaxFileCurrencyRaw) / Currency::Scale) fail(tooLarge());
         const Currency c = Currency::fromDouble(approx);
-        if (c.raw() >= MaxFileCurrencyRaw || c.raw() <= -MaxFileCurrencyRaw) fail(tooLarge);
+        if (c.raw() >= MaxFileCurrencyRaw || c.raw() <= -MaxFileCurrencyRaw) fail(tooLarge());
         return c;
     }
     // Plain decimals are read exactly, digit by digit, and held to exactly the range the writer
@@ -286,7 +305,7 @@ Currency RecordReader::readCurrency() {
     while (i < t.size() && t[i] == '0') ++i; // leading zeros hold no magnitude
     const std::size_t wholeStart = i;
     while (i < t.size() && t[i] != '.') ++i;
-    if (i - wholeStart > 15) fail(tooLarge);
+    if (i - wholeStart > 15) fail(tooLarge());
     std::uint64_t raw = 0;
     for (std::size_t k = wholeStart; k < i; ++k) raw = raw * 10 + static_cast<std::uint64_t>(t[k] - '0');
     raw *= Currency::Scale;
@@ -301,7 +320,7 @@ Currency RecordReader::readCurrency() {
             if (first > 5 || (first == 5 && (restNonZero || raw % 2 != 0))) ++raw;
         }
     }
-    if (raw >= static_cast<std::uint64_t>(MaxFileCurrencyRaw)) fail(tooLarge);
+    if (raw >= static_cast<std::uint64_t>(MaxFileCurrencyRaw)) fail(tooLarge());
     const auto value = static_cast<std::int64_t>(raw);
     return Currency::fromRaw(negative ? -value : value);
 }

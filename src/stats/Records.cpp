@@ -4,8 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
-#include <unordered_map>
 
 #include "files/FileIo.h"
 #include "files/RecordFormat.h"
@@ -24,15 +24,14 @@ float RoundedAverage(float points, int races) {
     const double average = static_cast<double>(points) / races;
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(average), std::chars_format::fixed, 10);
-    const std::string text(buf, r.ptr);
-    const std::size_t point = text.find('.');
-    long long hundredths = std::stoll(text.substr(0, point)) * 100 + std::stoll(text.substr(point + 1, 2));
-    if (text[point + 3] >= '5') ++hundredths;
-    const std::string rounded = (average < 0 ? "-" : "") + std::to_string(hundredths / 100) + "." +
-                                std::to_string(hundredths % 100 / 10) + std::to_string(hundredths % 10);
-    double back = 0;
-    std::from_chars(rounded.data(), rounded.data() + rounded.size(), back);
-    return static_cast<float>(back);
+    const char* point = std::find(buf, r.ptr, '.');
+    long long hundredths = 0;
+    for (const char* c = buf; c != point; ++c) hundredths = hundredths * 10 + (*c - '0');
+    hundredths = hundredths * 100 + (point[1] - '0') * 10 + (point[2] - '0');
+    if (point[3] >= '5') ++hundredths;
+    // The quotient is rounded once, as reading the text "x.yz" back would round it.
+    const double back = static_cast<double>(hundredths) / 100.0;
+    return static_cast<float>(average < 0 ? -back : back);
 }
 
 // A driver or team that may hold a row, with today's value. Values are kept as doubles, which
@@ -152,25 +151,19 @@ void RebuildTable(const TopTableRef& t, std::vector<Candidate> candidates) {
         if (!(*t.name)[j].empty() || (drivers && (*t.id)[j] != 0) || RowValue(t, j) != 0)
             rows.push_back({(*t.name)[j], drivers ? (*t.id)[j] : i16{0}, RowValue(t, j), false, j});
     std::vector<Entry> outside; // rows that dropped out and holders who found no place
-    // How many entries outside each holder has, so that most holders (who have none) are not
-    // looked for among them: drivers are known by id, teams by name.
-    std::unordered_map<int, int> outsideById;
-    std::unordered_map<std::string, int> outsideByName;
+    // How many entries outside each driver id has, so that most drivers (who have none) are not
+    // looked for among them. Teams are few: they are always looked for.
+    std::vector<std::uint16_t> outsideById(drivers ? 1u << 16 : 0u, 0);
+    auto idSlot = [](i16 id) { return static_cast<std::size_t>(static_cast<std::uint16_t>(id)); };
     auto putOutside = [&](const Entry& e) {
         outside.push_back(e);
-        ++(drivers ? outsideById[e.id] : outsideByName[e.name]);
+        if (drivers) ++outsideById[idSlot(e.id)];
     };
     // Takes every entry of the holder out from outside.
     auto takeOutside = [&](const Candidate& c) {
-        int* n = nullptr;
-        if (drivers) {
-            if (auto it = outsideById.find(c.id); it != outsideById.end()) n = &it->second;
-        } else if (auto it = outsideByName.find(c.name); it != outsideByName.end()) {
-            n = &it->second;
-        }
-        if (!n || *n == 0) return;
+        if (drivers && outsideById[idSlot(c.id)] == 0) return;
         std::erase_if(outside, [&](const Entry& r) { return holds(r, c); });
-        *n = 0;
+        if (drivers) outsideById[idSlot(c.id)] = 0;
     };
 
     // Puts an entry after every row whose value is not smaller than its own; false when that
@@ -203,7 +196,10 @@ void RebuildTable(const TopTableRef& t, std::vector<Candidate> candidates) {
         if (a.current != b.current) return !a.current;
         return a.order < b.order;
     });
-    for (const Entry& e : std::vector<Entry>(outside)) {
+    // Taken aside, since a row pushed out now goes back outside.
+    const std::vector<Entry> secondChance = std::move(outside);
+    outside.clear();
+    for (const Entry& e : secondChance) {
         // Only a place below the last filled row, or above a smaller value, takes him back.
         if (rows.size() < static_cast<std::size_t>(TopRanks) || rows.back().value < e.value) insert(e);
     }
