@@ -151,19 +151,19 @@ void RebuildTable(const TopTableRef& t, std::vector<Candidate> candidates) {
         if (!(*t.name)[j].empty() || (drivers && (*t.id)[j] != 0) || RowValue(t, j) != 0)
             rows.push_back({(*t.name)[j], drivers ? (*t.id)[j] : i16{0}, RowValue(t, j), false, j});
     std::vector<Entry> outside; // rows that dropped out and holders who found no place
-    // How many entries outside each driver id has, so that most drivers (who have none) are not
-    // looked for among them. Teams are few: they are always looked for.
-    std::vector<std::uint16_t> outsideById(drivers ? 1u << 16 : 0u, 0);
-    auto idSlot = [](i16 id) { return static_cast<std::size_t>(static_cast<std::uint16_t>(id)); };
+    // The driver ids that have entries outside, so that most drivers (who have none) are not
+    // looked for among them; one bit an id. Teams are few: they are always looked for.
+    std::vector<bool> idOutside(drivers ? 1u << 16 : 0u);
+    auto idBit = [](i16 id) { return static_cast<std::size_t>(static_cast<std::uint16_t>(id)); };
     auto putOutside = [&](const Entry& e) {
         outside.push_back(e);
-        if (drivers) ++outsideById[idSlot(e.id)];
+        if (drivers) idOutside[idBit(e.id)] = true;
     };
     // Takes every entry of the holder out from outside.
     auto takeOutside = [&](const Candidate& c) {
-        if (drivers && outsideById[idSlot(c.id)] == 0) return;
+        if (drivers && !idOutside[idBit(c.id)]) return;
         std::erase_if(outside, [&](const Entry& r) { return holds(r, c); });
-        if (drivers) outsideById[idSlot(c.id)] = 0;
+        if (drivers) idOutside[idBit(c.id)] = false;
     };
 
     // Puts an entry after every row whose value is not smaller than its own; false when that
