@@ -190,6 +190,13 @@ void RebuildTable(const TopTableRef& t, std::vector<Candidate> candidates) {
         if (!insert(e)) putOutside(e);
     }
 
+    // With a full table in order, the last row only rises as better ones come in, so nobody
+    // outside whose value is not above it now can come back: they need not be sorted.
+    if (rows.size() == static_cast<std::size_t>(TopRanks) &&
+        std::is_sorted(rows.begin(), rows.end(), [](const Entry& a, const Entry& b) { return a.value > b.value; })) {
+        const double last = rows.back().value;
+        std::erase_if(outside, [&](const Entry& e) { return !(last < e.value); });
+    }
     // The second chance, best value first; among equals, rows of others before holders.
     std::stable_sort(outside.begin(), outside.end(), [](const Entry& a, const Entry& b) {
         if (a.value != b.value) return a.value > b.value;
