@@ -188,7 +188,7 @@ YearlyBudget YearlyBudgetWith(const World& w, const Deal* deal) {
     const int p = PlayerOf(w);
     YearlyBudget b;
 
-    // The sponsor, then the people and suppliers: BudgetLine's order.
+    // The sponsor, then the people and suppliers: BudgetLine's order. Only the sponsor brings money in.
     std::vector<ContractLine> contracts = {{"Sponsoritulot", w.TeamSponsorContract[t] > 0, w.TeamSponsorMoney[t]}};
     for (const auto& c : PeopleAndSuppliers(w, t)) contracts.push_back(c);
     if (deal) {
@@ -196,8 +196,7 @@ YearlyBudget YearlyBudgetWith(const World& w, const Deal* deal) {
         c.active = deal->seasons > 0;
         c.yearly = deal->yearly;
     }
-    b.lines.push_back(YearOf(contracts.front(), true));
-    for (std::size_t i = 1; i < contracts.size(); ++i) b.lines.push_back(YearOf(contracts[i]));
+    for (std::size_t i = 0; i < contracts.size(); ++i) b.lines.push_back(YearOf(contracts[i], i == 0));
     b.lines.push_back(Amount("Työntekijät:", 52 * StaffWages(w, p)));
     b.lines.push_back(Amount("Kehitystyö:", 52 * DevelopmentCost(w, t)));
     b.lines.push_back(Amount("Korkomenot:", Interest(w, t, 1, 1)));

@@ -6,6 +6,9 @@ namespace vp {
 
 DealOutlook OutlookOf(const World& w, const Deal& deal) {
     DealOutlook o;
+    // Before a game has begun no team is anyone's to weigh a deal for.
+    const int t = w.CurrentTeam.floorInt();
+    if (t < 1 || t > w.teamCount() || w.CurrentPlayer < 1 || w.CurrentPlayer > MaxPlayers) return o;
     o.budget = "Vuosibudjetti tällä sopimuksella: " + BuildYearlyBudget(w, deal).netMillions + " M€ (nyt " +
                BuildYearlyBudget(w).netMillions + " M€)";
     if (deal.seasons < 2) return o;

@@ -17,6 +17,7 @@ struct DealOutlook {
     std::string later;
 };
 
+// For the current player and team; nothing before a game has begun.
 DealOutlook OutlookOf(const World& w, const Deal& deal);
 
 } // namespace vp

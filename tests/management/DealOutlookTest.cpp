@@ -106,3 +106,10 @@ TEST(DealOutlook, LinesTellTheBudgetAndTheSeasonsTheDealTies) {
         EXPECT_EQ(o.later, c.later);
     }
 }
+
+TEST(DealOutlook, NothingIsWeighedBeforeAGameHasBegun) {
+    Game g; // no team, no player: the window draws its screens before any game
+    const DealOutlook o = OutlookOf(g.world(), {BudgetLine::Engines, M(5), 2});
+    EXPECT_EQ(o.budget, "");
+    EXPECT_EQ(o.later, "");
+}
