@@ -35,8 +35,9 @@ const char* const Usage =
     "\n"
     "Qt-ohjelmien yhteiset valinnat, kuten -platform ja -display, menevät Qt:lle.\n"
     "Pelin datatiedostot luetaan ohjelman vierestä (data/) tai asennetusta kansiosta\n"
-    "share/vauhtipomo/data. Pelit tallennetaan kansioon $XDG_DATA_HOME/vauhtipomo/save\n"
-    "(oletus ~/.local/share/vauhtipomo/save).\n";
+    "share/vauhtipomo/data (Debian-paketissa /usr/share/games/vauhtipomo/data).\n"
+    "Pelit tallennetaan kansioon $XDG_DATA_HOME/vauhtipomo/save\n"
+    "(oletus ~/.local/share/vauhtipomo/save). Lisää ohjeita: man vauhtipomo\n";
 
 // Qt's own command-line options, which desktops and session managers may pass and which Qt
 // takes out of the arguments when the application starts (QGuiApplication's and
