@@ -1,5 +1,5 @@
 #pragma once
-// The weekly accounts (Form10) that book each player's running costs and income, and the
+// The weekly accounts that book each player's running costs and income, and the
 // same lines scaled to a year for the organisation screen's budget tab.
 
 #include <array>
@@ -42,8 +42,8 @@ struct WeeklyAccounts {
     bool raceWeek = false;
     std::vector<AccountsLine> lines; // 14, the last one "Testaus:" or "Muut menot:"
     Currency net;                    // income less costs, in euros
-    std::string netEuros;            // Label8
-    std::string netMillions;         // Label10: truncated, not rounded, to hundredths
+    std::string netEuros;
+    std::string netMillions;         // truncated, not rounded, to hundredths
 };
 WeeklyAccounts ComputeWeeklyAccounts(Game& g);
 
@@ -53,35 +53,61 @@ WeeklyAccounts ComputeWeeklyAccounts(Game& g);
 struct YearlyBudget {
     std::string tab = "Budjetti"; // the organisation screen's first tab
     std::string title = "Vuoden menot ja tulot:";
-    std::vector<AccountsLine> lines; // Label2 / Label3 / Label4, 14 lines
+    std::vector<AccountsLine> lines; // 14 lines
     Currency net;
-    std::string netEuros;    // Label30
-    std::string netMillions; // Label31
+    std::string netEuros;
+    std::string netMillions;
     std::string note =
         "Huom! Korkomenoissa on todellisuudessa vaihtelua mikäli rahaa on lainattu Idän mafialta, "
         "sillä se saattaa ottaa rahat useampaankin kertaan...";
 };
 YearlyBudget BuildYearlyBudget(const World& w);
 
-struct AccountsView {
-    std::string title = "Viikon menot ja tulot:"; // Label1
-    std::string header;                           // Label12: "{principal} - {team}" with two players
-    std::vector<AccountsLine> lines;
-    // The columns as the labels hold them, a line break after every line.
-    std::string captions;                  // Label2
-    std::string euros;                     // Label3
-    std::string euroUnits;                 // Label5
-    std::string millions;                  // Label4
-    std::string millionUnits;              // Label6
-    std::string totalCaption = "Yhteensä"; // Label7
-    std::string totalEuros;                // Label8
-    std::string totalEuroUnit = "€";       // Label9
-    std::string totalMillions;             // Label10
-    std::string totalMillionUnit = "M€";   // Label11
-    std::string okCaption = "OK";          // Command1
+// The contract lines of the yearly budget that a deal fills, in the budget's order.
+enum class BudgetLine {
+    Sponsor,
+    FirstDriver,
+    SecondDriver,
+    FirstTestDriver,
+    SecondTestDriver,
+    Engines,
+    Tyres,
+    Oils,
+    Designer,
+};
+// The line of driver seat 1..4 (first and second driver, the two test drivers).
+BudgetLine DriverSeatLine(int seat);
+
+// A contract on the table: the line it fills, its yearly sum in M€ (the sponsor's money or a
+// price or salary) and its length in seasons, the season under way counted.
+struct Deal {
+    BudgetLine line = BudgetLine::Sponsor;
+    Currency yearly;
+    int seasons = 1;
 };
 
-// Form10. Building the screen books the week: each activation applies the current player's
+// The same budget with `deal` signed in place of whatever its line holds now.
+YearlyBudget BuildYearlyBudget(const World& w, const Deal& deal);
+
+struct AccountsView {
+    std::string title = "Viikon menot ja tulot:";
+    std::string header;                           // "{principal} - {team}" with two players
+    std::vector<AccountsLine> lines;
+    // The columns as the labels hold them, a line break after every line.
+    std::string captions;
+    std::string euros;
+    std::string euroUnits;
+    std::string millions;
+    std::string millionUnits;
+    std::string totalCaption = "Yhteensä";
+    std::string totalEuros;
+    std::string totalEuroUnit = "€";
+    std::string totalMillions;
+    std::string totalMillionUnit = "M€";
+    std::string okCaption = "OK";
+};
+
+// The accounts screen. Building the screen books the week: each activation applies the current player's
 // net to his team's cash exactly once, so the chain activates it once per player per week.
 class AccountsScreen : public Screen {
   public:

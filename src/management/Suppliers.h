@@ -1,5 +1,5 @@
 #pragma once
-// The engine, tyre and oil supplier screens (Form15, Form17, Form18). The three work alike and
+// The engine, tyre and oil supplier screens. The three work alike and
 // differ only in their row of SupplierKinds(): the world's fields of the kind, the acceptance
 // thresholds, the performance figures and the texts. A fourth kind of supplier is one more row.
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "management/DealOutlook.h"
 #include "management/Negotiation.h"
 #include "world/Game.h"
 #include "world/Screen.h"
@@ -20,6 +21,7 @@ inline constexpr int SupplierKindCount = 3;
 // its texts.
 struct SupplierKindInfo {
     ScreenId screen;
+    BudgetLine budgetLine; // what the contract costs in the yearly budget
 
     // The team's contract.
     Table<Text, MaxTeams> World::*teamName;
@@ -78,12 +80,12 @@ struct SupplierView {
     std::string intro;
     std::string changeNote;
     std::string listHeader;
-    std::vector<std::string> rows; // List1, the 15 offers
+    std::vector<std::string> rows; // the 15 offers
     int selected = 1;              // 1..15
     bool listEnabled = true;
 
     std::string bidCaption = "Tarjoamme";
-    std::string bid; // Label8
+    std::string bid;
     std::string bidUnit = "M€ / vuosi.";
     bool stepsEnabled = true; // "<<", "<", ">", ">>"
     std::string negotiateCaption = "Neuvottele";
@@ -98,18 +100,21 @@ struct SupplierView {
     std::string dismissCaption;
     bool dismissEnabled = false;
 
-    bool renewalVisible = false; // Frame3
+    bool renewalVisible = false;
     std::string renewalFrame = "Neuvottele jatkosopimus:";
     std::string renewalBidCaption = "Tarjous:";
-    std::string renewalBid; // Label10
+    std::string renewalBid;
     bool renewalStepsEnabled = false;
     std::string lengthCaption = "Sopimuksen kesto";
     std::string lengthUnit = "vuotta.";
-    int renewalYears = 1; // Slider1, 1..3
+    int renewalYears = 1; // 1..3
     bool renewalSliderEnabled = false;
     bool renewalNegotiateEnabled = false;
-    std::string renewalText; // Label11
+    std::string renewalText;
     bool renewalSignEnabled = false;
+
+    // The deal on the table (a market offer or the renewal) and the yearly budget.
+    DealOutlook outlook;
 
     std::string helpCaption = "?";
     std::string backCaption = "Takaisin";
@@ -123,7 +128,7 @@ class SupplierScreen : public Screen {
     SupplierScreen(Game& g, SupplierKind kind);
 
     ScreenId enter() override;
-    SupplierView view() const { return v_; }
+    SupplierView view() const;
     ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
 
     void select(int k);              // a line of the market list, 1..15
@@ -132,7 +137,7 @@ class SupplierScreen : public Screen {
     void sign();                     // "OK" under "Neuvottelun tulos:"
     void dismiss();                  // "Kenkää ..."
     void renewalStep(BidStep s);     // the renewal bid steps
-    void setRenewalYears(int years); // Slider1
+    void setRenewalYears(int years);
     void renewalNegotiate();         // "Neuvottele" in the renewal frame
     void renewalSign();              // "OK" in the renewal frame
     void help();                     // "?"
@@ -145,6 +150,7 @@ class SupplierScreen : public Screen {
     void showOffer();
     std::string offerLine(int k) const;
     std::string detailsText() const;
+    DealOutlook outlook() const;
     int team() const;
     int player() const;
 
