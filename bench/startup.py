@@ -5,7 +5,8 @@ game against a bare Qt Widgets window of the same size, measured in one run side
     python3 bench/startup.py [build-dir] [rounds] [old-build-dir]
 
 Both programs run alternately under the same platform plugin (offscreen unless
-QT_QPA_PLATFORM says otherwise); the median wall time and the median peak RSS are compared.
+QT_QPA_PLATFORM says otherwise); the median wall time, the median CPU time (user and system,
+steadier than the wall time on a shared machine) and the median peak RSS are compared.
 With an old build too, its game and bare window run in the same rounds, so the two builds'
 ratios meet the same load.
 """
@@ -32,7 +33,7 @@ def run(probe, mode):
     elapsed = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{probe} {mode}: exit status {status}")
-    return elapsed * 1000.0, usage.ru_maxrss / 1024.0
+    return elapsed * 1000.0, usage.ru_maxrss / 1024.0, (usage.ru_utime + usage.ru_stime) * 1000.0
 
 
 builds = [("", build)] + ([("old ", old)] if old else [])
@@ -44,13 +45,15 @@ for _ in range(rounds):
     for name, probe, mode in runs:
         results[name].append(run(probe, mode))
 
-print(f"{'':10} {'aika (ms)':>10} {'muisti (MiB)':>13}")
+print(f"{'':10} {'aika (ms)':>10} {'muisti (MiB)':>13} {'CPU (ms)':>10}")
 med = {}
 for name, _, _ in runs:
     t = statistics.median(r[0] for r in results[name])
     m = statistics.median(r[1] for r in results[name])
-    med[name] = (t, m)
-    print(f"{name:10} {t:10.1f} {m:13.1f}")
+    c = statistics.median(r[2] for r in results[name])
+    med[name] = (t, m, c)
+    print(f"{name:10} {t:10.1f} {m:13.1f} {c:10.1f}")
 for label, _ in builds:
     game, bare = med[label + "game"], med[label + "bare"]
-    print(f"{label + 'suhde':10} {game[0] / bare[0]:10.2f} {game[1] / bare[1]:13.2f}   (tavoite <= 1,10)")
+    print(f"{label + 'suhde':10} {game[0] / bare[0]:10.2f} {game[1] / bare[1]:13.2f} {game[2] / bare[2]:10.2f}"
+          "   (tavoite <= 1,10)")
