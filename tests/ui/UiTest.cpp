@@ -1,6 +1,7 @@
 // The window driven as a player drives it: clicks and keys on the real widgets, with the
 // message boxes answered from a script.
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QtTest>
@@ -517,6 +518,19 @@ private slots:
         f.window.zoomReset->trigger();
         QCOMPARE(f.office()->size(), QSize(560, 473));
         QCOMPARE(QSettings().value("zoom").toDouble(), 1.0);
+
+        // A window that starts at the zoom already stored leaves the settings file alone.
+        QSettings().sync();
+        const QString file = QSettings().fileName();
+        const QDateTime written = QFileInfo(file).lastModified();
+        QVERIFY(written.isValid());
+        QTest::qWait(20);
+        {
+            Fixture again;
+            QCOMPARE(again.window.zoom(), 1.0);
+        }
+        QSettings().sync();
+        QCOMPARE(QFileInfo(file).lastModified(), written);
     }
 
     void closingTheWindowDuringAGameAsksFirst() {
