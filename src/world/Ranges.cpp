@@ -7,37 +7,29 @@ namespace vp {
 
 std::string FinnishNumber(double v) {
     if (!std::isfinite(v)) return v != v ? "(ei luku)" : v < 0 ? "-ääretön" : "ääretön";
-    if (std::fabs(v) >= 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.3g", v);
-        std::string s = buf;
-        for (char& c : s)
-            if (c == '.') c = ',';
-        return s;
-    }
     const bool negative = v < 0;
-    const double scaled = std::nearbyint(std::fabs(v) * 10000);
-    const long long whole = static_cast<long long>(scaled / 10000);
-    long long fraction = static_cast<long long>(scaled) % 10000;
-    std::string digits = std::to_string(whole);
-    // Groups of three with a space only from five digits on, as Finnish print does.
-    std::string grouped;
-    if (digits.size() > 4) {
-        for (std::size_t i = 0; i < digits.size(); ++i) {
-            if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ' ';
-            grouped += digits[i];
-        }
+    std::string digits, fraction;
+    if (std::fabs(v) >= 1e14) {
+        // Beyond a file's money: the whole part is all that matters.
+        char buf[400];
+        std::snprintf(buf, sizeof buf, "%.0f", std::fabs(v));
+        digits = buf;
     } else {
-        grouped = digits;
+        const long long scaled = static_cast<long long>(std::nearbyint(std::fabs(v) * 10000));
+        digits = std::to_string(scaled / 10000);
+        if (scaled % 10000 != 0) {
+            fraction = std::to_string(scaled % 10000);
+            fraction.insert(0, 4 - fraction.size(), '0');
+            while (fraction.back() == '0') fraction.pop_back();
+        }
     }
-    std::string text = (negative && (whole != 0 || fraction != 0) ? "-" : "") + grouped;
-    if (fraction != 0) {
-        std::string f = std::to_string(fraction);
-        f.insert(0, 4 - f.size(), '0');
-        while (!f.empty() && f.back() == '0') f.pop_back();
-        text += "," + f;
+    // Groups of three with a space only from five digits on, as Finnish print does.
+    std::string text = negative && (digits != "0" || !fraction.empty()) ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (digits.size() > 4 && i > 0 && (digits.size() - i) % 3 == 0) text += ' ';
+        text += digits[i];
     }
-    return text;
+    return fraction.empty() ? text : text + "," + fraction;
 }
 
 void RangeReport::check(const std::string& owner, const ValueRange& r, double v, const std::string& name) {

@@ -157,9 +157,10 @@ inline constexpr ValueRange CandidateYears{0, 5, "sopimuksen kesto", true};
 // Offered levels are 10..19 and reliabilities 15..19.
 inline constexpr ValueRange OfferLevel{0, 19, "taso", true};
 inline constexpr ValueRange OfferReliability{0, 19, "luotettavuus", true};
-// Candidates are 25..39 when drawn and a year older at the change of season.
-inline constexpr ValueRange CandidateAge{0, 40, "ikä", true};
-inline constexpr ValueRange CandidateSkill{0, 19, "taito", true};
+// Candidates are drawn 25..39 years old with skills 10..19, but a dismissed chief designer joins
+// them as he is: his skills and age are a team designer's.
+inline constexpr ValueRange CandidateAge{0, OldestAge, "ikä", true};
+inline constexpr ValueRange CandidateSkill{0, 22, "taito", true};
 
 } // namespace ranges
 
