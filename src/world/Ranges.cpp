@@ -32,13 +32,16 @@ std::string FinnishNumber(double v) {
     return fraction.empty() ? text : text + "," + fraction;
 }
 
-void RangeReport::check(const std::string& owner, const ValueRange& r, double v, const std::string& name) {
-    const std::string what = (owner.empty() ? "" : owner + " ") + (name.empty() ? std::string(r.name) : name);
+bool RangeReport::fails(const ValueRange& r, double v) {
+    return !(v >= r.lo && v <= r.hi) || (r.whole && v != std::floor(v));
+}
+
+void RangeReport::check(const std::string& owner, const ValueRange& r, double v, std::string_view name) {
+    if (!fails(r, v)) return; // the common case: nothing to write
+    const std::string what = (owner.empty() ? "" : owner + " ") + std::string(name.empty() ? std::string_view(r.name) : name);
     const std::string allowed = FinnishNumber(r.lo) + (r.lo < 0 ? " – " : "–") + FinnishNumber(r.hi);
-    if (!(v >= r.lo && v <= r.hi))
-        add(what + " " + FinnishNumber(v) + " (sallittu " + allowed + ")");
-    else if (r.whole && v != std::floor(v))
-        add(what + " " + FinnishNumber(v) + " (sallittu kokonaisluku " + allowed + ")");
+    const bool outside = !(v >= r.lo && v <= r.hi);
+    add(what + " " + FinnishNumber(v) + (outside ? " (sallittu " : " (sallittu kokonaisluku ") + allowed + ")");
 }
 
 void RangeReport::add(std::string line) { lines_.push_back(std::move(line)); }
@@ -76,7 +79,7 @@ void CheckTeam(const World& w, int t, bool atWeekEnd, RangeReport& r) {
     r.check(team, R::SeasonCount, w.TeamSeasonPoles[t], "kauden paalut");
     r.check(team, R::SeasonCount, w.TeamSeasonWins[t], "kauden voitot");
     for (int k = 1; k <= RaceCount; ++k)
-        r.check(team, R::TeamRacePoints, w.TeamRacePoints(k, t), Nth("kilpailun", k) + " pisteet");
+        r.checkNamed(team, R::TeamRacePoints, w.TeamRacePoints(k, t), [&] { return Nth("kilpailun", k) + " pisteet"; });
 
     r.check(team, R::SupplierContract, w.TeamEngineContract[t], "moottorisopimuksen kesto");
     r.check(team, R::SupplierContract, w.TeamTyreContract[t], "rengassopimuksen kesto");
@@ -133,7 +136,7 @@ void CheckPerson(const World& w, int p, RangeReport& r) {
     r.check(slot, R::PersonContract, w.PersonContract[p]);
     r.check(slot, R::Salary, w.PersonSalary[p].toDouble());
     for (int n = 1; n <= MaxPlayers; ++n)
-        r.check(slot, R::Salary, w.PersonAskingSalary(n, p).toDouble(), Nth("palkkapyyntö pelaajalle", n));
+        r.checkNamed(slot, R::Salary, w.PersonAskingSalary(n, p).toDouble(), [&] { return Nth("palkkapyyntö pelaajalle", n); });
     r.check(slot, R::PersonPointsTotal, w.PersonPointsTotal[p]);
     r.check(slot, R::TeamCounter, w.PersonPolesTotal[p], "paalut kaikilta kausilta");
     r.check(slot, R::TeamCounter, w.PersonWinsTotal[p], "voitot kaikilta kausilta");
@@ -146,7 +149,7 @@ void CheckPerson(const World& w, int p, RangeReport& r) {
     r.check(slot, R::SeasonCount, w.PersonSeasonFastestLaps[p], "kauden nopeimmat kierrokset");
     r.check(slot, R::SeasonCount, w.PersonSeasonRaces[p], "kauden kilpailut");
     for (int k = 1; k <= RaceCount; ++k)
-        r.check(slot, R::PersonRaceResult, w.PersonRaceResult(k, p), Nth("kilpailun", k) + " pisteet");
+        r.checkNamed(slot, R::PersonRaceResult, w.PersonRaceResult(k, p), [&] { return Nth("kilpailun", k) + " pisteet"; });
     for (int k = 1; k <= 5; ++k) r.check(slot, R::Skill, w.PersonSkill(k, p), DriverSkillNames[k]);
     if (!w.PersonName[p].empty()) r.check(slot, R::Age, w.PersonAge[p]);
     r.check(slot, R::Condition, w.PersonCondition[p]);

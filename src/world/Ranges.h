@@ -9,6 +9,7 @@
 // "tallin 7 moottorin taso 22 (sallittu 0–40)".
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/Limits.h"
@@ -171,11 +172,18 @@ std::string FinnishNumber(double v);
 class RangeReport {
 public:
     // "{owner} {name} {value} (sallittu lo–hi)"; name defaults to the range's own.
-    void check(const std::string& owner, const ValueRange& r, double v, const std::string& name = {});
+    void check(const std::string& owner, const ValueRange& r, double v, std::string_view name = {});
+    // The same with a name made of parts, made only for a value that fails (the checks run
+    // every week over every table).
+    template <class MakeName>
+    void checkNamed(const std::string& owner, const ValueRange& r, double v, const MakeName& name) {
+        if (fails(r, v)) check(owner, r, v, name());
+    }
     void add(std::string line);
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:
+    static bool fails(const ValueRange& r, double v);
     std::vector<std::string> lines_;
 };
 
