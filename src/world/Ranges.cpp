@@ -32,12 +32,7 @@ std::string FinnishNumber(double v) {
     return fraction.empty() ? text : text + "," + fraction;
 }
 
-bool RangeReport::fails(const ValueRange& r, double v) {
-    return !(v >= r.lo && v <= r.hi) || (r.whole && v != std::floor(v));
-}
-
-void RangeReport::check(const std::string& owner, const ValueRange& r, double v, std::string_view name) {
-    if (!fails(r, v)) return; // the common case: nothing to write
+void RangeReport::report(const std::string& owner, const ValueRange& r, double v, std::string_view name) {
     const std::string what = (owner.empty() ? "" : owner + " ") + std::string(name.empty() ? std::string_view(r.name) : name);
     const std::string allowed = FinnishNumber(r.lo) + (r.lo < 0 ? " – " : "–") + FinnishNumber(r.hi);
     const bool outside = !(v >= r.lo && v <= r.hi);

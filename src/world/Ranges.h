@@ -8,6 +8,7 @@
 // A value out of its range is told to the player in Finnish, by its owner and its name:
 // "tallin 7 moottorin taso 22 (sallittu 0–40)".
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,18 +173,23 @@ std::string FinnishNumber(double v);
 class RangeReport {
 public:
     // "{owner} {name} {value} (sallittu lo–hi)"; name defaults to the range's own.
-    void check(const std::string& owner, const ValueRange& r, double v, std::string_view name = {});
+    void check(const std::string& owner, const ValueRange& r, double v, std::string_view name = {}) {
+        if (fails(r, v)) report(owner, r, v, name);
+    }
     // The same with a name made of parts, made only for a value that fails (the checks run
     // every week over every table).
     template <class MakeName>
     void checkNamed(const std::string& owner, const ValueRange& r, double v, const MakeName& name) {
-        if (fails(r, v)) check(owner, r, v, name());
+        if (fails(r, v)) report(owner, r, v, name());
     }
     void add(std::string line);
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:
-    static bool fails(const ValueRange& r, double v);
+    static bool fails(const ValueRange& r, double v) {
+        return !(v >= r.lo && v <= r.hi) || (r.whole && v != std::floor(v));
+    }
+    void report(const std::string& owner, const ValueRange& r, double v, std::string_view name);
     std::vector<std::string> lines_;
 };
 
