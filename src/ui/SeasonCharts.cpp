@@ -25,6 +25,9 @@ QChartView* makeView(QWidget* parent) {
     auto* view = new QChartView(parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(200, 150);
+    // A picture, not a control: the keyboard passes it by (the same points are in the
+    // standings' tables).
+    view->setFocusPolicy(Qt::NoFocus);
     return view;
 }
 

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/Accessibility.h"
+
 namespace vp::ui {
 
 namespace {
@@ -331,7 +333,7 @@ FactoryWidget::FactoryWidget(Shell& shell, std::function<void()> changed, QWidge
     progress = plainLabel("", designFrame);
     drow->addWidget(progress, 1);
     noDesigner = plainLabel(v.noDesigner, designFrame);
-    noDesigner->setStyleSheet("color: red;");
+    MarkWarning(noDesigner);
     drow->addWidget(noDesigner);
     dl->addLayout(drow);
     layout->addWidget(designFrame);
