@@ -106,7 +106,9 @@ public:
             order.push_back(scroll);
             if (scroll->widget()) container(scroll->widget());
         } else if (isControl(w)) {
-            if (tie && caption) {
+            // A button with a caption of its own is named by it, not by the text before it.
+            const auto* button = qobject_cast<QAbstractButton*>(w);
+            if (tie && caption && !(button && !button->text().trimmed().isEmpty())) {
                 w->setProperty(CaptionProperty, QVariant::fromValue<QObject*>(caption));
                 // The buddy is what a screen reader on Linux labels a list or a text box by.
                 if (!caption->buddy() && caption->parentWidget() == w->parentWidget()) caption->setBuddy(w);
