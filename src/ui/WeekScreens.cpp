@@ -371,6 +371,7 @@ AccountsWidget::AccountsWidget(Shell& shell, std::function<void()> changed, QWid
     table = new QTableWidget(this);
     setupTable(table, {"", "€", "", "M€", ""});
     NameColumns(table, {"Erä", "Euroa", "Yksikkö", "Miljoonaa euroa", "Yksikkö"});
+    table->setAccessibleName("Tilit");
     table->horizontalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
