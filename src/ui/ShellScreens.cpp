@@ -9,7 +9,7 @@
 
 namespace vp::ui {
 
-// ---- Form1 ----------------------------------------------------------------------------------
+// ---- Title ----------------------------------------------------------------------------------
 
 TitleWidget::TitleWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -92,7 +92,7 @@ void TitleWidget::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(0, 140, r.width(), 30), Qt::AlignHCenter, "Formula 1 -tallipäällikköpeli");
 }
 
-// ---- Form3 ----------------------------------------------------------------------------------
+// ---- Intro ----------------------------------------------------------------------------------
 
 const char* const IntroWidget::Story[3] = {
     "Oli synkkä marraskuun ilta. Olit juuri myynyt ohjelmistoyrityksesi ja istuit kahvilan nurkkapöydässä "
@@ -133,7 +133,7 @@ IntroWidget::IntroWidget(Shell& shell, std::function<void()> changed, QWidget* p
     connect(esc, &QShortcut::activated, ok, &QPushButton::click);
 }
 
-// ---- Form2 ----------------------------------------------------------------------------------
+// ---- About box ------------------------------------------------------------------------------
 
 AboutDialog::AboutDialog(Shell& shell, std::function<void()> changed, QWidget* parent)
     : DialogWidget(shell, std::move(changed), parent) {
