@@ -272,7 +272,7 @@ private slots:
                             ScreenId::Tyres, ScreenId::Oils, ScreenId::Sponsors, ScreenId::Designer, ScreenId::Factory,
                             ScreenId::Development, ScreenId::Bank, ScreenId::PoolCoupon}) {
             shell.enter(id);
-            check(id, FindScreenRow(id)->form);
+            check(id, FindScreenRow(id)->name);
             if (id == ScreenId::Organisation)
                 for (int tab = 1; tab < 3; ++tab) {
                     shell.model<OrganisationScreen>(ScreenId::Organisation).selectTab(tab);
@@ -295,7 +295,7 @@ private slots:
         shell.endTurn();
         for (int guard = 0; guard < 60 && shell.screen() != ScreenId::Office; ++guard) {
             const ScreenId id = shell.screen();
-            check(id, QString("race week: ") + FindScreenRow(id)->form);
+            check(id, QString("race week: ") + FindScreenRow(id)->name);
             if (id == ScreenId::Evening) {
                 auto& evening = shell.model<EveningScreen>(ScreenId::Evening);
                 if (evening.questionPending()) evening.yes();
@@ -322,11 +322,11 @@ private slots:
         }
         for (ScreenId id : {ScreenId::SeasonPreview, ScreenId::CalendarBroadcast, ScreenId::SeasonEnd, ScreenId::NewYear}) {
             shell.enter(id);
-            check(id, FindScreenRow(id)->form);
+            check(id, FindScreenRow(id)->name);
         }
 
         for (const auto& row : WidgetRows())
-            if (!seen.count(row.id)) faults << QString("not walked: ") + FindScreenRow(row.id)->form;
+            if (!seen.count(row.id)) faults << QString("not walked: ") + FindScreenRow(row.id)->name;
         if (dark) QApplication::setPalette(before);
         faults.removeDuplicates();
         for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
