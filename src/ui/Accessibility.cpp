@@ -129,6 +129,11 @@ public:
             QLayoutItem* item = l->itemAt(i);
             if (QWidget* w = item->widget()) {
                 if (isCaption(w)) caption = static_cast<QLabel*>(w);
+                // A short wrapped line right before a control captions it as well.
+                QWidget* before = i > 0 ? l->itemAt(i - 1)->widget() : nullptr;
+                if (auto* l = qobject_cast<QLabel*>(before); l && isControl(w) && !l->text().isEmpty() &&
+                                                             labelText(l).size() <= 40)
+                    caption = l;
                 widget(w, caption);
             } else if (QLayout* sub = item->layout()) {
                 layout(sub, caption);
@@ -155,7 +160,7 @@ public:
                 if (c.row == at.row && c.column < at.column && c.item->widget() && isCaption(c.item->widget()))
                     return static_cast<QLabel*>(c.item->widget());
             for (const Cell& c : cells)
-                if (c.row == at.row - 1 && c.column == at.column && c.item->widget() && isCaption(c.item->widget()))
+                if (c.row == at.row - 1 && c.column == at.column && qobject_cast<QLabel*>(c.item->widget()))
                     return static_cast<QLabel*>(c.item->widget());
             return inherited;
         };

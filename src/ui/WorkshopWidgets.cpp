@@ -149,6 +149,7 @@ OrganisationWidget::OrganisationWidget(Shell& shell, std::function<void()> chang
     wageSlider->setTickPosition(QSlider::TicksBelow);
     wageSlider->setSingleStep(v.wageTick);
     wageSlider->setPageStep(v.wageTick);
+    wageSlider->setAccessibleName(q(v.wageCaption)); // its caption stands in the grid above
     sl->addWidget(wageSlider);
     auto* hireFrame = new QGroupBox(q(v.hireFrame), staff);
     auto* hl = new QHBoxLayout(hireFrame);
