@@ -398,6 +398,29 @@ TEST(FileIo, PlantedLinksAreNotWrittenThroughAndLeftoversAreRemoved) {
     const SlotStatus s = ProbeSlot(t.game.saveDir, 1);
     EXPECT_TRUE(s.inUse && !s.damaged) << s.problem;
     EXPECT_FALSE(std::filesystem::exists(slot / "stat2000.444.abc.tmp"));
+
+    // The commit mark: a link at its name is replaced, and what it points to is never made.
+    const auto absent = dir / "ei-ole.txt";
+    std::filesystem::create_symlink(absent, slot / "tallennus.valmis.linkki");
+    SaveFileOps ops;
+    ops.createMark(slot / "tallennus.valmis.linkki", "uusi info.444\n");
+    EXPECT_FALSE(std::filesystem::exists(absent));
+    EXPECT_FALSE(std::filesystem::is_symlink(slot / "tallennus.valmis.linkki"));
+    EXPECT_EQ(test::ReadBytes(slot / "tallennus.valmis.linkki"), "uusi info.444\n");
+    std::filesystem::remove(slot / "tallennus.valmis.linkki");
+
+    // A game moving in with its season files, links planted at the mark's and a staged file's
+    // names: neither link is followed.
+    test::WriteBytes(slot / "stat2000.444", "oma");
+    std::filesystem::create_directories(SlotFolder(t.game.saveDir, 2));
+    std::filesystem::create_symlink(absent, SlotFolder(t.game.saveDir, 2) / "tallennus.valmis");
+    std::filesystem::create_symlink(victim, SlotFolder(t.game.saveDir, 2) / "stat2000.444.new");
+    SaveGameAs(t.game, 2);
+    EXPECT_FALSE(std::filesystem::exists(absent));
+    EXPECT_EQ(test::ReadBytes(victim), "koskematon");
+    EXPECT_EQ(test::ReadBytes(SlotFolder(t.game.saveDir, 2) / "stat2000.444"), "oma");
+    EXPECT_FALSE(std::filesystem::is_symlink(SlotFolder(t.game.saveDir, 2) / "stat2000.444"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(SlotFolder(t.game.saveDir, 2) / "tallennus.valmis")));
 }
 
 TEST(SavedGame, AnUnreadableSlotFolderIsNotShownAsEmpty) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "files/Cp1252.h"
 #include "files/FileIo.h"
 #include "files/SavedGame.h"
@@ -34,6 +36,44 @@ void Scribble(World& w) {
     w.RaceReportsOn = true;
     w.CommentatorPair = 3;
     w.TrackRecordTime[30] = 83.456;
+}
+
+// Ops that stop (as a crash would: no clean-up) at a chosen step; a write stopped half-way
+// leaves half a file behind.
+struct Crash {};
+struct CrashingOps : SaveFileOps {
+    int stepsLeft;
+    explicit CrashingOps(int n) : stepsLeft(n) {}
+    void tick() {
+        if (stepsLeft-- == 0) throw Crash{};
+    }
+    void createFolder(const std::filesystem::path& d) override { tick(), SaveFileOps::createFolder(d); }
+    void writeFile(const std::filesystem::path& f, const std::string& b) override {
+        if (stepsLeft == 0) {
+            test::WriteBytes(f, b.substr(0, b.size() / 2));
+            throw Crash{};
+        }
+        tick(), SaveFileOps::writeFile(f, b);
+    }
+    void rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
+        tick(), SaveFileOps::rename(a, b);
+    }
+    void remove(const std::filesystem::path& f) override { tick(), SaveFileOps::remove(f); }
+    void copyFile(const std::filesystem::path& a, const std::filesystem::path& b) override {
+        tick(), SaveFileOps::copyFile(a, b);
+    }
+    void createMark(const std::filesystem::path& f, const std::string& journal) override {
+        tick(), SaveFileOps::createMark(f, journal);
+    }
+    void syncFolder(const std::filesystem::path& d) override { tick(), SaveFileOps::syncFolder(d); }
+};
+
+// Every file of a slot folder with its bytes.
+std::map<std::string, std::string> FolderFiles(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        files[e.path().filename().string()] = test::ReadBytes(e.path());
+    return files;
 }
 
 } // namespace
@@ -169,31 +209,6 @@ TEST(SavedGame, OutOfRangeIndicesAreRefused) {
 }
 
 TEST(SavedGame, ASaveCutShortAtAnyStepLeavesTheOldOrTheNewGame) {
-    // Ops that stop (as a crash would: no clean-up) at a chosen step; a write stopped half-way
-    // leaves half a file behind.
-    struct Crash {};
-    struct CrashingOps : SaveFileOps {
-        int stepsLeft;
-        explicit CrashingOps(int n) : stepsLeft(n) {}
-        void tick() {
-            if (stepsLeft-- == 0) throw Crash{};
-        }
-        void createFolder(const std::filesystem::path& d) override { tick(), SaveFileOps::createFolder(d); }
-        void writeFile(const std::filesystem::path& f, const std::string& b) override {
-            if (stepsLeft == 0) {
-                test::WriteBytes(f, b.substr(0, b.size() / 2));
-                throw Crash{};
-            }
-            tick(), SaveFileOps::writeFile(f, b);
-        }
-        void rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
-            tick(), SaveFileOps::rename(a, b);
-        }
-        void remove(const std::filesystem::path& f) override { tick(), SaveFileOps::remove(f); }
-        void createMark(const std::filesystem::path& f) override { tick(), SaveFileOps::createMark(f); }
-        void syncFolder(const std::filesystem::path& d) override { tick(), SaveFileOps::syncFolder(d); }
-    };
-
     TestGame t;
     test::StartNewGame(t.game, 2000, {1});
     SaveGameAs(t.game, 5);
@@ -243,6 +258,52 @@ TEST(SavedGame, AGameMovingSlotsTakesItsSeasonFilesAndDropsAnother) {
     EXPECT_EQ(test::ReadBytes(SlotFolder(t.game.saveDir, 2) / "stad2000.444"), "oma");
     EXPECT_FALSE(std::filesystem::exists(SlotFolder(t.game.saveDir, 2) / "stat1985.444"));
     EXPECT_EQ(t.w().SaveSlot, 2);
+}
+
+// A game moving into a slot that holds another game: whatever step the save is cut short at,
+// the next look finds the other game with its own season files or this game with its own,
+// never one game beside the other's files.
+TEST(SavedGame, AMoveCutShortAtAnyStepLeavesOneWholeGameInTheSlot) {
+    TestGame t;
+    test::StartNewGame(t.game, 2000, {1});
+    SaveGameAs(t.game, 1);
+    test::WriteBytes(SlotFolder(t.game.saveDir, 1) / "stat2000.444", "oma");
+    test::WriteBytes(SlotFolder(t.game.saveDir, 1) / "stad2000.444", "oma");
+    TestGame other;
+    other.game.saveDir = t.game.saveDir;
+    test::StartNewGame(other.game, 1992, {2});
+    SaveGameAs(other.game, 2);
+    test::WriteBytes(SlotFolder(t.game.saveDir, 2) / "stat1992.444", "vieras");
+    test::WriteBytes(SlotFolder(t.game.saveDir, 2) / "stad2000.444", "vieras"); // a name both games have
+    const auto oldSlot = FolderFiles(SlotFolder(t.game.saveDir, 2));
+    const std::map<std::string, std::string> newSlot = {{"info.444", EncodeCp1252(WriteSlotInfo(t.w()))},
+                                                        {"savedata.444", EncodeCp1252(WriteSaveData(t.w()))},
+                                                        {"stat2000.444", "oma"},
+                                                        {"stad2000.444", "oma"}};
+    const auto saves = t.game.saveDir;
+    bool completed = false;
+    int steps = 0;
+    for (; !completed && steps < 80; ++steps) {
+        test::TempDir copy;
+        std::filesystem::copy(saves, copy.path(), std::filesystem::copy_options::recursive);
+        t.game.saveDir = copy.path();
+        t.w().SaveSlot = 1;
+        CrashingOps ops(steps);
+        try {
+            completed = SaveGameAs(t.game, 2, ops);
+        } catch (const Crash&) {
+        }
+        const SlotStatus status = ProbeSlot(copy.path(), 2); // the next look repairs the slot
+        EXPECT_TRUE(status.inUse && !status.damaged) << "step " << steps << ": " << status.problem;
+        const auto now = FolderFiles(SlotFolder(copy.path(), 2));
+        EXPECT_TRUE(now == oldSlot || now == newSlot) << "step " << steps << ": " << now.size() << " files";
+        if (completed) {
+            EXPECT_EQ(now, newSlot);
+        }
+    }
+    t.game.saveDir = saves;
+    EXPECT_TRUE(completed);
+    EXPECT_GE(steps, 10);
 }
 
 TEST(SaveScreen, FirstSaveCannotBeCancelledAndOverwritingAsksOnce) {
