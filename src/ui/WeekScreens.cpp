@@ -124,7 +124,7 @@ void ResultsTable::fitColumns() {
     h->resizeSection(Nationality, std::max(h->minimumSectionSize(), natural - over));
 }
 
-// ---- Form8 ------------------------------------------------------------------------------------
+// ---- Race results -----------------------------------------------------------------------------
 
 RaceResultsWidget::RaceResultsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -160,7 +160,7 @@ void RaceResultsWidget::render() {
     ok->setText(q(v.okCaption));
 }
 
-// ---- Form14 -----------------------------------------------------------------------------------
+// ---- Press conference -------------------------------------------------------------------------
 
 PressWidget::PressWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -203,7 +203,7 @@ void PressWidget::render() {
     ok->setText(q(v.okCaption));
 }
 
-// ---- Form36 -----------------------------------------------------------------------------------
+// ---- Commentary -------------------------------------------------------------------------------
 
 CommentaryWidget::CommentaryWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -231,7 +231,7 @@ void CommentaryWidget::render() {
     ok->setText(q(v.okCaption));
 }
 
-// ---- Form9 ------------------------------------------------------------------------------------
+// ---- Test week --------------------------------------------------------------------------------
 
 TestWeekWidget::TestWeekWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -277,7 +277,7 @@ void TestWeekWidget::render() {
     tune->setText(q(v.tuneCaption));
 }
 
-// ---- Form24 -----------------------------------------------------------------------------------
+// ---- Tuning -----------------------------------------------------------------------------------
 
 TuningWidget::TuningWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -352,7 +352,7 @@ void TuningWidget::render() {
     rendering_ = false;
 }
 
-// ---- Form10 -----------------------------------------------------------------------------------
+// ---- Accounts ---------------------------------------------------------------------------------
 
 AccountsWidget::AccountsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -398,7 +398,7 @@ void AccountsWidget::render() {
     ok->setText(q(v.okCaption));
 }
 
-// ---- Form34 -----------------------------------------------------------------------------------
+// ---- Pool coupon ------------------------------------------------------------------------------
 
 PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -510,7 +510,7 @@ void PoolCouponWidget::render() {
     rendering_ = false;
 }
 
-// ---- Form35 -----------------------------------------------------------------------------------
+// ---- Pool results -----------------------------------------------------------------------------
 
 PoolResultsWidget::PoolResultsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
