@@ -14,11 +14,6 @@ using test::TestGame;
 
 namespace {
 
-std::string SlotBytes(const std::filesystem::path& saveDir, int k) {
-    const auto dir = SlotFolder(saveDir, k);
-    return test::ReadBytes(dir / "info.444") + "|" + test::ReadBytes(dir / "savedata.444");
-}
-
 // Puts some of every kind of value into places a new game leaves at their defaults.
 void Scribble(World& w) {
     w.TeamTrucks[2] = 3;
@@ -89,14 +84,14 @@ TEST(SavedGame, SaveLoadSaveGivesTheSameBytes) {
         test::StartNewGame(t.game, c.year, c.teams);
         Scribble(t.w());
         SaveGameAs(t.game, 3);
-        const std::string first = SlotBytes(t.game.saveDir, 3);
+        const std::string first = test::SlotBytes(t.game.saveDir, 3);
 
         TestGame other;
         other.game.saveDir = t.game.saveDir;
         LoadGame(other.game, 3);
         EXPECT_EQ(other.w().SaveSlot, 3);
         SaveGame(other.game);
-        EXPECT_EQ(SlotBytes(t.game.saveDir, 3), first) << c.year;
+        EXPECT_EQ(test::SlotBytes(t.game.saveDir, 3), first) << c.year;
         EXPECT_EQ(other.w().PlayerCount, static_cast<int>(c.teams.size()));
         EXPECT_EQ(other.w().TeamMoney[3], Currency::fromRaw(-123456789));
         EXPECT_EQ(other.w().TopDriverAverageName[20], "Ö. Äyräväinen");
@@ -212,7 +207,7 @@ TEST(SavedGame, ASaveCutShortAtAnyStepLeavesTheOldOrTheNewGame) {
     TestGame t;
     test::StartNewGame(t.game, 2000, {1});
     SaveGameAs(t.game, 5);
-    const std::string oldGame = SlotBytes(t.game.saveDir, 5);
+    const std::string oldGame = test::SlotBytes(t.game.saveDir, 5);
     t.w().Week = 9;
     t.w().TeamMoney[1] = Currency(1);
     const std::string newText = EncodeCp1252(WriteSlotInfo(t.w())) + "|" + EncodeCp1252(WriteSaveData(t.w()));
@@ -231,7 +226,7 @@ TEST(SavedGame, ASaveCutShortAtAnyStepLeavesTheOldOrTheNewGame) {
         // The next look at the slot repairs it.
         const SlotStatus status = ProbeSlot(copy.path(), 5);
         EXPECT_TRUE(status.inUse && !status.damaged) << "step " << steps << ": " << status.problem;
-        const std::string now = SlotBytes(copy.path(), 5);
+        const std::string now = test::SlotBytes(copy.path(), 5);
         EXPECT_TRUE(now == oldGame || now == newText) << "step " << steps;
         if (completed) {
             EXPECT_EQ(now, newText);
@@ -244,19 +239,12 @@ TEST(SavedGame, ASaveCutShortAtAnyStepLeavesTheOldOrTheNewGame) {
 }
 
 TEST(SavedGame, AGameMovingSlotsTakesItsSeasonFilesAndDropsAnother) {
-    TestGame t;
-    test::StartNewGame(t.game, 2000, {1});
-    SaveGameAs(t.game, 1);
-    test::WriteBytes(SlotFolder(t.game.saveDir, 1) / "stat2000.444", "oma");
-    test::WriteBytes(SlotFolder(t.game.saveDir, 1) / "stad2000.444", "oma");
-    // Slot 2 holds another game with its own season files.
-    std::filesystem::create_directories(SlotFolder(t.game.saveDir, 2));
-    test::WriteBytes(SlotFolder(t.game.saveDir, 2) / "stat1985.444", "vieras");
-    t.dialogs.answer(true);
+    TestGame t, other;
+    test::SaveTwoGames(t, other); // slot 2 holds another game with its own season files
     SaveGameAs(t.game, 2);
     EXPECT_EQ(test::ReadBytes(SlotFolder(t.game.saveDir, 2) / "stat2000.444"), "oma");
     EXPECT_EQ(test::ReadBytes(SlotFolder(t.game.saveDir, 2) / "stad2000.444"), "oma");
-    EXPECT_FALSE(std::filesystem::exists(SlotFolder(t.game.saveDir, 2) / "stat1985.444"));
+    EXPECT_FALSE(std::filesystem::exists(SlotFolder(t.game.saveDir, 2) / "stat1992.444"));
     EXPECT_EQ(t.w().SaveSlot, 2);
 }
 
@@ -264,16 +252,8 @@ TEST(SavedGame, AGameMovingSlotsTakesItsSeasonFilesAndDropsAnother) {
 // the next look finds the other game with its own season files or this game with its own,
 // never one game beside the other's files.
 TEST(SavedGame, AMoveCutShortAtAnyStepLeavesOneWholeGameInTheSlot) {
-    TestGame t;
-    test::StartNewGame(t.game, 2000, {1});
-    SaveGameAs(t.game, 1);
-    test::WriteBytes(SlotFolder(t.game.saveDir, 1) / "stat2000.444", "oma");
-    test::WriteBytes(SlotFolder(t.game.saveDir, 1) / "stad2000.444", "oma");
-    TestGame other;
-    other.game.saveDir = t.game.saveDir;
-    test::StartNewGame(other.game, 1992, {2});
-    SaveGameAs(other.game, 2);
-    test::WriteBytes(SlotFolder(t.game.saveDir, 2) / "stat1992.444", "vieras");
+    TestGame t, other;
+    test::SaveTwoGames(t, other);
     test::WriteBytes(SlotFolder(t.game.saveDir, 2) / "stad2000.444", "vieras"); // a name both games have
     const auto oldSlot = FolderFiles(SlotFolder(t.game.saveDir, 2));
     const std::map<std::string, std::string> newSlot = {{"info.444", EncodeCp1252(WriteSlotInfo(t.w()))},

@@ -21,11 +21,6 @@ using test::TestGame;
 
 namespace {
 
-std::string SlotBytes(const std::filesystem::path& saveDir, int k) {
-    const auto dir = SlotFolder(saveDir, k);
-    return test::ReadBytes(dir / "info.444") + "|" + test::ReadBytes(dir / "savedata.444");
-}
-
 std::string Encoded(const World& w) { return EncodeCp1252(WriteSlotInfo(w)) + "|" + EncodeCp1252(WriteSaveData(w)); }
 
 // A copy of the game that does not wait long for a slot.
@@ -39,7 +34,7 @@ TEST(SlotSharing, ASecondWriterWaitsForTheSlotOrIsToldItIsInUse) {
     TestGame t;
     test::StartNewGame(t.game, 2000, {1});
     SaveGameAs(t.game, 5);
-    const std::string before = SlotBytes(t.game.saveDir, 5);
+    const std::string before = test::SlotBytes(t.game.saveDir, 5);
     t.w().Week = 9;
     {
         const SlotLock other(t.game.saveDir, 5); // another copy is writing the slot
@@ -51,7 +46,7 @@ TEST(SlotSharing, ASecondWriterWaitsForTheSlotOrIsToldItIsInUse) {
             EXPECT_STREQ(e.what(), "Tallennuspaikka 5 on toisen samaan aikaan käynnissä olevan Vauhtipomon käytössä. "
                                    "Yritä hetken kuluttua uudelleen.");
         }
-        EXPECT_EQ(SlotBytes(t.game.saveDir, 5), before);
+        EXPECT_EQ(test::SlotBytes(t.game.saveDir, 5), before);
     }
     // The other copy lets go while this one waits: the save goes through.
     auto other = std::make_unique<SlotLock>(t.game.saveDir, 5);
@@ -103,7 +98,7 @@ TEST(SlotSharing, CopiesSavingOneSlotAtOnceNeverFailHalfWay) {
     }
     for (auto& th : threads) th.join();
     EXPECT_TRUE(failures.empty()) << failures.front();
-    const std::string now = SlotBytes(first.game.saveDir, 2);
+    const std::string now = test::SlotBytes(first.game.saveDir, 2);
     bool someCopys = false;
     for (const auto& c : copies) someCopys = someCopys || now == Encoded(c->w());
     EXPECT_TRUE(someCopys) << "the slot holds no copy's last save";
