@@ -856,15 +856,16 @@ bool SaveInto(Game& g, int k, SaveFileOps& ops, const WorldCheck& rules) {
     ops.createFolder(dir);
     std::uint64_t accepted = 0; // another copy's save the player has chosen to overwrite
     for (;;) {
-        std::uint64_t found = 0;
+        std::uint64_t otherSave = 0; // another copy's save found in the slot, to be asked about
         std::vector<std::string> failed;
         {
             const SlotLock lock(g.saveDir, k, ops.lockPatience());
             RecoverSlot(dir, ops);
             RemoveLeftovers(dir, ops);
-            found = CurrentDigest(dir);
-            const bool writtenElsewhere = g.slotSeen.slot == k && found != 0 && found != g.slotSeen.digest;
-            if (!writtenElsewhere || found == accepted) {
+            const std::uint64_t found = CurrentDigest(dir);
+            if (g.slotSeen.slot == k && found != 0 && found != g.slotSeen.digest && found != accepted) {
+                otherSave = found;
+            } else {
                 SlotChange change;
                 if (moving) {
                     const bool fromSlot = old >= 1 && old <= SaveSlots;
@@ -874,10 +875,9 @@ bool SaveInto(Game& g, int k, SaveFileOps& ops, const WorldCheck& rules) {
                 g.slotSeen = {k, Digest(bytes)};
                 w.SaveSlot = static_cast<i16>(k);
                 w.GameStarted = false; // the first save has been made
-                found = 0;
             }
         }
-        if (found == 0) {
+        if (otherSave == 0) {
             if (!failed.empty()) {
                 std::string why;
                 for (const auto& f : failed) why += "\n" + f;
@@ -890,7 +890,7 @@ bool SaveInto(Game& g, int k, SaveFileOps& ops, const WorldCheck& rules) {
         }
         // Asked with the slot let go, so that the other copy is not kept waiting on the player.
         if (!AskOverwrite(g, k)) return false;
-        accepted = found;
+        accepted = otherSave;
     }
 }
 
@@ -920,11 +920,7 @@ bool SaveGame(Game& g, const WorldCheck& rules) {
     return SaveGame(g, ops, rules);
 }
 
-bool SaveGame(Game& g, SaveFileOps& ops, const WorldCheck& rules) {
-    const int k = g.world().SaveSlot;
-    RequireSlot(k, g.saveDir);
-    return SaveInto(g, k, ops, rules);
-}
+bool SaveGame(Game& g, SaveFileOps& ops, const WorldCheck& rules) { return SaveInto(g, g.world().SaveSlot, ops, rules); }
 
 bool SaveGameAs(Game& g, int k, const WorldCheck& rules) {
     SaveFileOps ops;
