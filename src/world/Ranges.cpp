@@ -62,7 +62,7 @@ const char* const MaterialParts[] = {"", "jarrujen", "moottorin", "vaihdelaatiko
 
 void CheckTeam(const World& w, int t, bool atWeekEnd, RangeReport& r) {
     namespace R = ranges;
-    const std::string team = TeamOwner(t);
+    const auto team = [t] { return TeamOwner(t); };
     r.check(team, R::TeamPointsTotal, w.TeamPointsTotal[t]);
     r.check(team, R::TeamCounter, w.TeamPolesTotal[t], "paalut kaikilta kausilta");
     r.check(team, R::TeamCounter, w.TeamWinsTotal[t], "voitot kaikilta kausilta");
@@ -114,19 +114,19 @@ void CheckTeam(const World& w, int t, bool atWeekEnd, RangeReport& r) {
     if (atWeekEnd) r.check(team, R::StaffMorale, w.TeamStaffMorale[t]);
     for (int a = 1; a <= DevelopmentAreas; ++a)
         r.check(team, R::DevelopmentLevel, w.TeamDevelopmentBudget(a, t).toDouble(),
-                std::string(AreaNames[a]) + " kehitystaso");
+                [a] { return std::string(AreaNames[a]) + " kehitystaso"; });
     for (int k = 1; k <= 4; ++k) r.check(team, R::Tuning, w.TeamTuning(k, t).toDouble(), TuningNames[k]);
     if (!w.TeamDesignerName[t].empty()) {
         r.check(team, R::Age, w.TeamDesignerAge[t], "pääsuunnittelijan ikä");
         for (int k = 1; k <= 5; ++k)
             r.check(team, R::DesignerSkill, w.TeamDesignerSkill(k, t),
-                    std::string("pääsuunnittelijan ") + DesignerSkillNames[k]);
+                    [k] { return std::string("pääsuunnittelijan ") + DesignerSkillNames[k]; });
     }
 }
 
 void CheckPerson(const World& w, int p, RangeReport& r) {
     namespace R = ranges;
-    const std::string slot = PersonOwner(p);
+    const auto slot = [p] { return PersonOwner(p); };
     r.check(slot, R::PersonId, w.PersonId[p]);
     r.check(slot, R::PersonContract, w.PersonContract[p]);
     r.check(slot, R::Salary, w.PersonSalary[p].toDouble());
@@ -154,26 +154,26 @@ void CheckPerson(const World& w, int p, RangeReport& r) {
 
 void CheckPlayer(const World& w, int n, RangeReport& r) {
     namespace R = ranges;
-    const std::string player = PlayerOwner(n);
+    const auto player = [n] { return PlayerOwner(n); };
     for (int k = 1; k <= SupplierOfferPlaces; ++k) {
-        const std::string sponsor = player + " " + Nth("sponsoritarjouksen", k);
+        const auto sponsor = [n, k] { return PlayerOwner(n) + " " + Nth("sponsoritarjouksen", k); };
         r.check(sponsor, R::Price, w.SponsorOfferMoney(k, n), "maksu");
         r.check(sponsor, R::Price, w.SponsorOfferPenalty(k, n), "sakko");
         r.check(sponsor, R::OfferYears, w.SponsorOfferYears(k, n));
         r.check(sponsor, R::SponsorTarget, w.SponsorOfferTarget(k, n), "tavoite");
-        const std::string tyre = player + " " + Nth("rengastarjouksen", k);
+        const auto tyre = [n, k] { return PlayerOwner(n) + " " + Nth("rengastarjouksen", k); };
         r.check(tyre, R::OfferLevel, w.TyreOfferLevel(1, k, n), "kuivan kelin taso");
         r.check(tyre, R::OfferLevel, w.TyreOfferLevel(2, k, n), "sadekelin taso");
         r.check(tyre, R::OfferYears, w.TyreOfferYears(k, n));
         r.check(tyre, R::Price, w.TyreOfferPrice(k, n));
         r.check(tyre, R::Price, w.TyreOfferBid(k, n), "tarjottu hinta");
-        const std::string engine = player + " " + Nth("moottoritarjouksen", k);
+        const auto engine = [n, k] { return PlayerOwner(n) + " " + Nth("moottoritarjouksen", k); };
         r.check(engine, R::OfferLevel, w.EngineOfferLevel(k, n));
         r.check(engine, R::OfferReliability, w.EngineOfferReliability(k, n));
         r.check(engine, R::OfferYears, w.EngineOfferYears(k, n));
         r.check(engine, R::Price, w.EngineOfferPrice(k, n));
         r.check(engine, R::Price, w.EngineOfferBid(k, n), "tarjottu hinta");
-        const std::string oil = player + " " + Nth("öljytarjouksen", k);
+        const auto oil = [n, k] { return PlayerOwner(n) + " " + Nth("öljytarjouksen", k); };
         r.check(oil, R::OfferLevel, w.OilOfferLevel(k, n));
         r.check(oil, R::OfferReliability, w.OilOfferReliability(k, n));
         r.check(oil, R::OfferYears, w.OilOfferYears(k, n));
@@ -181,7 +181,7 @@ void CheckPlayer(const World& w, int n, RangeReport& r) {
         r.check(oil, R::Price, w.OilOfferBid(k, n), "tarjottu hinta");
     }
     for (int k = 1; k <= DesignerCandidates; ++k) {
-        const std::string candidate = player + " " + Nth("suunnittelijaehdokkaan", k);
+        const auto candidate = [n, k] { return PlayerOwner(n) + " " + Nth("suunnittelijaehdokkaan", k); };
         r.check(candidate, R::CandidateYears, w.DesignerOfferYears(k, n));
         r.check(candidate, R::Salary, w.DesignerOfferSalary(k, n));
         r.check(candidate, R::Salary, w.DesignerOfferBid(k, n), "tarjottu palkka");
@@ -189,11 +189,12 @@ void CheckPlayer(const World& w, int n, RangeReport& r) {
         for (int s = 1; s <= 5; ++s) r.check(candidate, R::CandidateSkill, w.DesignerOfferSkill(s, k, n), DesignerSkillNames[s]);
     }
     for (int part = 1; part <= 4; ++part) {
-        const std::string material = std::string(MaterialParts[part]) + " ";
-        r.check(player, R::MaterialChoice, w.PartMaterial(1, part, n), material + "materiaalivalinta");
-        r.check(player, R::MaterialModifier, w.PartMaterial(2, part, n), material + "materiaalin vaikutus tehoon");
+        const auto material = [part](const char* what) { return std::string(MaterialParts[part]) + " " + what; };
+        r.check(player, R::MaterialChoice, w.PartMaterial(1, part, n), [&] { return material("materiaalivalinta"); });
+        r.check(player, R::MaterialModifier, w.PartMaterial(2, part, n),
+                [&] { return material("materiaalin vaikutus tehoon"); });
         r.check(player, R::MaterialModifier, w.PartMaterial(3, part, n),
-                material + "materiaalin vaikutus luotettavuuteen");
+                [&] { return material("materiaalin vaikutus luotettavuuteen"); });
     }
     r.check(player, R::Workers, w.StaffWorkforce(1, n));
     r.check(player, R::Wage, w.StaffWorkforce(2, n));
@@ -215,16 +216,16 @@ std::vector<std::string> CheckValueRanges(const World& w, bool atWeekEnd) {
     r.check("", R::LastNewsIndex, w.LastNewsIndex);
     r.check("", R::NextPersonId, w.NextPersonId);
     r.check("", R::NegotiationOffer, w.NegotiationOffer.toDouble());
-    for (int k = 1; k <= 8; ++k) r.check("", R::PointsForPosition, w.PointsForPosition[k], Nth("sijan", k) + " pisteet");
+    for (int k = 1; k <= 8; ++k)
+        r.check("", R::PointsForPosition, w.PointsForPosition[k], [k] { return Nth("sijan", k) + " pisteet"; });
     for (int k = 1; k <= TrackSlots; ++k)
-        if (!w.TrackRecordTime[k].isEmpty()) r.check(Nth("radan", k), R::TrackRecordTime, w.TrackRecordTime[k]);
-    for (int k = 1; k <= RaceCount; ++k) r.check(Nth("kilpailun", k), R::RaceWeek, w.RaceWeek[k]);
-    for (int i = 1; i <= MaxTeams; ++i) r.check(TeamOwner(i), R::BetStake, w.BetStake[i]);
+        if (!w.TrackRecordTime[k].isEmpty()) r.check([k] { return Nth("radan", k); }, R::TrackRecordTime, w.TrackRecordTime[k]);
+    for (int k = 1; k <= RaceCount; ++k) r.check([k] { return Nth("kilpailun", k); }, R::RaceWeek, w.RaceWeek[k]);
+    for (int i = 1; i <= MaxTeams; ++i) r.check([i] { return TeamOwner(i); }, R::BetStake, w.BetStake[i]);
     World& tables = const_cast<World&>(w); // the table list needs non-const access; nothing is written
     for (const TopTableRef& t : TopTables(tables)) {
-        const std::string table = std::string("TOP-20-taulukon \"") + t.heading + "\"";
         for (int k = 1; k <= TopRanks; ++k) {
-            const std::string rank = table + " " + Nth("sijan", k);
+            const auto rank = [&t, k] { return std::string("TOP-20-taulukon \"") + t.heading + "\" " + Nth("sijan", k); };
             if (t.wholeValue) r.check(rank, R::TeamCounter, (*t.wholeValue)[k], "arvo");
             if (t.pointValue) r.check(rank, R::TeamPointsTotal, (*t.pointValue)[k], "arvo");
             if (t.id) r.check(rank, R::PersonId, (*t.id)[k]);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "world/Limits.h"
@@ -172,15 +173,16 @@ std::string FinnishNumber(double v);
 // Collects the values found outside their ranges, each as one Finnish line.
 class RangeReport {
 public:
-    // "{owner} {name} {value} (sallittu lo–hi)"; name defaults to the range's own.
-    void check(const std::string& owner, const ValueRange& r, double v, std::string_view name = {}) {
-        if (fails(r, v)) report(owner, r, v, name);
+    // "{owner} {name} {value} (sallittu lo–hi)"; name defaults to the range's own. The owner and
+    // the name may be texts or functions that make them: the checks run every week over every
+    // table, so a text made of parts is best made only for a value that fails.
+    template <class Owner, class Name = std::string_view>
+    void check(const Owner& owner, const ValueRange& r, double v, const Name& name = {}) {
+        if (fails(r, v)) report(textOf(owner), r, v, textOf(name));
     }
-    // The same with a name made of parts, made only for a value that fails (the checks run
-    // every week over every table).
-    template <class MakeName>
-    void checkNamed(const std::string& owner, const ValueRange& r, double v, const MakeName& name) {
-        if (fails(r, v)) report(owner, r, v, name());
+    template <class Owner, class MakeName>
+    void checkNamed(const Owner& owner, const ValueRange& r, double v, const MakeName& name) {
+        check(owner, r, v, name);
     }
     void add(std::string line);
     const std::vector<std::string>& lines() const { return lines_; }
@@ -188,6 +190,13 @@ public:
 private:
     static bool fails(const ValueRange& r, double v) {
         return !(v >= r.lo && v <= r.hi) || (r.whole && v != std::floor(v));
+    }
+    template <class T>
+    static std::string textOf(const T& t) {
+        if constexpr (std::is_invocable_v<const T&>)
+            return std::string(t());
+        else
+            return std::string(t);
     }
     void report(const std::string& owner, const ValueRange& r, double v, std::string_view name);
     std::vector<std::string> lines_;
