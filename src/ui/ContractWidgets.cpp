@@ -22,9 +22,11 @@ QLabel* wrapped(const std::string& text, QWidget* parent, double scale = 0.9) {
     return l;
 }
 
+// A step button as narrow as its arrows allow, so that a caption, four steps and the bid fit
+// across the narrow renewal frame.
 QPushButton* smallButton(const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
-    b->setMaximumWidth(28);
+    b->setMaximumWidth(b->fontMetrics().horizontalAdvance(">>") + 12);
     return b;
 }
 
@@ -42,7 +44,7 @@ BidSteps makeSteps(QWidget* parent, QBoxLayout* into, const std::string& caption
         QObject::connect(s.buttons[i], &QPushButton::clicked, parent, [step, k = kinds[i]] { step(k); });
     }
     s.bid = new QLabel(parent);
-    s.bid->setMinimumWidth(34);
+    s.bid->setMinimumWidth(s.bid->fontMetrics().horizontalAdvance("88,8") + 4);
     s.bid->setAlignment(Qt::AlignCenter);
     row->addWidget(s.buttons[0]);
     row->addWidget(s.buttons[1]);
@@ -88,13 +90,21 @@ void showLength(LengthSlider& l, int years, bool enabled, const std::string& uni
 
 // The two columns of a contract screen: the market and the talks at the left, the current
 // contract and its renewal at the right.
+// The columns share the width in fixed parts, whatever they hold, so that nothing moves when a
+// contract is signed or a text grows.
 std::pair<QVBoxLayout*, QVBoxLayout*> makeColumns(QWidget* screen) {
     auto* layout = new QHBoxLayout(screen);
     layout->setContentsMargins(8, 6, 8, 6);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    layout->addLayout(left, 3);
-    layout->addLayout(right, 2);
+    auto column = [&](int share) {
+        auto* holder = new QWidget(screen);
+        holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto* l = new QVBoxLayout(holder);
+        l->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(holder, share);
+        return l;
+    };
+    QVBoxLayout* left = column(3);
+    QVBoxLayout* right = column(2);
     return {left, right};
 }
 
@@ -163,7 +173,11 @@ void makeHelpAndBack(QWidget* parent, QBoxLayout* into, const std::string& helpC
 
 OfferTable::OfferTable(const std::string& header, QWidget* parent) : QTableWidget(parent) {
     // The fixed header names its columns with runs of blanks between them.
-    const QStringList columns = q(header).split(QRegularExpression("\\s{2,}"), Qt::SkipEmptyParts);
+    QStringList columns = q(header).split(QRegularExpression("\\s{2,}"), Qt::SkipEmptyParts);
+    // A heading of two words goes on two lines, so that a column of short figures leaves the
+    // name its room (a row of abbreviations stays on one).
+    for (QString& c : columns)
+        if (c.count(' ') == 1) c[c.indexOf(' ')] = '\n';
     setColumnCount(static_cast<int>(columns.size()));
     setHorizontalHeaderLabels(columns);
     verticalHeader()->hide();
@@ -219,7 +233,8 @@ SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<vo
     left->addWidget(negotiate);
     result = makeResultFrame(this, left, v.resultFrame, v.signCaption, 48, sign);
 
-    details = new QLabel(this);
+    // The column keeps its width; a long line (a retiring designer's) wraps within it.
+    details = wrapped("", this);
     makeCurrentFrame(this, right, v.currentFrame, details, v.dismissCaption, dismiss);
     right->addWidget(wrapped(v.changeNote, this, 0.85));
 
@@ -283,7 +298,8 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
     left->addWidget(negotiate);
     result = makeResultFrame(this, left, v.resultFrame, v.hireCaption, 40, hire);
 
-    details = new QLabel(this);
+    // The column keeps its width; a long line (a retiring designer's) wraps within it.
+    details = wrapped("", this);
     makeCurrentFrame(this, right, v.currentFrame, details, v.dismissCaption, dismiss);
     right->addWidget(wrapped(v.changeNote, this, 0.85));
 

@@ -58,6 +58,7 @@ class DriverMarketWidget : public ScreenWidget {
 
   private:
     DriverMarketScreen& model();
+    void fitColumns();
 };
 
 } // namespace vp::ui
