@@ -1,5 +1,5 @@
 #pragma once
-// The development screen (Form22): the weekly spending level 0..10 of each of the seven
+// The development screen: the weekly spending level 0..10 of each of the seven
 // areas, with what each level costs a week.
 
 #include <array>
@@ -16,23 +16,23 @@ std::string DevelopmentCostText(int level);
 
 struct DevelopmentSliderView {
     std::string caption; // "Aerodynamiikka:", ...
-    int value = 0;       // Slider1(i), 0..10
-    std::string cost;    // Label8(i)
+    int value = 0;       // 0..10
+    std::string cost;
 };
 
 struct DevelopmentView {
     std::string caption =
         "F1-tallin perusedelletys on pystyä kehittymään kauden aikana. Rahaa täytyy käyttää myös "
         "kesken kauden autojen kehittämiseen. Mutta kuinka paljon? Entä mihin osiin kannattaa "
-        "panostaa eniten?"; // Label1
+        "panostaa eniten?";
     int sliderMin = 0, sliderMax = 10;
     std::array<DevelopmentSliderView, DevelopmentAreas> areas;
     std::string explanation =
         "Jokainen alue saa viikoittain yhden mahdollisuuden kehittyä. Mitä enemmän rahaa alueeseen "
         "käytetään, sitä "
         "todennäköisemmin se kehittyy. Henkilökunnan moraali, tallin tilat, työntekijät ja kuljettajien "
-        "testiosaaminen auttavat nekin."; // Label10
-    std::string backCaption = "Takaisin"; // Command1
+        "testiosaaminen auttavat nekin.";
+    std::string backCaption = "Takaisin";
 };
 
 class DevelopmentScreen : public Screen {

@@ -1,5 +1,5 @@
 #pragma once
-// The evening (Form12): each player's week ends with a text message on his phone, sometimes a
+// The evening: each player's week ends with a text message on his phone, sometimes a
 // question, and the week's notes below it. The last player's OK runs the weekly tick.
 
 #include <string>
@@ -24,20 +24,20 @@ void RunEveningChecks(Game& g);
 void RunWeeklyTick(Game& g);
 
 struct EveningView {
-    std::string heading = "Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:"; // Label1
-    std::string message;                                                             // Label3
-    std::string outcome;                                                             // Label4
+    std::string heading = "Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:";
+    std::string message;
+    std::string outcome;
     bool outcomeVisible = true;
-    std::string notes; // Text1: line breaks as CR LF
+    std::string notes; // line breaks as CR LF
     bool notesVisible = true;
-    std::string sleep = "Suljet puhelimesi ja käyt nukkumaan."; // Label2
+    std::string sleep = "Suljet puhelimesi ja käyt nukkumaan.";
     bool sleepVisible = true;
-    std::string manager; // Label5: the player's name in a two-player game
+    std::string manager; // the player's name in a two-player game
     bool managerVisible = false;
-    std::string okCaption = "OK"; // Command1
+    std::string okCaption = "OK";
     bool okVisible = true;
-    std::string yesCaption = "Kyllä"; // Command2
-    std::string noCaption = "Ei";     // Command3
+    std::string yesCaption = "Kyllä";
+    std::string noCaption = "Ei";
     bool answersVisible = false;
     // A question waits for its answer: nothing may leave the screen (a new game aside).
     bool questionPending = false;

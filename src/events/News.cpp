@@ -193,7 +193,7 @@ void ComposeNewsBulletin(Game& g) {
     w.NewsLines[3] = Closings[g.random.draw(3)];
 }
 
-// ---- Form11 -----------------------------------------------------------------------------------
+// ---- News -------------------------------------------------------------------------------------
 
 ScreenId NewsScreen::enter() {
     ComposeNewsBulletin(g_);

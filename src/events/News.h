@@ -1,5 +1,5 @@
 #pragma once
-// The weekly television news bulletin (Form11): the presenter's greeting, one item of the
+// The weekly television news bulletin: the presenter's greeting, one item of the
 // catalogue or a quiet week, the rival teams' retirement, development and reliability notices,
 // and the presenter's closing line.
 
@@ -23,14 +23,14 @@ int DrawNewsNumber(Game& g);
 NewsDraw ComposeNewsItem(Game& g, int n);
 
 struct NewsView {
-    std::string programme; // Label1
-    std::string greeting;  // Label2
-    std::string body;      // Text1: read-only, bold, scrolls; every CR as CR LF
-    std::string closing;   // Label4
+    std::string programme;
+    std::string greeting;
+    std::string body;      // read-only, bold, scrolls; every CR as CR LF
+    std::string closing;
     std::string okCaption = "OK";
 };
 
-// Form11.
+// The news bulletin screen.
 class NewsScreen : public Screen {
   public:
     explicit NewsScreen(Game& g) : g_(g) {}

@@ -1,5 +1,5 @@
 #pragma once
-// The weekly accounts (Form10) that book each player's running costs and income, and the
+// The weekly accounts that book each player's running costs and income, and the
 // same lines scaled to a year for the organisation screen's budget tab.
 
 #include <array>
@@ -42,8 +42,8 @@ struct WeeklyAccounts {
     bool raceWeek = false;
     std::vector<AccountsLine> lines; // 14, the last one "Testaus:" or "Muut menot:"
     Currency net;                    // income less costs, in euros
-    std::string netEuros;            // Label8
-    std::string netMillions;         // Label10: truncated, not rounded, to hundredths
+    std::string netEuros;
+    std::string netMillions;         // truncated, not rounded, to hundredths
 };
 WeeklyAccounts ComputeWeeklyAccounts(Game& g);
 
@@ -53,10 +53,10 @@ WeeklyAccounts ComputeWeeklyAccounts(Game& g);
 struct YearlyBudget {
     std::string tab = "Budjetti"; // the organisation screen's first tab
     std::string title = "Vuoden menot ja tulot:";
-    std::vector<AccountsLine> lines; // Label2 / Label3 / Label4, 14 lines
+    std::vector<AccountsLine> lines; // 14 lines
     Currency net;
-    std::string netEuros;    // Label30
-    std::string netMillions; // Label31
+    std::string netEuros;
+    std::string netMillions;
     std::string note =
         "Huom! Korkomenoissa on todellisuudessa vaihtelua mikäli rahaa on lainattu Idän mafialta, "
         "sillä se saattaa ottaa rahat useampaankin kertaan...";
@@ -64,24 +64,24 @@ struct YearlyBudget {
 YearlyBudget BuildYearlyBudget(const World& w);
 
 struct AccountsView {
-    std::string title = "Viikon menot ja tulot:"; // Label1
-    std::string header;                           // Label12: "{principal} - {team}" with two players
+    std::string title = "Viikon menot ja tulot:";
+    std::string header;                           // "{principal} - {team}" with two players
     std::vector<AccountsLine> lines;
     // The columns as the labels hold them, a line break after every line.
-    std::string captions;                  // Label2
-    std::string euros;                     // Label3
-    std::string euroUnits;                 // Label5
-    std::string millions;                  // Label4
-    std::string millionUnits;              // Label6
-    std::string totalCaption = "Yhteensä"; // Label7
-    std::string totalEuros;                // Label8
-    std::string totalEuroUnit = "€";       // Label9
-    std::string totalMillions;             // Label10
-    std::string totalMillionUnit = "M€";   // Label11
-    std::string okCaption = "OK";          // Command1
+    std::string captions;
+    std::string euros;
+    std::string euroUnits;
+    std::string millions;
+    std::string millionUnits;
+    std::string totalCaption = "Yhteensä";
+    std::string totalEuros;
+    std::string totalEuroUnit = "€";
+    std::string totalMillions;
+    std::string totalMillionUnit = "M€";
+    std::string okCaption = "OK";
 };
 
-// Form10. Building the screen books the week: each activation applies the current player's
+// The accounts screen. Building the screen books the week: each activation applies the current player's
 // net to his team's cash exactly once, so the chain activates it once per player per week.
 class AccountsScreen : public Screen {
   public:

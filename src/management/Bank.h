@@ -1,5 +1,5 @@
 #pragma once
-// The bank (Form23): loans from the Swiss bank (up to 50 M€, 33 % a year) and the eastern
+// The bank: loans from the Swiss bank (up to 50 M€, 33 % a year) and the eastern
 // mafia (up to 200 M€, 8 % a year, sometimes twice), repayments, and transfers to any team.
 // Amounts are typed in millions and taken in whole millions.
 
@@ -22,7 +22,7 @@ struct LenderView {
     std::string loan;  // the loan in whole M€
     std::string limit; // "/50 miljoonaa euroa"
     std::string amountCaption = "Lainaan/lyhennän";
-    std::string amount; // Text1 / Text2
+    std::string amount;
     std::string amountUnit = "miljoonaa euroa";
     std::string borrowCaption = "Lainaa rahaa";
     bool borrowEnabled = true;
@@ -41,21 +41,21 @@ struct BankView {
     LenderView bank, mafia;
     std::string transferFrame = "Tilisiirto";
     std::string targetCaption = "Kohde";
-    std::vector<std::string> teams; // Combo1: every team in team order
+    std::vector<std::string> teams; // every team in team order
     int target = 0;                 // list position
     std::string targetUnit = "talli.";
     std::string sumCaption = "Summa";
-    std::string sum; // Text3
+    std::string sum;
     std::string sumUnit = "miljoonaa euroa.";
-    std::string transferCaption = "Siirrä"; // Command6
+    std::string transferCaption = "Siirrä";
     std::string cashFrame = "Tämän hetkinen rahatilanne";
     std::string cashCaption = "Rahaa on";
     std::string cash; // Int(TeamMoney / 1 000 000)
     std::string cashUnit = "M€";
-    std::string backCaption = "Takaisin"; // Command1
+    std::string backCaption = "Takaisin";
 };
 
-// Form23 for the current player and team.
+// The bank screen for the current player and team.
 class BankScreen : public Screen {
   public:
     explicit BankScreen(Game& g) : g_(g) {}

@@ -1,5 +1,5 @@
 #pragma once
-// The chief designer screen (Form21): the current player's candidates, hiring one, renewing an
+// The chief designer screen: the current player's candidates, hiring one, renewing an
 // expired contract and dismissing the designer, who then waits among the candidates again.
 
 #include <array>
@@ -37,42 +37,42 @@ struct DesignerView {
         "Halutessasi vaihtaa pääinsinööriä on sinun potkittava ensin entinen ulos. Vasta tämän "
         "jälkeen voit ottaa uuden tilalle.";
     std::string listHeader = "Nimi                          Ikä           AE JÄ VA EL KT      PP";
-    std::vector<std::string> rows; // List1
+    std::vector<std::string> rows;
     int selected = 1;              // 1..rows
     bool listEnabled = true;
 
     std::string bidCaption = "Tarjoamme";
-    std::string bid; // Label3
+    std::string bid;
     std::string bidUnit = "M€ / vuosi.";
     bool stepsEnabled = true;
     std::string lengthCaption = "Sopimuksen kesto";
     std::string lengthUnit = "vuotta.";
-    int years = 1; // Slider1, 1..5
+    int years = 1; // 1..5
     bool sliderEnabled = true;
     std::string negotiateCaption = "Neuvottele";
     bool negotiateEnabled = true;
     std::string resultFrame = "Neuvottelun tulos:";
-    std::string resultText; // Label2
+    std::string resultText;
     std::string hireCaption = "OK";
     bool hireEnabled = true;
 
     std::string currentFrame = "Nykyinen pääinsinööri";
-    std::string details; // Label7
+    std::string details;
     std::string dismissCaption = "Kenkää pääinsinöörille";
     bool dismissEnabled = false;
 
-    bool renewalVisible = false; // Frame3
+    bool renewalVisible = false;
     std::string renewalFrame = "Neuvottele jatkosopimus:";
     std::string renewalBidCaption = "Tarjous:";
-    std::string renewalBid; // Label13
+    std::string renewalBid;
     bool renewalStepsEnabled = false;
-    int renewalYears = 1; // Slider2, 1..3
+    int renewalYears = 1; // 1..3
     bool renewalSliderEnabled = false;
     bool renewalNegotiateEnabled = false;
-    std::string renewalText; // Label15
+    std::string renewalText;
     bool renewalSignEnabled = false;
 
-    std::string legend; // Label11
+    std::string legend;
     std::string helpCaption = "?";
     std::string backCaption = "Takaisin";
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The driver line-up (Form19): the team's four seats (first and second driver, two test
+// The driver line-up: the team's four seats (first and second driver, two test
 // drivers), hiring through the market, firing, moving drivers between seats, renewing an
 // expired contract and the automatic test drivers of the test week.
 
@@ -29,8 +29,8 @@ struct DriverLineupView {
     std::array<std::string, 4> seatTexts;
 
     std::string activeFrame = "Aktivoitu kuljettaja:";
-    int seat = 1;            // Slider1, 1..4
-    std::string seatCaption; // Label1
+    int seat = 1;            // 1..4
+    std::string seatCaption;
     std::string hireCaption = "Palkkaa";
     bool hireEnabled = false;
     std::string fireCaption = "Potkut";
@@ -38,19 +38,19 @@ struct DriverLineupView {
     std::string moveFrame = "Vaihda aktivoidun kuljettajan paikkaa:";
     std::string moveLeft = "<", moveRight = ">";
 
-    bool renewalVisible = false; // Frame7
+    bool renewalVisible = false;
     std::string renewalFrame = "Neuvottele jatkosopimus:";
     std::string offerCaption = "Tarjous:";
-    std::string bid; // Label10
+    std::string bid;
     std::array<std::string, 4> stepCaptions = {"<<", "<", ">", ">>"};
     std::array<bool, 4> stepEnabled{};
     std::string lengthCaption = "Sopimuksen kesto";
     std::string lengthUnit = "vuotta.";
-    int years = 1; // Slider2, 1..3
+    int years = 1; // 1..3
     bool yearsEnabled = false;
     std::string negotiateCaption = "Neuvottele";
     bool negotiateEnabled = false;
-    std::string text; // Label11
+    std::string text;
     std::string signCaption = "OK";
     bool signEnabled = false;
 
@@ -70,16 +70,16 @@ class DriverLineupScreen : public Screen {
     ScreenId enter() override;
     DriverLineupView view() const;
 
-    void selectSeat(int k);           // Slider1
+    void selectSeat(int k);
     ScreenId hire();                  // "Palkkaa": the market, for an empty seat (else None)
     void fire();                      // "Potkut", after "Irtisanomisen vahvistus."
     void moveLeft();                  // "<": with the seat before, seat 1 with seat 4
     void moveRight();                 // ">": with the seat after, seat 4 with seat 1
     void step(BidStep s);             // renewal bid "<<", "<", ">", ">>"
-    void setYears(int y);             // Slider2
+    void setYears(int y);
     void negotiate();                 // "Neuvottele"
     void sign();                      // "OK" in the renewal frame
-    void setAutoTestDrivers(bool on); // Check1
+    void setAutoTestDrivers(bool on);
     void help();                      // "?"
     ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
 

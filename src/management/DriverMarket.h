@@ -1,5 +1,5 @@
 #pragma once
-// The driver market (Form20): the free drivers of the pool, salary talks with one of them and
+// The driver market: the free drivers of the pool, salary talks with one of them and
 // the hire into the seat chosen on the driver line-up screen (HireSeat).
 
 #include <array>
@@ -40,19 +40,19 @@ struct DriverMarketView {
     bool listEnabled = false;
 
     std::string bidCaption = "Palkkatarjous:";
-    std::string bid; // Label2
+    std::string bid;
     std::string bidUnit = "M€ / vuosi";
     std::array<std::string, 4> stepCaptions = {"<<", "<", ">", ">>"};
     std::array<bool, 4> stepEnabled{};
     std::string lengthCaption = "Sopimuksen kesto";
     std::string lengthUnit = "vuotta.";
-    int years = 1; // Slider2, 1..5
+    int years = 1; // 1..5
     bool yearsEnabled = false;
     std::string negotiateCaption = "Neuvottele";
     bool negotiateEnabled = false;
     std::string hireCaption = "OK";
     bool hireEnabled = false;
-    std::string text; // Label8
+    std::string text;
     std::string legendLeft, legendRight;
     std::string helpCaption = "?";
     std::string backCaption = "Takaisin";
@@ -70,7 +70,7 @@ class DriverMarketScreen : public Screen {
     // buttons.
     void select(int line);
     void step(BidStep s); // "<<", "<", ">", ">>"
-    void setYears(int y); // Slider2
+    void setYears(int y);
     void negotiate();     // "Neuvottele"
     // "OK": the accepted driver joins the team in the chosen seat; no other hire this visit.
     void hire();

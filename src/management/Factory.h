@@ -1,5 +1,5 @@
 #pragma once
-// The factory (Form25): transport trucks, the order for a new car's design and the materials
+// The factory: transport trucks, the order for a new car's design and the materials
 // of four car parts.
 
 #include <array>
@@ -38,7 +38,7 @@ struct FactoryView {
     std::string trucksFrame = "Osta kuljetusrekkoja";
     std::string trucksCaption = "Kuljetusrekkoja on käytettävissä:";
     std::string trucks;                              // "{n}/15 kpl"
-    std::string buyTruckCaption = "Osta uusi rekka"; // Command2
+    std::string buyTruckCaption = "Osta uusi rekka";
     bool buyTruckEnabled = true;
     std::string trucksNote =
         "Kuljetusrekka maksaa 600 000 euroa. Mitä enemmän sinulla on rekkoja sitä paremmin "
@@ -50,10 +50,10 @@ struct FactoryView {
         "mutta ei "
         "koskaan laske sitä. Kehitys on täysin riippuvainen pääsuunnittelijan taidoista. Moottorin ja muiden "
         "ulkopuolisten osien taso ei tietenkään nouse! Kehitys kestää 4 viikkoa.";
-    std::string designCaption = "Suunnittele"; // Command3
+    std::string designCaption = "Suunnittele";
     bool designEnabled = true;
-    std::string designProgress;                                   // Label10
-    std::string noDesigner = "Sinulla ei ole pääsuunnittelijaa!"; // Label11, red
+    std::string designProgress;
+    std::string noDesigner = "Sinulla ei ole pääsuunnittelijaa!"; // red
     bool noDesignerVisible = false;
 
     std::string materialsCaption = "Valmistusmateriaali";
@@ -69,10 +69,10 @@ struct FactoryView {
         "ja huonot puolensa. Kokeilemalla löytänee osille hyvät materiaalit, mutta täydellisiä niistä ei "
         "tule "
         "koskaan.";
-    std::string backCaption = "Takaisin"; // Command1
+    std::string backCaption = "Takaisin";
 };
 
-// Form25 for the current player and team.
+// The factory screen for the current player and team.
 class FactoryScreen : public Screen {
   public:
     explicit FactoryScreen(Game& g) : g_(g) {}

@@ -1,5 +1,5 @@
 #pragma once
-// The organisation screen (Form7): the yearly budget and the testing money, the wind tunnel
+// The organisation screen: the yearly budget and the testing money, the wind tunnel
 // and the own test track, the workers and their wage, equal equipment and the gadgets. It
 // records choices and pays for building and for dismissals; the weekly costs are the
 // accounts' business.
@@ -21,9 +21,9 @@ inline constexpr int MinWorkers = 10;
 inline constexpr int MaxWorkers = 500;
 
 struct FacilityView {
-    std::string buildCaption; // Command2 / Command3
+    std::string buildCaption;
     bool buildEnabled = true;
-    std::string inUseCaption; // Check2 / Check3
+    std::string inUseCaption;
     bool inUseEnabled = false;
     bool inUse = false;
     std::string figure; // "0,2" / "0,5"
@@ -46,8 +46,8 @@ struct OrganisationView {
     // "Budjetti"
     YearlyBudget budget;
     std::string testingCaption = "Testaamiseen käytetetään";
-    int testingMin = 1, testingMax = 30, testing = 1; // Slider1
-    std::string testingMillions;                      // Label15: value / 10
+    int testingMin = 1, testingMax = 30, testing = 1;
+    std::string testingMillions;                      // value / 10
     std::string testingUnit = "miljoonaa euroa / testiviikko.";
     FacilityView windTunnel, testTrack;
     std::string facilitiesNote = "Mitä enemmän testaamiseen käytetään rahaa sitä tehokkaammin löydetään "
@@ -63,18 +63,18 @@ struct OrganisationView {
     std::string wageCaption = "Heille maksetaan palkkaa";
     std::string wage;
     std::string wageUnit = "euroa/viikko.";
-    int wageMin = 500, wageMax = 2000, wageTick = 100, wageValue = 500; // Slider3
+    int wageMin = 500, wageMax = 2000, wageTick = 100, wageValue = 500;
     std::string weeklyCaption = "Palkkoihin menee viikossa";
     std::string weekly;
     std::string yearlyCaption = "Palkkoihin menee vuodessa";
     std::string yearly;
     std::string euroUnit = "euroa.";
     std::string hireFrame = "Palkkaa / Irtisano";
-    int countMin = 1, countMax = 50, count = 1; // Slider2
-    std::string countText;                      // Label33
+    int countMin = 1, countMax = 50, count = 1;
+    std::string countText;
     std::string countUnit = "duunaria.";
-    std::string hireCaption = "Palkkaa";     // Command4
-    std::string dismissCaption = "Irtisano"; // Command5
+    std::string hireCaption = "Palkkaa";
+    std::string dismissCaption = "Irtisano";
     std::string staffNote = "Mitä enemmän tallissa on henkilökuntaa, työntekijöitä ja muita duunareita, niin "
                             "sitä tehokkaampaa on tallin "
                             "työskentely. Suunnittelupuolella on enemmän ihmisiä, ongelmia ratkotaan "
@@ -85,7 +85,7 @@ struct OrganisationView {
                             "aiheuttavat eripuraa ja kähinää, "
                             "josta seuraa motivaatio-ongelmia.";
     std::string fairPlayFrame = "Reilupeli";
-    std::string equalCaption = "Tarjoa molemmille kuljettajille yhtenevä kalusto"; // Check5
+    std::string equalCaption = "Tarjoa molemmille kuljettajille yhtenevä kalusto";
     bool equalEquipment = false;
     std::string fairPlayNote = "Tallisi ajattaa kahta autoa joka kilpailussa. Yhtä hyvän kaluston "
                                "tarjoaminen molemmille kuljettajille on "
@@ -112,10 +112,10 @@ struct OrganisationView {
         "Aika-ajomoottorit ovat käytössä vain aika-ajoissa, muita käytetään myös testeissä "
         "ja kilpailuissa. FIA testaa autoja ainostaan kisaviikonloppuisin.";
 
-    std::string backCaption = "Takaisin"; // Command1
+    std::string backCaption = "Takaisin";
 };
 
-// Form7 for the current player and team.
+// The organisation screen for the current player and team.
 class OrganisationScreen : public Screen {
   public:
     explicit OrganisationScreen(Game& g) : g_(g) {}
@@ -127,7 +127,7 @@ class OrganisationScreen : public Screen {
 
     void selectTab(int tab);
 
-    // Slider1: the testing budget 1..30; the screen opens afresh so the budget view follows.
+    // The testing budget 1..30; the screen opens afresh so the budget view follows.
     void setTestingBudget(int value);
     // "Rakenna tuulitunneli" / "Rakenna oma testirata": full price in cash, then a Yes/No.
     void buildWindTunnel();
@@ -135,8 +135,8 @@ class OrganisationScreen : public Screen {
     void setWindTunnelInUse(bool on);
     void setTestTrackInUse(bool on);
 
-    void setWage(int euros);    // Slider3, 500..2000
-    void setCount(int workers); // Slider2, 1..50
+    void setWage(int euros);    // 500..2000
+    void setCount(int workers); // 1..50
     void hire();                // "Palkkaa"
     void dismiss();             // "Irtisano"
     void setEqualEquipment(bool on);

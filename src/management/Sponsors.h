@@ -1,5 +1,5 @@
 #pragma once
-// The sponsor screen (Form13): the current player's 15 sponsor offers, whose terms each
+// The sponsor screen: the current player's 15 sponsor offers, whose terms each
 // negotiation improves (and which may make the sponsor withdraw), signing one, renewing an
 // expired contract and dismissing the sponsor.
 
@@ -37,37 +37,37 @@ struct SponsorView {
         "Uutta sponsoria ei voi ottaa ennen kun entiselle on annettu kenkää. Toisaalta kenkää "
         "antaminen maksaa rahaa ja sitä uusi sponsori antaa enemmän...";
     std::string listHeader = "Nimi                          Arvo        Vuodet";
-    std::vector<std::string> rows; // List1
+    std::vector<std::string> rows;
     int selected = 1;              // 1..15
     bool listEnabled = true;
 
     std::string targetCaption = SponsorTargetCaption;
     std::array<std::string, 5> targets = {SponsorTargetNames[0], SponsorTargetNames[1], SponsorTargetNames[2],
                                           SponsorTargetNames[3], SponsorTargetNames[4]};
-    int target = 0; // Combo1
+    int target = 0;
     bool targetEnabled = true;
     std::string negotiateCaption = "Neuvottele";
     bool negotiateEnabled = true;
     std::string resultFrame = "Neuvottelun tulos:";
-    std::string offerText; // Label3
+    std::string offerText;
     std::string signCaption = "OK";
     bool signEnabled = true;
 
     std::string currentFrame = "Nykyisen sponsorin tiedot:";
-    std::string current; // Label2
+    std::string current;
     std::string dismissCaption = "Kenkää nykyiselle sponsorille";
     bool dismissEnabled = false;
 
-    bool renewalVisible = false; // Frame3
+    bool renewalVisible = false;
     std::string renewalFrame = "Neuvottele jatkosopimus:";
-    int renewalTarget = 0; // Combo2
+    int renewalTarget = 0;
     bool renewalTargetEnabled = true;
     std::string lengthCaption = "Sopimuksen kesto:";
     std::string lengthUnit = "vuotta.";
-    int renewalYears = 1; // Slider1, 1..3
+    int renewalYears = 1; // 1..3
     bool renewalSliderEnabled = true;
     bool renewalNegotiateEnabled = false;
-    std::string renewalText; // Label11
+    std::string renewalText;
     bool renewalSignEnabled = false;
 
     std::string backCaption = "Takaisin";
@@ -82,14 +82,14 @@ class SponsorScreen : public Screen {
     ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
 
     void select(int k);       // an offer, 1..15
-    void selectTarget(int b); // Combo1, 0..4
-    void negotiate();         // Command2
-    void sign();              // Command7
-    void dismiss();           // Command3
+    void selectTarget(int b); // 0..4
+    void negotiate();
+    void sign();
+    void dismiss();
     void selectRenewalTarget(int b);
     void setRenewalYears(int years);
-    void renewalNegotiate(); // Command4
-    void renewalSign();      // Command5
+    void renewalNegotiate();
+    void renewalSign();
 
   private:
     void build();

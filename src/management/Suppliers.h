@@ -1,5 +1,5 @@
 #pragma once
-// The engine, tyre and oil supplier screens (Form15, Form17, Form18). The three work alike and
+// The engine, tyre and oil supplier screens. The three work alike and
 // differ only in their row of SupplierKinds(): the world's fields of the kind, the acceptance
 // thresholds, the performance figures and the texts. A fourth kind of supplier is one more row.
 
@@ -78,12 +78,12 @@ struct SupplierView {
     std::string intro;
     std::string changeNote;
     std::string listHeader;
-    std::vector<std::string> rows; // List1, the 15 offers
+    std::vector<std::string> rows; // the 15 offers
     int selected = 1;              // 1..15
     bool listEnabled = true;
 
     std::string bidCaption = "Tarjoamme";
-    std::string bid; // Label8
+    std::string bid;
     std::string bidUnit = "M€ / vuosi.";
     bool stepsEnabled = true; // "<<", "<", ">", ">>"
     std::string negotiateCaption = "Neuvottele";
@@ -98,17 +98,17 @@ struct SupplierView {
     std::string dismissCaption;
     bool dismissEnabled = false;
 
-    bool renewalVisible = false; // Frame3
+    bool renewalVisible = false;
     std::string renewalFrame = "Neuvottele jatkosopimus:";
     std::string renewalBidCaption = "Tarjous:";
-    std::string renewalBid; // Label10
+    std::string renewalBid;
     bool renewalStepsEnabled = false;
     std::string lengthCaption = "Sopimuksen kesto";
     std::string lengthUnit = "vuotta.";
-    int renewalYears = 1; // Slider1, 1..3
+    int renewalYears = 1; // 1..3
     bool renewalSliderEnabled = false;
     bool renewalNegotiateEnabled = false;
-    std::string renewalText; // Label11
+    std::string renewalText;
     bool renewalSignEnabled = false;
 
     std::string helpCaption = "?";
@@ -132,7 +132,7 @@ class SupplierScreen : public Screen {
     void sign();                     // "OK" under "Neuvottelun tulos:"
     void dismiss();                  // "Kenkää ..."
     void renewalStep(BidStep s);     // the renewal bid steps
-    void setRenewalYears(int years); // Slider1
+    void setRenewalYears(int years);
     void renewalNegotiate();         // "Neuvottele" in the renewal frame
     void renewalSign();              // "OK" in the renewal frame
     void help();                     // "?"

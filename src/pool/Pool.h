@@ -1,7 +1,7 @@
 #pragma once
 // "Formulavakio", the betting pool on the races: each pairing of the coupon is one team's two
 // race drivers. "1" backs the first driver, "2" the second, "X" says both retire. The players
-// fill their coupons on Form34; after each race Form35 shows everybody's rows and pays out.
+// fill their coupons on the coupon screen; after each race the results screen shows everybody's rows and pays out.
 
 #include <array>
 #include <string>
@@ -20,36 +20,36 @@ inline constexpr int PoolPairings = MaxTeams;
 // a euro or two back for three or four hits, where its rounding reaches the stake.
 Currency BetWinnings(const Number& stake, int hits);
 
-// The mark of each option button of a coupon row: Option1 "1", Option2 "X", Option3 "2".
+// The mark of each of a coupon row's three option buttons, left to right: "1", "X", "2".
 enum class BetMark { None = 0, One = 1, Draw = 2, Two = 3 };
 const char* BetMarkText(BetMark m);
 
 struct PoolCouponRow {
     bool visible = false; // the names, the three mark buttons and the dividing line
-    std::string left;     // Label1(2j - 1): the first driver
-    std::string right;    // Label1(2j): the second driver
+    std::string left;     // the first driver
+    std::string right;    // the second driver
     BetMark selected = BetMark::None;
 };
 
 struct PoolCouponView {
-    std::string notice = "Jos et veikkaa, et voi voittaa!"; // Label2
-    std::string columnHead = "1      X      2";             // Label4
+    std::string notice = "Jos et veikkaa, et voi voittaa!";
+    std::string columnHead = "1      X      2";
     std::array<PoolCouponRow, PoolPairings> rows;
-    std::string tipsterTitle;                        // Frame2
-    std::string tip;                                 // Label3
-    std::string money;                               // Label8: "Rahaa käytössä: {money} M€."
-    std::string stakeCaption = "Panos:";             // Label7
-    std::string stakeText;                           // Text1
-    std::string stakeUnit = "euroa";                 // Label6
-    std::string standingCaption = "Veikkaa kestona"; // Check1
+    std::string tipsterTitle;
+    std::string tip;
+    std::string money;                               // "Rahaa käytössä: {money} M€."
+    std::string stakeCaption = "Panos:";
+    std::string stakeText;
+    std::string stakeUnit = "euroa";
+    std::string standingCaption = "Veikkaa kestona";
     bool standing = false;
     std::string placed; // after "Veikkaa": what was placed, so the player sees it took
-    std::string betCaption = "Veikkaa";   // Command2
-    std::string helpCaption = "?";        // Command3
-    std::string backCaption = "Takaisin"; // Command1
+    std::string betCaption = "Veikkaa";
+    std::string helpCaption = "?";
+    std::string backCaption = "Takaisin";
 };
 
-// Form34, opened from the office in a race week, for the current player's team.
+// The coupon screen, opened from the office in a race week, for the current player's team.
 class PoolCouponScreen : public Screen {
   public:
     ScreenId enter() override {
@@ -65,8 +65,8 @@ class PoolCouponScreen : public Screen {
     PoolCouponView view() const { return v_; }
 
     void selectMark(int pairing, BetMark mark); // the option buttons of row `pairing`
-    void setStakeText(const std::string& text); // Text1
-    void setStanding(bool on);                  // Check1
+    void setStakeText(const std::string& text);
+    void setStanding(bool on);
 
     // "Veikkaa": stores the selected marks, the stake and the standing-bet choice, and the
     // coupon stays open (ScreenId::None). A negative stake (it would pay the player for
@@ -85,12 +85,12 @@ class PoolCouponScreen : public Screen {
 
 struct PoolResultsRow {
     bool visible = false;
-    std::string bettor;     // Label2(t - 1)
-    std::string coupon;     // Label3(t - 1): each mark followed by a blank
+    std::string bettor;
+    std::string coupon;     // each mark followed by a blank
     std::string stake;      // the stake played, euros
-    std::string hits;       // Label13(t - 1)
-    std::string winnings;   // Label11(t - 1)
-    std::string unit = "€"; // Label9(t - 1)
+    std::string hits;
+    std::string winnings;
+    std::string unit = "€";
 };
 
 struct PoolResultsView {
@@ -102,11 +102,11 @@ struct PoolResultsView {
     std::string winningsHead = "Voittosumma:";
     std::array<PoolResultsRow, MaxTeams> rows;
     std::string correctCaption = "Oikea rivi:";
-    std::string correctRow; // Label5: each mark followed by a blank
+    std::string correctRow; // each mark followed by a blank
     std::string okCaption = "OK";
 };
 
-// Form35, shown by the race weekend after the race. Building it settles the pool: the rival
+// The pool results screen, shown by the race weekend after the race. Building it settles the pool: the rival
 // principals fill random coupons, the correct row is read from the race results, and the
 // players' stakes and winnings are booked.
 class PoolResultsScreen : public Screen {

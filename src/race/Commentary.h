@@ -1,5 +1,5 @@
 #pragma once
-// The race commentary (Form36): a TV dialogue of the chosen commentator pair before the
+// The race commentary: a TV dialogue of the chosen commentator pair before the
 // race, shown when race reports are on. It also decides the race's weather.
 
 #include <string>
@@ -13,8 +13,8 @@ namespace vp {
 
 struct CommentaryView {
     std::vector<std::string> lines; // the dialogue, line by line
-    std::string text;               // Text1: every line ended by CR LF
-    std::string okCaption = "OK";   // Command1
+    std::string text;               // every line ended by CR LF
+    std::string okCaption = "OK";
 };
 
 class CommentaryScreen : public Screen {

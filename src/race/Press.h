@@ -1,5 +1,5 @@
 #pragma once
-// The press conference (Form14) after qualifying and after the race, and the step by which
+// The press conference after qualifying and after the race, and the step by which
 // every pass through it moves the race weekend on.
 
 #include <array>
@@ -28,11 +28,11 @@ inline constexpr const char* PressSignOff =
 struct PressConferenceView {
     // Set when the screen passes on at once without interviews (after the warm-up).
     ScreenId passOn = ScreenId::None;
-    std::string intro;                   // Label1
+    std::string intro;
     std::array<std::string, 3> speakers; // the drivers placed 1..3
-    std::array<std::string, 3> answers;  // Label2, Label3, Label4
-    std::string signOff = PressSignOff;  // Label5
-    std::string okCaption = "OK";        // Command1
+    std::array<std::string, 3> answers;
+    std::string signOff = PressSignOff;
+    std::string okCaption = "OK";
 };
 
 class PressConferenceScreen : public Screen {

@@ -1,5 +1,5 @@
 #pragma once
-// The race weekend: the results screen (Form8) that runs qualifying, the warm-up and the
+// The race weekend: the results screen that runs qualifying, the warm-up and the
 // race stage by stage, the counters each session feeds, the championship points and the
 // result listing that the test week shares.
 
@@ -57,22 +57,22 @@ struct RaceResultsView {
     // Set when the screen hands over at once without being shown (stage 0: betting results).
     ScreenId passOn = ScreenId::None;
 
-    std::string title; // Label11: "Aika-ajo", "Warm up", "Kilpailu"
-    std::string track; // Label13: "Monaco (6/17)"
-    std::string intro; // Label1
+    std::string title; // "Aika-ajo", "Warm up", "Kilpailu"
+    std::string track; // "Monaco (6/17)"
+    std::string intro;
 
     std::vector<std::string> positions; // first column
     std::vector<ResultLine> lines;      // the other six columns, row by row
 
-    bool fastestLapVisible = false; // Label7, Label8, Label9
+    bool fastestLapVisible = false;
     std::string fastestLapCaption = "Kilpailun nopein kierros:";
     std::string fastestLapDriver;
     std::string fastestLapTime;
 
-    bool reasonTitleVisible = false; // Label10 above the last column
+    bool reasonTitleVisible = false; // the title above the last column
     std::string reasonTitle = "Keskeytyksen syy:";
 
-    std::string okCaption = "OK"; // Command1
+    std::string okCaption = "OK";
 
     // Column k as its label shows it, every line ending in a line break: 0 positions,
     // 1 marks, 2 names, 3 nationalities, 4 teams, 5 times, 6 gaps.
@@ -82,7 +82,7 @@ struct RaceResultsView {
 // The session simulation as the results screen calls it; tests put a scripted field here.
 using SessionRunner = std::function<void(Game&, int kind, int weather)>;
 
-// Form8. Every opening runs the session of RaceWeekendStage.
+// The race results screen. Every opening runs the session of RaceWeekendStage.
 class RaceResultsScreen : public Screen {
   public:
     ScreenId enter() override { return activate(); }

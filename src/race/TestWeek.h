@@ -1,5 +1,5 @@
 #pragma once
-// The test week (Form9): every week without a race, each player watches free-running runs of
+// The test week: every week without a race, each player watches free-running runs of
 // the whole field on a track drawn for the week, may tune the car and run again, and ends the
 // tests. Test drivers stand in for race drivers while the tests last, so the week moves
 // drivers between race and test seats and back.
@@ -40,21 +40,21 @@ void FinishTestWeek(World& w);
 
 struct TestWeekView {
     std::string title = "T e s t i v i i k k o";
-    std::string playerName;                  // Label7: the current player's name with two players
-    bool playerNameVisible = false;          // Label7 is shown only in a two-player game
-    std::string intro;                       // Label1: commentator, weather and track, two lines
+    std::string playerName;                  // the current player's name with two players
+    bool playerNameVisible = false;          // the name is shown only in a two-player game
+    std::string intro;                       // commentator, weather and track, two lines
     std::vector<std::string> positions;      // first result column: 1..2 x TeamCount
     std::vector<ResultLine> lines;           // the other six columns, row by row
-    std::string endCaption = "Päätä testit"; // Command1
-    std::string runCaption = "Aja lisää";    // Command2
-    std::string tuneCaption = "Säädä autoa"; // Command3
+    std::string endCaption = "Päätä testit";
+    std::string runCaption = "Aja lisää";
+    std::string tuneCaption = "Säädä autoa";
 
     // Result column k as its label shows it, every line ending in a line break: 0 positions,
     // 1 marks, 2 names, 3 nationalities, 4 teams, 5 times, 6 gaps.
     std::string column(int k) const;
 };
 
-// Form9. The window activates the screen each time it is shown: after the chain opens it,
+// The test week screen. The window activates the screen each time it is shown: after the chain opens it,
 // when the player comes back from tuning, and when endTests hands it to the second player.
 class TestWeekScreen : public Screen {
 public:

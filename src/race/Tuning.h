@@ -1,5 +1,5 @@
 #pragma once
-// Car tuning (Form24): the engine, gearbox, oil and electronics of the current team can be
+// Car tuning: the engine, gearbox, oil and electronics of the current team can be
 // screwed up for more power or down for more reliability, 80..120 %. The percentages count in
 // every session for the rest of the season.
 
@@ -18,18 +18,18 @@ inline constexpr int TuningMax = 120;
 inline constexpr int TuningNeutral = 100;
 
 struct TuningPartView {
-    std::string caption;       // Label1..Label4, beside the slider
-    int value = TuningNeutral; // Slider1(i) and ProgressBar1(i)
-    std::string number;        // Label8(i)
+    std::string caption;       // beside the slider
+    int value = TuningNeutral;
+    std::string number;
 };
 
 struct TuningView {
     std::string title = "Auton säätö";
-    // Label6: what tuning is for.
+    // What tuning is for.
     std::string explanation =
         "Jos jostakin osasta puuttuu tehoa, sitä voi \"ruuvata\" antamaan enemmän tehoa. Silloin osan "
         "luotettavuus kärsii. Tehoja voi myös laskea, jolloin osa kestää paremmin.";
-    // Label7.
+    // The limits a part can be tuned within.
     std::string limits =
         "Osista on aina otettava jonkin verran tehoja irti. Vähintään 80%. Mutta siitä voinee "
         "ottaa vähän extraakin. Mutta enintään 120%. Tällaisillä asioilla on aina vaikutus "
@@ -39,8 +39,8 @@ struct TuningView {
     int smallStep = 1, largeStep = 10;
     int barMin = TuningMin, barMax = TuningMax;
     std::string scaleLeft = "80%", scaleRight = "120%";
-    std::string resetCaption = "Laita kaikki \"ruuvit\" 100%:iin"; // Command2
-    std::string backCaption = "Takaisin";                          // Command1
+    std::string resetCaption = "Laita kaikki \"ruuvit\" 100%:iin";
+    std::string backCaption = "Takaisin";
 };
 
 class TuningScreen : public Screen {
@@ -56,11 +56,11 @@ public:
     void activate() { refresh(); }
     TuningView view() const { return v_; }
 
-    // Slider1(i) moved, i = 0..3: stores the value as part i + 1's percentage.
+    // Slider i moved, i = 0..3: stores the value as part i + 1's percentage.
     void moveSlider(int i, int value);
-    // Command2: every part back to 100 %.
+    // "Laita kaikki \"ruuvit\" 100%:iin": every part back to 100 %.
     void resetAll();
-    // Command1 "Takaisin": back to the test week, which does not run by itself.
+    // "Takaisin": back to the test week, which does not run by itself.
     ScreenId back() { return ScreenId::TestWeek; }
 
 private:

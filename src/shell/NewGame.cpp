@@ -188,7 +188,7 @@ double SliderFactor(int position) {
     return factors[std::clamp(position, 1, 5) - 1];
 }
 
-// ---- Form4 ---------------------------------------------------------------------------------
+// ---- New game ------------------------------------------------------------------------------
 
 void NewGameScreen::activate() {
     v_ = NewGameView{};

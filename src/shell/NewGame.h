@@ -1,6 +1,6 @@
 #pragma once
 // A new game: clearing the world, generating a season's markets and free drivers, and the
-// four-step new-game screen (Form4) that leads the players through the options.
+// four-step new-game screen that leads the players through the options.
 
 #include <array>
 #include <string>
@@ -70,7 +70,7 @@ struct NewGameView {
     bool startVisible = false; // "Aloita peli" and "Ja ei muuta kuin tallia kasaamaan!"
 };
 
-// Form4. Each step's handler confirms it and reveals the next; refusals go through the
+// The new game screen. Each step's handler confirms it and reveals the next; refusals go through the
 // dialog port and leave the step open.
 class NewGameScreen : public Screen {
 public:
@@ -90,19 +90,19 @@ public:
     void selectPlayers(int index);
     void selectDifficulty(int index);
     void selectYear(int index);
-    void confirmOptions(); // Command1
+    void confirmOptions();
 
     // Step 1b: custom difficulty.
     void setSlider(int k, int position); // k = 0..2, position 1..5
-    void confirmCustom();                // Command7
-    void customHelp();                   // Command8
+    void confirmCustom();
+    void customHelp();
 
     // Steps 2 and 3: manager n = 1, 2.
     void setManagerName(int n, const std::string& text);
     void selectTeam(int n, int index);
-    void confirmManager(int n); // Command2 / Command4
+    void confirmManager(int n);
     void setOwnTeamName(int n, const std::string& text);
-    void confirmOwnTeam(int n); // Command3 / Command5
+    void confirmOwnTeam(int n);
 
     // "Aloita peli": the game starts; the office is shown with the save screen over it.
     ScreenId startGame();

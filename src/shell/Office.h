@@ -1,5 +1,5 @@
 #pragma once
-// The team office (Form5): the player's hub between the weeks.
+// The team office: the player's hub between the weeks.
 
 #include <string>
 #include <vector>
@@ -16,27 +16,27 @@ std::vector<std::string> OfficeWarnings(const World& w, int t);
 
 struct OfficeView {
     bool hasGame = false;
-    std::string captions = "Viikko:\nVuosi:\nManageri:"; // Label10
-    std::string heading;                               // Label1: week, year, manager
-    std::string cash;                                  // Label7
-    std::string morale;                                // Label8
+    std::string captions = "Viikko:\nVuosi:\nManageri:";
+    std::string heading;                               // week, year, manager
+    std::string cash;
+    std::string morale;
     bool nextRaceVisible = false;
-    std::string nextRace; // Label3, five lines
+    std::string nextRace; // five lines
     // The same five lines for every race of the season, so the frame can keep the width of the
     // widest all season long.
     std::vector<std::string> seasonRaces;
     bool pointsVisible = false;
-    std::string pointsNames;  // Label20
-    std::string pointsValues; // Label21
+    std::string pointsNames;
+    std::string pointsValues;
     std::vector<std::string> qualityRows; // captions of the quality table
     // "/20", "/40", "/100"; empty on the row of a part the team lacks or an empty seat, whose
     // level shows "-" rather than a 0 out of the scale.
     std::vector<std::string> qualityScales;
-    std::string levels;        // Label9, one value per line
-    std::string reliabilities; // Label14: the same "-" for a part the team lacks
+    std::string levels;        // one value per line
+    std::string reliabilities; // the same "-" for a part the team lacks
     // "/20" beside each reliability shown in figures, one per quality row, empty elsewhere.
     std::vector<std::string> reliabilityScales;
-    std::vector<std::string> warnings; // Label5, red
+    std::vector<std::string> warnings; // red
     bool poolEnabled = false;  // "Formulavakio": only in a race week
     bool saveAllowed = false;  // "&Tallenna peli" and "Tila&stot" during player 1's turn
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The save (Form30) and load (Form31) dialogs: a slot slider 1..8, the slot's description
+// The save and load dialogs: a slot slider 1..8, the slot's description
 // and the save folder.
 
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Every screen of the game, one row each: its id, its form name, whether it is a screen of the
+// Every screen of the game, one row each: its id, its name, whether it is a screen of the
 // main window or a dialog over it, how its model is made, and the office button that opens it.
 // The shell, the week's chain, the window, autoplay, the screenshot tour and the tests walk
 // these rows; adding a screen is one row here and one in the window's widget registry.
@@ -19,7 +19,7 @@ enum class ScreenKind {
 
 struct ScreenRow {
     ScreenId id;
-    const char* form; // "Form15"
+    const char* name; // "engines": how messages and test traces call the screen
     ScreenKind kind = ScreenKind::Screen;
     // Builds the screen's model; empty for the screens that only show a picture or a text.
     std::unique_ptr<Screen> (*make)(Game&) = nullptr;

@@ -181,7 +181,7 @@ std::string ChangeRules(Game& g) {
     return text;
 }
 
-// ---- Form28 ---------------------------------------------------------------------------------
+// ---- Season end -----------------------------------------------------------------------------
 
 void SeasonEndScreen::activate() {
     World& w = g_.world();
@@ -238,7 +238,7 @@ void SeasonEndScreen::activate() {
     if (rookie != 0) v_.rookie = w.PersonName[rookie];
 }
 
-// ---- Form32 ---------------------------------------------------------------------------------
+// ---- New year -------------------------------------------------------------------------------
 
 void NewYearScreen::activate() {
     World& w = g_.world();

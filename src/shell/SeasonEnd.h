@@ -1,7 +1,7 @@
 #pragma once
-// Week 53: the season end (Form28), shown once for everybody, with the final tables, the
+// Week 53: the season end, shown once for everybody, with the final tables, the
 // titles, the constructors' prize money and the rookie of the year; then the new year
-// (Form32), shown to each player in turn, with his sponsor's verdict, his people's skill
+//, shown to each player in turn, with his sponsor's verdict, his people's skill
 // changes over the winter and the governing body's rule changes.
 
 #include <string>
@@ -30,25 +30,25 @@ std::string ChangeRules(Game& g);
 struct SeasonEndView {
     std::string driversCaption = "Kuljettajien lopullinen pistetaulukko:";
     // The columns as their labels hold them, every line ending in a line break.
-    std::string driverPositions; // Label11
-    std::string driverNames;     // Label3
-    std::string driverPoints;    // Label4
+    std::string driverPositions;
+    std::string driverNames;
+    std::string driverPoints;
     std::string constructorsCaption = "Valmistajien lopullinen pistetaulukko:";
-    std::string teamPositions; // Label12
-    std::string teamNames;     // Label5
-    std::string teamPoints;    // Label6
+    std::string teamPositions;
+    std::string teamNames;
+    std::string teamPoints;
     std::string prizeCaption =
         "Ja FIA tietenkin palkitsee parhaat autonvalmistajat suurella summalla riihikuivaa käteistä.";
-    std::string prizePositions; // Label13
-    std::string prizeTeams;     // Label8
-    std::string prizes;         // Label9, M€ with the Finnish comma
-    std::string prizeUnits;     // Label10, "M€ " on every line
+    std::string prizePositions;
+    std::string prizeTeams;
+    std::string prizes;         // M€ with the Finnish comma
+    std::string prizeUnits;     // "M€ " on every line
     std::string rookieCaption = "Vuoden tulokaskuljettaja on:";
-    std::string rookie; // Label15, empty when no newcomer scored
+    std::string rookie; // empty when no newcomer scored
     std::string okCaption = "OK";
 };
 
-// Form28. Showing the screen settles the season: titles and prize money are handed out, so
+// The season end screen. Showing the screen settles the season: titles and prize money are handed out, so
 // the chain activates it exactly once, when week 53's news have been read.
 class SeasonEndScreen : public Screen {
   public:
@@ -74,24 +74,24 @@ struct NewYearView {
         "On taasen aika juhlistaa uutta vuotta. FIA tapansa mukaan juhlistaa sitä kertomalla uusista "
         "sääntömuutoksista. Moottoritehoja rajoitetaan, renkaiden uria lisätään, downforcea pienennetään... "
         "Mutta mitäpä tänä vuonna tapahtuukaan? Sen meille kertoo Archie-setä:";
-    std::string ruleChanges;       // Label2, one change per line
-    std::string sponsorWithdrawal; // Label3
-    std::string sponsorPenalty;    // Label14
+    std::string ruleChanges;       // one change per line
+    std::string sponsorWithdrawal;
+    std::string sponsorPenalty;
     std::string driversCaption = "Kuljettajien taidonmuutokset:";
     // One line per driver of the team, seats in order; skills as five numbers with blanks.
-    std::string driverNames;                  // Label5
-    std::string driverSkillsBefore;           // Label6
+    std::string driverNames;
+    std::string driverSkillsBefore;
     std::string driverArrows = "-> -> -> ->"; // a narrow label: one arrow beside each line
-    std::string driverSkillsAfter;            // Label8
+    std::string driverSkillsAfter;
     std::string designerCaption = "Pääinsinöörin taidonmuutokset:";
-    std::string designerName;         // Label10, empty without a chief designer
-    std::string designerSkillsBefore; // Label11
+    std::string designerName;         // empty without a chief designer
+    std::string designerSkillsBefore;
     std::string designerArrow = "->";
-    std::string designerSkillsAfter; // Label13
+    std::string designerSkillsAfter;
     std::string okCaption = "OK";
 };
 
-// Form32, shown once per player. Showing it does that player's new year: his sponsor's
+// The new year screen, shown once per player. Showing it does that player's new year: his sponsor's
 // verdict, the skill development of the whole world and, on the first player's screen only,
 // the rule changes; so the chain activates it once per player.
 class NewYearScreen : public Screen {

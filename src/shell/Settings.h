@@ -1,5 +1,5 @@
 #pragma once
-// The per-game settings (Form33): the commentator pair with its news programme, and whether
+// The per-game settings: the commentator pair with its news programme, and whether
 // races are followed by a commentary. The dialog also shows the game's difficulty.
 
 #include <array>
@@ -31,9 +31,9 @@ struct SettingsView {
     std::string title = "Asetukset";
     std::array<std::string, 3> pairCaptions; // "Veikko Hanhela ja Raimo Kolu", ...
     int selectedPair = 1;                    // 1..3
-    std::string programme;                   // Label2
-    bool raceReports = false;                // Check1
-    std::string difficulty;                  // Label3
+    std::string programme;
+    bool raceReports = false;
+    std::string difficulty;
     std::string note = "Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen jälkeen.";
 };
 

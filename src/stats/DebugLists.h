@@ -1,5 +1,5 @@
 #pragma once
-// The debug lists (Form29): raw state for checking a game by eye. Reached only through the
+// The debug lists: raw state for checking a game by eye. Reached only through the
 // office's invisible button; it has nothing but its lists.
 
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The statistics screen (Form16): this season's championships race by race, the all-time
+// The statistics screen: this season's championships race by race, the all-time
 // TOP-20 tables, the lap records, the finished seasons of this game and the calendar.
 
 #include <array>
@@ -54,39 +54,39 @@ struct StatisticsView {
     int tab = 0; // the tab in front, 0..6
 
     // "Kuljettajien pisteet"
-    std::string driversHeader; // Label18
-    StatsTable drivers;        // List2
+    std::string driversHeader;
+    StatsTable drivers;
     // "Tallien pisteet"
-    std::string teamsHeader; // Label2
-    StatsTable teams;        // List3
+    std::string teamsHeader;
+    StatsTable teams;
 
     // "Top 20"
-    SliderState topSlider;              // Slider2: 1..15
-    std::string topTitle;               // Label5: the table's title
-    std::string topBigTitle = "TOP 20"; // Label6
-    std::string topNote;                // Label7
-    StatsTable top;                     // List6: the table's non-empty rows
+    SliderState topSlider;              // 1..15
+    std::string topTitle;               // the table's title
+    std::string topBigTitle = "TOP 20";
+    std::string topNote;
+    StatsTable top;                     // the table's non-empty rows
 
     // "Rataennätykset"
-    std::string recordsHeader; // Label16
-    StatsTable lapRecords;     // List5: this season's venues, an empty line, the other tracks
+    std::string recordsHeader;
+    StatsTable lapRecords;     // this season's venues, an empty line, the other tracks
 
     // " Edelliset kaudet"
-    SliderState seasonSlider;                  // Slider1
-    std::string seasonYear;                    // Label15
-    std::string previousHeader;                // Label4
-    StatsTable previousDrivers;                // List1
-    StatsTable previousTeams;                  // List4
+    SliderState seasonSlider;
+    std::string seasonYear;
+    std::string previousHeader;
+    StatsTable previousDrivers;
+    StatsTable previousTeams;
     std::vector<std::string> previousProblems; // what could not be read of the season's files
 
     // "Kisakalenteri"
-    std::string calendarHeader; // Label12
+    std::string calendarHeader;
     StatsTable calendar;
 
     // "Kaaviot": both championships race by race
     SeasonChart charts;
 
-    std::string backCaption = "Takaisin"; // Command1
+    std::string backCaption = "Takaisin";
 };
 
 class StatisticsScreen : public Screen {
@@ -104,9 +104,9 @@ class StatisticsScreen : public Screen {
     StatisticsView view() const { return v_; }
 
     void selectTab(int tab);
-    // Slider2: TOP-20 table 1..15.
+    // The TOP-20 slider: table 1..15.
     void selectTopTable(int table);
-    // Slider1: a finished season of this game.
+    // The season slider: a finished season of this game.
     void selectSeason(int year);
     // "Takaisin".
     ScreenId back() { return ScreenId::Office; }

@@ -1,6 +1,6 @@
 #pragma once
-// The team and season views: the rival teams screen (Form6), the next-season calendar
-// broadcast of week 51 (Form27) and the season preview broadcast of week 6 (Form37).
+// The team and season views: the rival teams screen, the next-season calendar
+// broadcast of week 51 and the season preview broadcast of week 6.
 
 #include <array>
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace vp {
 
-// ---- Rival teams (Form6) ---------------------------------------------------------------------
+// ---- Rival teams ---------------------------------------------------------------------
 
 // One person slot of the shown team. Counters read all-time(this season), e.g. "12(3)".
 struct OtherTeamsPersonFrame {
@@ -23,12 +23,12 @@ struct OtherTeamsPersonFrame {
 };
 
 struct OtherTeamsView {
-    std::string selectCaption = "Valitse talli:"; // frame around Slider1
+    std::string selectCaption = "Valitse talli:"; // frame around the team slider
     int sliderMin = 1;
     int sliderMax = 1; // TeamCount
     int sliderValue = 1;
 
-    // The captions and the team's fields beside them (Label3, Label5, ... Label15).
+    // The captions and the team's fields beside them (seven rows of caption and value).
     std::string nameCaption = "Tallin nimi:";
     std::string principalCaption = "Tallipäällikkö:";
     std::string designerCaption = "Pääsuunnittelija:";
@@ -60,10 +60,10 @@ struct OtherTeamsView {
     std::string personFastestLapsCaption = "Nopeimpia kierroksia:";
     std::array<OtherTeamsPersonFrame, 4> persons; // slots 4t-3 .. 4t
 
-    std::string backCaption = "Takaisin"; // Command1
+    std::string backCaption = "Takaisin";
 };
 
-// Form6, opened from the office's "Muut tallit". It only reads the world.
+// The rival teams screen, opened from the office's "Muut tallit". It only reads the world.
 class OtherTeamsScreen : public Screen {
 public:
     ScreenId enter() override {
@@ -77,7 +77,7 @@ public:
     void activate();
     OtherTeamsView view() const;
 
-    // Slider1 moved: shows team t (kept within 1..TeamCount).
+    // The team slider moved: shows team t (kept within 1..TeamCount).
     void selectTeam(int t);
     // "Takaisin".
     ScreenId back() { return ScreenId::Office; }
@@ -87,7 +87,7 @@ private:
     int team_ = 1;
 };
 
-// ---- Next-season calendar (Form27) -----------------------------------------------------------
+// ---- Next-season calendar -----------------------------------------------------------
 
 // Draws the next season's calendar: the generator is reseeded, 17 different race weeks are
 // drawn from 6..43 and stored rising, the 30 track slots are shuffled with everything they hold
@@ -103,14 +103,14 @@ struct CalendarRow {
 };
 
 struct CalendarBroadcastView {
-    std::string intro;   // Label1: greeting, the commentator's comment and the lead-in to the list
-    std::string closing; // Label3
+    std::string intro;   // greeting, the commentator's comment and the lead-in to the list
+    std::string closing;
     std::array<std::string, 5> columnHeaders = {"Viikko", "Nimi", "Maa", "Radan pituus", "Kierroslukumäärä"};
     std::vector<CalendarRow> races; // races 1..17 in calendar order
-    std::string okCaption = "OK";   // Command1
+    std::string okCaption = "OK";
 };
 
-// Form27, shown in week 51 after the news.
+// The calendar broadcast, shown in week 51 after the news.
 class CalendarBroadcastScreen : public Screen {
 public:
     ScreenId enter() override {
@@ -130,7 +130,7 @@ private:
     int comment_ = 1; // 1..5
 };
 
-// ---- Season preview (Form37) -----------------------------------------------------------------
+// ---- Season preview -----------------------------------------------------------------
 
 // The team mark in tenths (0..100 for levels within 0..20): the weighted part levels over 20,
 // rounded to one decimal, halves to the even tenth.
@@ -144,23 +144,23 @@ std::string PreviewTeamVerdict(int markTenths);
 std::string PreviewDriverVerdict(int seat, int skillSum, const std::string& name); // seat 1 or 2
 
 struct SeasonPreviewView {
-    std::string intro; // Label1
+    std::string intro;
     int sliderMin = 1;
     int sliderMax = 1; // TeamCount
     int sliderValue = 1;
-    std::string teamName;                                 // Label5
+    std::string teamName;
     std::string placeCaption = "Viimekauden sijoitus:";
-    std::string place;                                    // Label7: last season's place = team number
+    std::string place;                                    // last season's place = team number
     std::string markCaption = "Arvosana tallille on:";
-    std::string mark;                                     // Label9, e.g. "7" or "6,5"
-    std::string carText;                                  // Label2
-    std::string teamVerdict;                              // Label10
-    std::string firstDriverVerdict;                       // Label3
-    std::string secondDriverVerdict;                      // Label4
-    std::string okCaption = "OK";                         // Command1
+    std::string mark;                                     // e.g. "7" or "6,5"
+    std::string carText;
+    std::string teamVerdict;
+    std::string firstDriverVerdict;
+    std::string secondDriverVerdict;
+    std::string okCaption = "OK";
 };
 
-// Form37, shown in week 6 after the news. It draws nothing.
+// The season preview, shown in week 6 after the news. It draws nothing.
 class SeasonPreviewScreen : public Screen {
 public:
     ScreenId enter() override {
@@ -172,7 +172,7 @@ public:
     // Every opening starts from the first team.
     void activate();
     SeasonPreviewView view() const;
-    // Slider1 moved: shows team t (kept within 1..TeamCount).
+    // The team slider moved: shows team t (kept within 1..TeamCount).
     void selectTeam(int t);
     // "OK": the evening follows.
     ScreenId ok() override { return ScreenId::Evening; }

@@ -6,7 +6,7 @@
 
 namespace vp::ui {
 
-// ---- Form30 / Form31 -------------------------------------------------------------------------
+// ---- Save / load -----------------------------------------------------------------------------
 
 SlotDialog::SlotDialog(bool saving, Shell& shell, std::function<void()> changed, QWidget* parent)
     : DialogWidget(shell, std::move(changed), parent), saving_(saving) {
@@ -104,7 +104,7 @@ void SlotDialog::reject() {
     notifyChanged();
 }
 
-// ---- Form33 ----------------------------------------------------------------------------------
+// ---- Settings --------------------------------------------------------------------------------
 
 SettingsDialog::SettingsDialog(Shell& shell, std::function<void()> changed, QWidget* parent)
     : DialogWidget(shell, std::move(changed), parent) {

@@ -61,7 +61,7 @@ double Decimal(const std::string& text) {
 
 } // namespace
 
-// ---- Form19 ------------------------------------------------------------------------------------
+// ---- Driver line-up ----------------------------------------------------------------------------
 
 DriverLineupScreen& DriverLineupWidget::model() {
     return shell_.model<DriverLineupScreen>(ScreenId::Drivers);
@@ -211,7 +211,7 @@ void DriverLineupWidget::render() {
     rendering_ = false;
 }
 
-// ---- Form20 ------------------------------------------------------------------------------------
+// ---- Driver market -----------------------------------------------------------------------------
 
 DriverMarketScreen& DriverMarketWidget::model() {
     return shell_.model<DriverMarketScreen>(ScreenId::DriverMarket);

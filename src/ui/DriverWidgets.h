@@ -1,5 +1,5 @@
 #pragma once
-// The Qt widgets of the driver line-up (Form19) and the driver market (Form20).
+// The Qt widgets of the driver line-up and the driver market.
 
 #include <QCheckBox>
 #include <QGroupBox>

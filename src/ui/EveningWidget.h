@@ -1,5 +1,5 @@
 #pragma once
-// Form12: the evening's text message, its question and the week's notes.
+// The evening: the evening's text message, its question and the week's notes.
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
 #pragma once
-// MDIForm1: the main window. It owns the menu bar and one widget per screen, made from the
+// The main window. It owns the menu bar and one widget per screen, made from the
 // window's screen registry when first needed, and after every action shows what the shell says
 // is shown.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The weekly news bulletin (Form11).
+// The weekly news bulletin.
 
 #include <QLabel>
 #include <QPlainTextEdit>

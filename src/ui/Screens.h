@@ -19,7 +19,7 @@
 
 namespace vp::ui {
 
-// Form1: the title picture, drawn by the program.
+// The title picture, drawn by the program.
 class TitleWidget : public ScreenWidget {
     Q_OBJECT
 public:
@@ -30,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// Form3: the story that sets the scene.
+// The intro: the story that sets the scene.
 class IntroWidget : public ScreenWidget {
     Q_OBJECT
 public:
@@ -39,7 +39,7 @@ public:
     static const char* const Story[3];
 };
 
-// Form2: the about box.
+// The about box.
 class AboutDialog : public DialogWidget {
     Q_OBJECT
 public:
@@ -50,7 +50,7 @@ protected:
     void reject() override;
 };
 
-// Form4: the new game, step by step.
+// The new game, step by step.
 class NewGameWidget : public ScreenWidget {
     Q_OBJECT
 public:
@@ -78,7 +78,7 @@ public:
 private:
 };
 
-// Form5: the team office.
+// The team office.
 class OfficeWidget : public ScreenWidget {
     Q_OBJECT
 public:
@@ -92,7 +92,7 @@ public:
     std::vector<QPushButton*> buttons;
 };
 
-// Form30 and Form31: choosing a save slot.
+// Save and load: choosing a save slot.
 class SlotDialog : public DialogWidget {
     Q_OBJECT
 public:
@@ -110,7 +110,7 @@ private:
     bool saving_;
 };
 
-// Form33: the settings.
+// The settings.
 class SettingsDialog : public DialogWidget {
     Q_OBJECT
 public:

@@ -97,7 +97,7 @@ void StatsTableWidget::fill(const StatsTable& t) {
             setItem(r, c, new QTableWidgetItem(q(t.rows[r][c]).trimmed()));
 }
 
-// ---- Form28 ----------------------------------------------------------------------------------
+// ---- Season end ------------------------------------------------------------------------------
 
 SeasonEndWidget::SeasonEndWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -141,7 +141,7 @@ void SeasonEndWidget::render() {
     ok->setText(q(v.okCaption));
 }
 
-// ---- Form32 ----------------------------------------------------------------------------------
+// ---- New year --------------------------------------------------------------------------------
 
 NewYearWidget::NewYearWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -193,7 +193,7 @@ void NewYearWidget::render() {
     ok->setText(q(v.okCaption));
 }
 
-// ---- Form16 ----------------------------------------------------------------------------------
+// ---- Statistics ------------------------------------------------------------------------------
 
 StatisticsWidget::StatisticsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -318,7 +318,7 @@ void StatisticsWidget::render() {
     rendering_ = false;
 }
 
-// ---- Form6 -----------------------------------------------------------------------------------
+// ---- Rival teams -----------------------------------------------------------------------------
 
 OtherTeamsWidget::OtherTeamsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -394,7 +394,7 @@ void OtherTeamsWidget::render() {
     rendering_ = false;
 }
 
-// ---- Form27 ----------------------------------------------------------------------------------
+// ---- Next-season calendar --------------------------------------------------------------------
 
 CalendarWidget::CalendarWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -429,7 +429,7 @@ void CalendarWidget::render() {
     ok->setText(q(v.okCaption));
 }
 
-// ---- Form37 ----------------------------------------------------------------------------------
+// ---- Season preview --------------------------------------------------------------------------
 
 PreviewWidget::PreviewWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {

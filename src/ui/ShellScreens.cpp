@@ -9,7 +9,7 @@
 
 namespace vp::ui {
 
-// ---- Form1 ----------------------------------------------------------------------------------
+// ---- Title ----------------------------------------------------------------------------------
 
 void TitleWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -86,7 +86,7 @@ void TitleWidget::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(0, 140, r.width(), 30), Qt::AlignHCenter, "Formula 1 -tallipäällikköpeli");
 }
 
-// ---- Form3 ----------------------------------------------------------------------------------
+// ---- Intro ----------------------------------------------------------------------------------
 
 const char* const IntroWidget::Story[3] = {
     "Oli synkkä marraskuun ilta. Olit juuri myynyt ohjelmistoyrityksesi ja istuit kahvilan nurkkapöydässä "
@@ -127,7 +127,7 @@ IntroWidget::IntroWidget(Shell& shell, std::function<void()> changed, QWidget* p
     connect(esc, &QShortcut::activated, ok, &QPushButton::click);
 }
 
-// ---- Form2 ----------------------------------------------------------------------------------
+// ---- About box ------------------------------------------------------------------------------
 
 AboutDialog::AboutDialog(Shell& shell, std::function<void()> changed, QWidget* parent)
     : DialogWidget(shell, std::move(changed), parent) {

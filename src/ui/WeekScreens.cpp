@@ -141,7 +141,7 @@ void ResultsTable::fitColumns() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
 }
 
-// ---- Form8 ------------------------------------------------------------------------------------
+// ---- Race results -----------------------------------------------------------------------------
 
 RaceResultsWidget::RaceResultsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -177,7 +177,7 @@ void RaceResultsWidget::render() {
     ok->setText(q(v.okCaption));
 }
 
-// ---- Form14 -----------------------------------------------------------------------------------
+// ---- Press conference -------------------------------------------------------------------------
 
 PressWidget::PressWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -220,7 +220,7 @@ void PressWidget::render() {
     ok->setText(q(v.okCaption));
 }
 
-// ---- Form36 -----------------------------------------------------------------------------------
+// ---- Commentary -------------------------------------------------------------------------------
 
 CommentaryWidget::CommentaryWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -248,7 +248,7 @@ void CommentaryWidget::render() {
     ok->setText(q(v.okCaption));
 }
 
-// ---- Form9 ------------------------------------------------------------------------------------
+// ---- Test week --------------------------------------------------------------------------------
 
 TestWeekWidget::TestWeekWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -294,7 +294,7 @@ void TestWeekWidget::render() {
     tune->setText(q(v.tuneCaption));
 }
 
-// ---- Form24 -----------------------------------------------------------------------------------
+// ---- Tuning -----------------------------------------------------------------------------------
 
 TuningWidget::TuningWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -369,7 +369,7 @@ void TuningWidget::render() {
     rendering_ = false;
 }
 
-// ---- Form10 -----------------------------------------------------------------------------------
+// ---- Accounts ---------------------------------------------------------------------------------
 
 AccountsWidget::AccountsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -415,7 +415,7 @@ void AccountsWidget::render() {
     ok->setText(q(v.okCaption));
 }
 
-// ---- Form34 -----------------------------------------------------------------------------------
+// ---- Pool coupon ------------------------------------------------------------------------------
 
 PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
@@ -527,7 +527,7 @@ void PoolCouponWidget::render() {
     rendering_ = false;
 }
 
-// ---- Form35 -----------------------------------------------------------------------------------
+// ---- Pool results -----------------------------------------------------------------------------
 
 PoolResultsWidget::PoolResultsWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {

@@ -42,7 +42,7 @@ QString column(const std::vector<AccountsLine>& lines, std::string AccountsLine:
 
 } // namespace
 
-// ---- Form7 -------------------------------------------------------------------------------------
+// ---- Organisation ------------------------------------------------------------------------------
 
 OrganisationScreen& OrganisationWidget::model() const {
     return shell_.model<OrganisationScreen>(ScreenId::Organisation);
@@ -291,7 +291,7 @@ void OrganisationWidget::render() {
     rendering_ = false;
 }
 
-// ---- Form25 ------------------------------------------------------------------------------------
+// ---- Factory -----------------------------------------------------------------------------------
 
 FactoryScreen& FactoryWidget::model() const {
     return shell_.model<FactoryScreen>(ScreenId::Factory);
@@ -384,7 +384,7 @@ void FactoryWidget::render() {
     rendering_ = false;
 }
 
-// ---- Form23 ------------------------------------------------------------------------------------
+// ---- Bank --------------------------------------------------------------------------------------
 
 BankScreen& BankWidget::model() const {
     return shell_.model<BankScreen>(ScreenId::Bank);
@@ -511,7 +511,7 @@ void BankWidget::render() {
     rendering_ = false;
 }
 
-// ---- Form22 ------------------------------------------------------------------------------------
+// ---- Development -------------------------------------------------------------------------------
 
 DevelopmentScreen& DevelopmentWidget::model() const {
     return shell_.model<DevelopmentScreen>(ScreenId::Development);

@@ -1,6 +1,6 @@
 #pragma once
-// The Qt widgets of the team's workshop: organisation (Form7), factory (Form25), bank (Form23)
-// and development (Form22).
+// The Qt widgets of the team's workshop: organisation, factory, bank
+// and development.
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -19,12 +19,12 @@ std::string Snapshot(const World& w) { return WriteSlotInfo(w) + WriteSaveData(w
 
 } // namespace
 
-TEST(ScreenRegistry, EveryRowIsOneScreenWithItsFormName) {
+TEST(ScreenRegistry, EveryRowIsOneScreenWithItsOwnName) {
     std::set<ScreenId> ids;
-    std::set<std::string> forms;
+    std::set<std::string> names;
     for (const auto& row : ScreenRows()) {
-        EXPECT_TRUE(ids.insert(row.id).second) << row.form;
-        EXPECT_TRUE(forms.insert(row.form).second) << row.form;
+        EXPECT_TRUE(ids.insert(row.id).second) << row.name;
+        EXPECT_TRUE(names.insert(row.name).second) << row.name;
         EXPECT_EQ(FindScreenRow(row.id), &row);
     }
     EXPECT_EQ(FindScreenRow(ScreenId::None), nullptr);
@@ -33,7 +33,7 @@ TEST(ScreenRegistry, EveryRowIsOneScreenWithItsFormName) {
 TEST(ScreenRegistry, EveryScreenEntersAndLeavesOverAFixtureGame) {
     for (const auto& row : ScreenRows()) {
         if (!row.make || row.kind == ScreenKind::Dialog) continue;
-        SCOPED_TRACE(row.form);
+        SCOPED_TRACE(row.name);
         test::ShellGame g({3});
         World& w = g.t.w();
         // A race week, so that the weekend's screens have a race to show.

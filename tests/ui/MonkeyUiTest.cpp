@@ -79,12 +79,12 @@ private slots:
                     continue;
                 }
                 const ScreenRow* row = FindScreenRow(id);
-                const std::string form = row ? row->form : "?";
-                ++visits[form];
+                const std::string screenName = row ? row->name : "?";
+                ++visits[screenName];
                 // Often on to the next screen, as a player who has seen enough: the office's
                 // "Seuraava viikko", Enter elsewhere.
                 if (r() % 6 == 0) {
-                    last = form + " on";
+                    last = screenName + " on";
                     if (id == ScreenId::Office) {
                         if (auto* next = static_cast<OfficeWidget*>(shown)->nextWeek; next->isEnabled())
                             QTest::mouseClick(next, Qt::LeftButton);
@@ -99,7 +99,7 @@ private slots:
                                         window.about, window.settings};
                     QAction* a = menus[r() % std::size(menus)];
                     if (a->isEnabled()) {
-                        last = form + " menu " + a->text().toStdString();
+                        last = screenName + " menu " + a->text().toStdString();
                         a->trigger();
                     }
                     continue;
@@ -113,23 +113,23 @@ private slots:
                 if (controls.empty()) continue;
                 QWidget* c = controls[r() % controls.size()];
                 if (auto* b = qobject_cast<QPushButton*>(c)) {
-                    last = form + " button " + b->text().toStdString();
+                    last = screenName + " button " + b->text().toStdString();
                     QTest::mouseClick(b, Qt::LeftButton);
                 } else if (auto* s = qobject_cast<QSlider*>(c)) {
-                    last = form + " slider";
+                    last = screenName + " slider";
                     s->setValue(s->minimum() + static_cast<int>(r() % (s->maximum() - s->minimum() + 1)));
                 } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
-                    last = form + " list";
+                    last = screenName + " list";
                     if (cb->count() > 0) cb->setCurrentIndex(static_cast<int>(r() % cb->count()));
                 } else if (auto* ch = qobject_cast<QCheckBox*>(c)) {
-                    last = form + " check";
+                    last = screenName + " check";
                     QTest::mouseClick(ch, Qt::LeftButton);
                 } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
-                    last = form + " text";
+                    last = screenName + " text";
                     e->setText(texts[static_cast<int>(r() % texts.size())]);
                     emit e->editingFinished();
                 } else if (auto* t = qobject_cast<QTableWidget*>(c)) {
-                    last = form + " table";
+                    last = screenName + " table";
                     if (t->rowCount() > 0) t->setCurrentCell(static_cast<int>(r() % t->rowCount()), 0);
                 }
             }

@@ -154,9 +154,9 @@ private slots:
         Fixture f;
         for (const auto& row : ScreenRows()) {
             const WidgetRow* widget = FindWidgetRow(row.id);
-            QVERIFY2(widget, row.form);
+            QVERIFY2(widget, row.name);
             QCOMPARE(widget->dialog != nullptr, row.kind == ScreenKind::Dialog);
-            QVERIFY2(f.window.widgetFor(row.id), row.form);
+            QVERIFY2(f.window.widgetFor(row.id), row.name);
         }
         QCOMPARE(WidgetRows().size(), ScreenRows().size());
     }
@@ -488,8 +488,8 @@ private slots:
             QWidget* shown = f.window.widgetFor(id);
             QVERIFY(shown && shown->isVisible());
             const ScreenRow* row = FindScreenRow(id);
-            seen.insert(row ? row->form : "?");
-            for (const QString& text : cutLabels(shown)) cut.insert(QString(row ? row->form : "?") + ": " + text);
+            seen.insert(row ? row->name : "?");
+            for (const QString& text : cutLabels(shown)) cut.insert(QString(row ? row->name : "?") + ": " + text);
             // The shell's main button of each screen, as its OK or Enter would press it.
             if (id == ScreenId::Office) {
                 if (w.SeasonYear.floorInt() > year && w.CurrentPlayer == 1) break;
@@ -503,7 +503,7 @@ private slots:
         }
         QVERIFY2(w.SeasonYear.floorInt() > year,
                  qPrintable("the season did not end: week " + QString::number(w.Week.floorInt()) + " on " +
-                            QString(FindScreenRow(f.shell.screen())->form) + " dialog " +
+                            QString(FindScreenRow(f.shell.screen())->name) + " dialog " +
                             QString::number(int(f.shell.dialog()))));
         QVERIFY(seen.size() >= 8);
         QVERIFY2(cut.empty(), qPrintable(QStringList(cut.begin(), cut.end()).join(" | ")));

@@ -53,11 +53,11 @@ template <class Shot> void tourEvenings(Shell& shell, Shot& shot) {
                     evening.no();
                     shell.enter(ScreenId::Evening);
                 }
-                shot(ScreenId::Evening, "Form12-ilta");
+                shot(ScreenId::Evening, "ilta");
                 for (int tries = 0; tries < 200 && !evening.questionPending(); ++tries) shell.enter(ScreenId::Evening);
-                shot(ScreenId::Evening, "Form12-ilta-kysymys");
+                shot(ScreenId::Evening, "ilta-kysymys");
                 evening.yes();
-                shot(ScreenId::Evening, "Form12-ilta-vastaus");
+                shot(ScreenId::Evening, "ilta-vastaus");
             }
             if (evening.questionPending()) evening.yes();
         }
@@ -137,19 +137,19 @@ int main(int argc, char** argv) {
     auto tourDrivers = [&] {
         World& w = game.world();
         shell.enter(ScreenId::Drivers);
-        shot(ScreenId::Drivers, "Form19-kuljettajat-tyhja");
+        shot(ScreenId::Drivers, "kuljettajat-tyhja");
         auto& lineup = shell.model<DriverLineupScreen>(ScreenId::Drivers);
         shell.follow(lineup.hire());
         auto& market = shell.model<DriverMarketScreen>(ScreenId::DriverMarket);
         market.select(2);
-        shot(ScreenId::DriverMarket, "Form20-kuljettajamarkkinat");
+        shot(ScreenId::DriverMarket, "kuljettajamarkkinat");
         // Far above any threshold, so that he signs whatever the dice say.
         for (int i = 0; i < 4; ++i) market.step(BidStep::UpOne);
         market.negotiate();
-        shot(ScreenId::DriverMarket, "Form20-kuljettajamarkkinat-sopimus");
+        shot(ScreenId::DriverMarket, "kuljettajamarkkinat-sopimus");
         market.hire();
         shell.ok();
-        shot(ScreenId::Drivers, "Form19-kuljettajat");
+        shot(ScreenId::Drivers, "kuljettajat");
         // His contract run out, as at a change of season: the renewal frame.
         const int seat = FirstDriverSlot(w.CurrentTeam.floorInt());
         w.PersonContract[seat] = 0;
@@ -157,19 +157,19 @@ int main(int argc, char** argv) {
         w.PersonDealAgreed(w.CurrentPlayer, seat) = false;
         w.PersonAskingSalary(w.CurrentPlayer, seat) = w.PersonSalary[seat];
         lineup.selectSeat(1);
-        shot(ScreenId::Drivers, "Form19-kuljettajat-jatkosopimus");
+        shot(ScreenId::Drivers, "kuljettajat-jatkosopimus");
         for (int i = 0; i < 3; ++i) lineup.step(BidStep::UpOne);
         lineup.negotiate();
         lineup.sign();
         shell.ok();
     };
 
-    shot(ScreenId::Title, "Form1-otsikko");
+    shot(ScreenId::Title, "otsikko");
     windowShot("ikkuna-otsikko");
     shell.menuIntro();
-    shot(ScreenId::Intro, "Form3-intro");
+    shot(ScreenId::Intro, "intro");
     shell.menuAbout();
-    shot(ScreenId::About, "Form2-tietoja");
+    shot(ScreenId::About, "tietoja");
     shell.aboutOk();
 
     // The new-game screen at its manager step, then a two-player game with a founded team.
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     shell.model<NewGameScreen>(ScreenId::NewGame).selectPlayers(1);
     shell.model<NewGameScreen>(ScreenId::NewGame).selectDifficulty(4);
     shell.model<NewGameScreen>(ScreenId::NewGame).confirmOptions();
-    shot(ScreenId::NewGame, "Form4-uusi-peli-vaikeustaso");
+    shot(ScreenId::NewGame, "uusi-peli-vaikeustaso");
     shell.model<NewGameScreen>(ScreenId::NewGame).setSlider(0, 5);
     shell.model<NewGameScreen>(ScreenId::NewGame).confirmCustom();
     shell.model<NewGameScreen>(ScreenId::NewGame).setManagerName(1, "Pekka Pomo");
@@ -188,55 +188,55 @@ int main(int argc, char** argv) {
     shell.model<NewGameScreen>(ScreenId::NewGame).setManagerName(2, "Kaisa Kova");
     shell.model<NewGameScreen>(ScreenId::NewGame).selectTeam(2, 2);
     shell.model<NewGameScreen>(ScreenId::NewGame).confirmManager(2);
-    shot(ScreenId::NewGame, "Form4-uusi-peli");
+    shot(ScreenId::NewGame, "uusi-peli");
     shell.startGame();
-    shot(ScreenId::Save, "Form30-tallenna-ensimmainen");
+    shot(ScreenId::Save, "tallenna-ensimmainen");
     shell.saveDialogSave();
-    shot(ScreenId::Office, "Form5-toimisto-oma-talli");
+    shot(ScreenId::Office, "toimisto-oma-talli");
     windowShot("ikkuna-toimisto");
     game.world().CurrentPlayer = 2;
     game.world().CurrentTeam = game.world().PlayerTeam[2];
     shell.enter(ScreenId::Office);
-    shot(ScreenId::Office, "Form5-toimisto");
+    shot(ScreenId::Office, "toimisto");
     game.world().CurrentPlayer = 1;
     game.world().CurrentTeam = game.world().PlayerTeam[1];
     shell.enter(ScreenId::Office);
     shell.menuSave();
     shell.menuLoad();
-    shot(ScreenId::Load, "Form31-lataa");
+    shot(ScreenId::Load, "lataa");
     shell.loadDialogCancel();
     shell.model<SaveScreen>(ScreenId::Save).activate();
     shell.menuSettings();
-    shot(ScreenId::Settings, "Form33-asetukset");
+    shot(ScreenId::Settings, "asetukset");
     shell.settingsCancel();
     // A race weekend: the pool coupon first, then every stage with the commentary on.
     World& w = game.world();
     w.Week = w.RaceWeek[1];
     w.RaceReportsOn = true;
     shell.enter(ScreenId::PoolCoupon);
-    shot(ScreenId::PoolCoupon, "Form34-formulavakio");
+    shot(ScreenId::PoolCoupon, "formulavakio");
     shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).selectMark(1, BetMark::One);
     shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).setStakeText("1000");
     shell.follow(shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).bet());
-    shot(ScreenId::PoolCoupon, "Form34-formulavakio-veikattu");
+    shot(ScreenId::PoolCoupon, "formulavakio-veikattu");
     shell.ok();
     shell.endTurn(); // player 1 hands over to player 2
     shell.endTurn();
-    const char* names[] = {"Form8-aika-ajo", "Form14-lehdisto-aika-ajo", "Form8-warm-up", "Form36-selostus",
-                           "Form8-kilpailu", "Form14-lehdisto-kilpailu", "Form35-veikkaustulokset",
-                           "Form10-viikon-tilit"};
+    const char* names[] = {"aika-ajo", "lehdisto-aika-ajo", "warm-up", "selostus",
+                           "kilpailu", "lehdisto-kilpailu", "veikkaustulokset",
+                           "viikon-tilit"};
     for (const char* name : names) {
         shot(shell.screen(), name);
         shell.ok();
     }
     // The week's news bulletin, after the second player's accounts.
     while (shell.screen() != ScreenId::News && shell.screen() != ScreenId::Office) shell.ok();
-    shot(ScreenId::News, "Form11-uutiset");
+    shot(ScreenId::News, "uutiset");
     // A long item with its replies, to see the text box wrap and scroll.
     ComposeNewsItem(game, 1);
-    shot(ScreenId::News, "Form11-uutiset-pitka");
+    shot(ScreenId::News, "uutiset-pitka");
     tourEvenings(shell, shot);
-    shot(ScreenId::Office, "Form5-toimisto-kilpailun-jalkeen");
+    shot(ScreenId::Office, "toimisto-kilpailun-jalkeen");
     // The whole window zoomed once, then back to the screen's own size.
     window.setZoom(1.5);
     windowShot("ikkuna-toimisto-suurennettu");
@@ -248,18 +248,18 @@ int main(int argc, char** argv) {
     // A test week with the tuning screen.
     shell.endTurn();
     shell.endTurn();
-    shot(ScreenId::TestWeek, "Form9-testiviikko");
+    shot(ScreenId::TestWeek, "testiviikko");
     shell.follow(shell.model<TestWeekScreen>(ScreenId::TestWeek).tune());
     shell.model<TuningScreen>(ScreenId::Tuning).moveSlider(0, 112);
-    shot(ScreenId::Tuning, "Form24-saato");
+    shot(ScreenId::Tuning, "saato");
     tourEvenings(shell, shot);
     // The contract screens of player 1's founded team, which has none yet; the engine screen
     // again after a first round of talks, and the sponsor's after a negotiation.
     {
         const std::pair<ScreenId, const char*> contracts[] = {
-            {ScreenId::Engines, "Form15-moottorit"}, {ScreenId::Tyres, "Form17-renkaat"},
-            {ScreenId::Oils, "Form18-oljyt"},        {ScreenId::Designer, "Form21-insinoorit"},
-            {ScreenId::Sponsors, "Form13-sponsorit"},
+            {ScreenId::Engines, "moottorit"}, {ScreenId::Tyres, "renkaat"},
+            {ScreenId::Oils, "oljyt"},        {ScreenId::Designer, "insinoorit"},
+            {ScreenId::Sponsors, "sponsorit"},
         };
         for (const auto& [id, name] : contracts) {
             shell.enter(id);
@@ -269,14 +269,14 @@ int main(int argc, char** argv) {
         shell.enter(ScreenId::Engines);
         shell.model<SupplierScreen>(ScreenId::Engines).select(4);
         shell.model<SupplierScreen>(ScreenId::Engines).negotiate();
-        shot(ScreenId::Engines, "Form15-moottorit-neuvottelu");
+        shot(ScreenId::Engines, "moottorit-neuvottelu");
         shell.ok();
         shell.enter(ScreenId::Sponsors);
         shell.model<SponsorScreen>(ScreenId::Sponsors).selectTarget(3);
         shell.model<SponsorScreen>(ScreenId::Sponsors).negotiate();
-        shot(ScreenId::Sponsors, "Form13-sponsorit-neuvottelu");
+        shot(ScreenId::Sponsors, "sponsorit-neuvottelu");
         shell.model<SponsorScreen>(ScreenId::Sponsors).sign();
-        shot(ScreenId::Sponsors, "Form13-sponsorit-allekirjoitettu");
+        shot(ScreenId::Sponsors, "sponsorit-allekirjoitettu");
         shell.ok();
         // A tyre contract that has run out, with its renewal offered.
         const int t = w.CurrentTeam.floorInt();
@@ -291,7 +291,7 @@ int main(int argc, char** argv) {
         shell.enter(ScreenId::Tyres);
         shell.model<SupplierScreen>(ScreenId::Tyres).renewalStep(BidStep::DownOne);
         shell.model<SupplierScreen>(ScreenId::Tyres).renewalNegotiate();
-        shot(ScreenId::Tyres, "Form17-renkaat-jatkosopimus");
+        shot(ScreenId::Tyres, "renkaat-jatkosopimus");
         shell.ok();
         // The sponsor signed above, his contract run out, and a first renewal round.
         w.TeamSponsorContract[t] = 0;
@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
         shell.model<SponsorScreen>(ScreenId::Sponsors).selectRenewalTarget(4);
         shell.model<SponsorScreen>(ScreenId::Sponsors).setRenewalYears(3);
         shell.model<SponsorScreen>(ScreenId::Sponsors).renewalNegotiate();
-        shot(ScreenId::Sponsors, "Form13-sponsorit-jatkosopimus");
+        shot(ScreenId::Sponsors, "sponsorit-jatkosopimus");
         shell.model<SponsorScreen>(ScreenId::Sponsors).renewalSign();
         shell.ok();
         // A chief designer whose contract has run out and who has announced his retirement.
@@ -315,27 +315,27 @@ int main(int argc, char** argv) {
         w.TeamDesignerRetiring[t] = true;
         shell.enter(ScreenId::Designer);
         shell.model<DesignerScreen>(ScreenId::Designer).renewalNegotiate();
-        shot(ScreenId::Designer, "Form21-insinoorit-jatkosopimus");
+        shot(ScreenId::Designer, "insinoorit-jatkosopimus");
         shell.ok();
     }
     // The workshop: the organisation's three tabs, the factory, the bank and development.
     shell.enter(ScreenId::Organisation);
-    shot(ScreenId::Organisation, "Form7-organisaatio");
+    shot(ScreenId::Organisation, "organisaatio");
     shell.model<OrganisationScreen>(ScreenId::Organisation).selectTab(1);
-    shot(ScreenId::Organisation, "Form7-organisaatio-tyontekijat");
+    shot(ScreenId::Organisation, "organisaatio-tyontekijat");
     shell.model<OrganisationScreen>(ScreenId::Organisation).selectTab(2);
-    shot(ScreenId::Organisation, "Form7-organisaatio-harvelit");
+    shot(ScreenId::Organisation, "organisaatio-harvelit");
     shell.ok();
     shell.enter(ScreenId::Factory);
-    shot(ScreenId::Factory, "Form25-tehdas");
+    shot(ScreenId::Factory, "tehdas");
     shell.ok();
     shell.enter(ScreenId::Bank);
     shell.model<BankScreen>(ScreenId::Bank).setAmount(Lender::Bank, "12,5");
-    shot(ScreenId::Bank, "Form23-pankki");
+    shot(ScreenId::Bank, "pankki");
     shell.ok();
     shell.enter(ScreenId::Development);
     for (int i = 0; i < DevelopmentAreas; ++i) shell.model<DevelopmentScreen>(ScreenId::Development).setLevel(i, i + 3);
-    shot(ScreenId::Development, "Form22-kehitys");
+    shot(ScreenId::Development, "kehitys");
     shell.ok();
     // Four more race weekends, so the statistics' charts show a race going on.
     for (int more = 0; more < 4; ++more) {
@@ -346,39 +346,39 @@ int main(int argc, char** argv) {
     }
     // The views of the team and the season, and the season's special screens.
     shell.menuStatistics();
-    shot(ScreenId::Statistics, "Form16-tilastot");
+    shot(ScreenId::Statistics, "tilastot");
     shell.model<StatisticsScreen>(ScreenId::Statistics).selectTab(2);
-    shot(ScreenId::Statistics, "Form16-tilastot-top20");
+    shot(ScreenId::Statistics, "tilastot-top20");
     {
         // The other tabs, to see that no total, winner or record is cut.
-        const std::pair<int, const char*> tabs[] = {{1, "Form16-tilastot-tallit"},
-                                                    {3, "Form16-tilastot-rataennatykset"},
-                                                    {4, "Form16-tilastot-edelliset"},
-                                                    {5, "Form16-tilastot-kalenteri"}};
+        const std::pair<int, const char*> tabs[] = {{1, "tilastot-tallit"},
+                                                    {3, "tilastot-rataennatykset"},
+                                                    {4, "tilastot-edelliset"},
+                                                    {5, "tilastot-kalenteri"}};
         for (const auto& [tab, name] : tabs) {
             shell.model<StatisticsScreen>(ScreenId::Statistics).selectTab(tab);
             shot(ScreenId::Statistics, name);
         }
     }
     shell.model<StatisticsScreen>(ScreenId::Statistics).selectTab(6);
-    shot(ScreenId::Statistics, "Form16-tilastot-kaaviot");
+    shot(ScreenId::Statistics, "tilastot-kaaviot");
     shell.ok();
     shell.enter(ScreenId::OtherTeams);
-    shot(ScreenId::OtherTeams, "Form6-muut-tallit");
+    shot(ScreenId::OtherTeams, "muut-tallit");
     tourDrivers();
     shell.enter(ScreenId::SeasonPreview);
-    shot(ScreenId::SeasonPreview, "Form37-kauden-ennakko");
+    shot(ScreenId::SeasonPreview, "kauden-ennakko");
     shell.enter(ScreenId::CalendarBroadcast);
-    shot(ScreenId::CalendarBroadcast, "Form27-kisakalenteri");
+    shot(ScreenId::CalendarBroadcast, "kisakalenteri");
     shell.enter(ScreenId::SeasonEnd);
-    shot(ScreenId::SeasonEnd, "Form28-kauden-paatos");
+    shot(ScreenId::SeasonEnd, "kauden-paatos");
     shell.enter(ScreenId::NewYear);
-    shot(ScreenId::NewYear, "Form32-uusi-vuosi");
+    shot(ScreenId::NewYear, "uusi-vuosi");
     // No screen of the window may be left out of the tour.
     for (const auto& row : ui::WidgetRows()) {
         if (shown.count(row.id)) continue;
         const ScreenRow* core = FindScreenRow(row.id);
-        std::cerr << "kierros ei näyttänyt ruutua " << (core ? core->form : "?") << "\n";
+        std::cerr << "kierros ei näyttänyt ruutua " << (core ? core->name : "?") << "\n";
         ++failures;
     }
     return failures == 0 ? 0 : 1;
