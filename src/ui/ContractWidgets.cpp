@@ -26,7 +26,7 @@ QLabel* wrapped(const std::string& text, QWidget* parent, double scale = 0.9) {
 // across the narrow renewal frame.
 QPushButton* smallButton(const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
-    b->setMaximumWidth(b->fontMetrics().horizontalAdvance(">>") + 12);
+    b->setMaximumWidth(b->fontMetrics().horizontalAdvance(">>") + 8);
     return b;
 }
 
@@ -103,8 +103,8 @@ std::pair<QVBoxLayout*, QVBoxLayout*> makeColumns(QWidget* screen) {
         layout->addWidget(holder, share);
         return l;
     };
-    QVBoxLayout* left = column(3);
-    QVBoxLayout* right = column(2);
+    QVBoxLayout* left = column(4);
+    QVBoxLayout* right = column(3);
     return {left, right};
 }
 
@@ -136,6 +136,7 @@ void makeCurrentFrame(QWidget* parent, QBoxLayout* into, const std::string& capt
                       const std::string& dismissCaption, QPushButton*& dismiss) {
     auto* frame = new QGroupBox(q(caption), parent);
     auto* fl = new QVBoxLayout(frame);
+    fl->setContentsMargins(6, 4, 6, 4);
     details->setParent(frame);
     fl->addWidget(details);
     dismiss = new QPushButton(q(dismissCaption), frame);
@@ -172,6 +173,11 @@ void makeHelpAndBack(QWidget* parent, QBoxLayout* into, const std::string& helpC
 // ---- The market list ---------------------------------------------------------------------------
 
 OfferTable::OfferTable(const std::string& header, QWidget* parent) : QTableWidget(parent) {
+    // A little smaller than the screen's letters, so the longest name of the pools fits beside
+    // the figures.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    setFont(small);
     // The fixed header names its columns with runs of blanks between them.
     QStringList columns = q(header).split(QRegularExpression("\\s{2,}"), Qt::SkipEmptyParts);
     // A heading of two words goes on two lines, so that a column of short figures leaves the
@@ -240,6 +246,7 @@ SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<vo
 
     renewal = new QGroupBox(q(v.renewalFrame), this);
     auto* nl = new QVBoxLayout(renewal);
+    nl->setContentsMargins(6, 4, 6, 4);
     nl->setSpacing(2);
     renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) { act([&] { model().renewalStep(s); }); });
     length = makeLength(
@@ -305,6 +312,7 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
 
     renewal = new QGroupBox(q(v.renewalFrame), this);
     auto* nl = new QVBoxLayout(renewal);
+    nl->setContentsMargins(6, 4, 6, 4);
     nl->setSpacing(2);
     renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) { act([&] { model().renewalStep(s); }); });
     renewalLength = makeLength(renewal, nl, v.lengthCaption, DesignerRenewalMaxYears, [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
@@ -390,6 +398,7 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
 
     renewal = new QGroupBox(q(v.renewalFrame), this);
     auto* nl = new QVBoxLayout(renewal);
+    nl->setContentsMargins(6, 4, 6, 4);
     nl->setSpacing(2);
     nl->addWidget(new QLabel(q(v.targetCaption), renewal));
     renewalTarget = new QComboBox(renewal);

@@ -1249,9 +1249,9 @@ private slots:
         f.window.statistics->trigger();
         auto* stats = static_cast<StatisticsWidget*>(f.window.widgetFor(ScreenId::Statistics));
         QVERIFY(stats->isVisible());
-        QTabBar* bar = stats->tabs->tabBar();
-        QCOMPARE(bar->tabText(6), QString("Kaaviot"));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(6).center());
+        QPushButton* chartsPage = stats->pageButtons[6];
+        QCOMPARE(chartsPage->text(), QString("Kaaviot"));
+        QTest::mouseClick(chartsPage, Qt::LeftButton);
         QVERIFY(stats->charts->isVisible());
         QVERIFY(stats->charts->drivers->isVisible());
         QVERIFY(!stats->charts->note->isVisible());
