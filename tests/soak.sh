@@ -25,4 +25,14 @@ fi
 for week in $(seq 1 56); do
     "$autoplay" --load 3 --weeks 1 --seed "$week" --save-dir "$dir/weekly" >/dev/null
 done
-echo "soak: 14 games of $seasons seasons played, every news item run, and one season saved and loaded every week"
+# Every difficulty, the custom sliders' extremes included, each saved and read back every week
+# over three seasons: one player and two, existing teams and founded ones.
+games=("helppo|--team 4" "normaali|--players 2 --team 1 --found Oma" "vaikea|--found Oma"
+       "extreme|--players 2 --team 3 --team 7" "1,1,1|--team 11" "5,5,5|--players 2 --found Oma --team 1")
+for game in "${games[@]}"; do
+    d=${game%%|*}
+    read -r -a who <<<"${game#*|}"
+    "$autoplay" --year 2000 --difficulty "$d" "${who[@]}" --seasons 3 --seed 19 --save-every-week \
+        --save-dir "$dir/d-$d" >/dev/null
+done
+echo "soak: 14 games of $seasons seasons played, every news item run, and one season saved and loaded every week; every difficulty saved and read back every week"
