@@ -122,6 +122,7 @@ Columns makeColumns(QWidget* screen) {
 OfferTable* makeList(ScreenWidget* w, QBoxLayout* left, const std::string& header, std::function<void(int)> pick) {
     auto* list = new OfferTable(header, w);
     list->picked = std::move(pick);
+    list->setAccessibleName("Tarjoukset");
     left->addWidget(list, 1);
     return list;
 }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Accessibility.h"
+
 namespace vp::ui {
 
 namespace {
@@ -74,6 +76,9 @@ QPushButton* MainButton(const QString& caption, QWidget* parent) {
 
 ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
     setupTable(this, {"", "", "Kuljettaja", "Maa", "Talli", "Aika", "Ero"});
+    // The position and the mark have no heading on screen; a screen reader says what they are.
+    NameColumns(this, {"Sija", "Oma talli"});
+    setAccessibleName("Tulokset");
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -90,6 +95,7 @@ void ResultsTable::fill(const std::vector<std::string>& positions, const std::ve
         const ResultLine& l = lines[r];
         setItem(r, 0, cell(r < static_cast<int>(positions.size()) ? positions[r] : "", Qt::AlignRight | Qt::AlignVCenter));
         setItem(r, 1, cell(l.mark, Qt::AlignCenter));
+        if (!l.mark.empty()) item(r, 1)->setData(Qt::AccessibleTextRole, "oma talli");
         setItem(r, 2, cell(l.name));
         setItem(r, 3, cell(l.nationality));
         setItem(r, 4, cell(l.team));
@@ -381,6 +387,8 @@ AccountsWidget::AccountsWidget(Shell& shell, std::function<void()> changed, QWid
     layout->addWidget(header);
     table = new QTableWidget(this);
     setupTable(table, {"", "€", "", "M€", ""});
+    NameColumns(table, {"Erä", "Euroa", "Yksikkö", "Miljoonaa euroa", "Yksikkö"});
+    table->setAccessibleName("Tilit");
     table->horizontalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -510,7 +518,10 @@ void PoolCouponWidget::render() {
         row.right->setText(q(r.right));
         row.left->setVisible(r.visible);
         row.right->setVisible(r.visible);
+        const char* markNames[] = {"1", "X", "2"};
         for (int m = 0; m < 3; ++m) {
+            // The marks have no text of their own: the pair and the mark are their name.
+            row.marks[m]->setAccessibleName(q(r.left + " – " + r.right + ": ") + markNames[m]);
             row.marks[m]->setVisible(r.visible);
             row.marks[m]->group()->setExclusive(false);
             row.marks[m]->setChecked(static_cast<int>(r.selected) == m + 1);
@@ -542,6 +553,7 @@ PoolResultsWidget::PoolResultsWidget(Shell& shell, std::function<void()> changed
     setupTable(table, {q(v.bettorHead), q(v.couponHead), q(v.stakeHead), q(v.hitsHead), q(v.winningsHead)});
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->setAccessibleName(title->text());
     layout->addWidget(table, 1);
     correct = boldLabel(this, 1.0);
     layout->addWidget(correct);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "management/Amounts.h"
+#include "ui/Accessibility.h"
 #include "ui/CutText.h"
 
 namespace vp::ui {
@@ -150,6 +151,7 @@ OrganisationWidget::OrganisationWidget(Shell& shell, std::function<void()> chang
     wageSlider->setTickPosition(QSlider::TicksBelow);
     wageSlider->setSingleStep(v.wageTick);
     wageSlider->setPageStep(v.wageTick);
+    wageSlider->setAccessibleName(q(v.wageCaption)); // its caption stands in the grid above
     sl->addWidget(wageSlider);
     auto* hireFrame = new QGroupBox(q(v.hireFrame), staff);
     auto* hl = new QHBoxLayout(hireFrame);
@@ -334,7 +336,7 @@ FactoryWidget::FactoryWidget(Shell& shell, std::function<void()> changed, QWidge
     progress = plainLabel("", designFrame);
     drow->addWidget(progress, 1);
     noDesigner = plainLabel(v.noDesigner, designFrame);
-    noDesigner->setStyleSheet("color: red;");
+    MarkWarning(noDesigner);
     drow->addWidget(noDesigner);
     dl->addLayout(drow);
     layout->addWidget(designFrame);
