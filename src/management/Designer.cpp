@@ -181,7 +181,7 @@ void DesignerScreen::build() {
     if (w.TeamDesignerContract[t] == 0 && employed) {
         v_.renewalVisible = true;
         w.NegotiationOffer = MoneyOf(w.TeamDesignerRenewalOffer[t].value());
-        v_.renewalBid = MillionsText(w.NegotiationOffer);
+        v_.renewalBid = BidText(w.NegotiationOffer);
         const bool open = w.TeamDesignerRenewalOpen[t], agreed = w.TeamDesignerRenewalAgreed[t];
         v_.renewalText = RenewalStatusText(open, agreed);
         v_.renewalStepsEnabled = v_.renewalNegotiateEnabled = v_.renewalSliderEnabled = open && !agreed;
@@ -194,7 +194,7 @@ void DesignerScreen::build() {
         // A new designer comes only after the old one has been shown the door.
         v_.hireEnabled = v_.stepsEnabled = v_.listEnabled = v_.negotiateEnabled = v_.sliderEnabled = false;
         v_.resultText = AlreadyOnOpening;
-        if (!v_.rows.empty()) v_.bid = MillionsText(MoneyOf(w.DesignerOfferBid(1, p).value()));
+        if (!v_.rows.empty()) v_.bid = BidText(MoneyOf(w.DesignerOfferBid(1, p).value()));
     } else {
         showCandidate();
     }
@@ -233,7 +233,7 @@ void DesignerScreen::showCandidate() {
         return;
     }
     w.NegotiationOffer = MoneyOf(w.DesignerOfferBid(k, p).value());
-    v_.bid = MillionsText(w.NegotiationOffer);
+    v_.bid = BidText(w.NegotiationOffer);
     // An empty place inside the list is nobody to hire.
     const bool named = !w.DesignerOfferName(k, p).empty();
     const bool open = named && w.DesignerOfferOpen(k, p), agreed = w.DesignerOfferAgreed(k, p);
@@ -254,7 +254,7 @@ void DesignerScreen::step(BidStep s) {
     if (!v_.stepsEnabled) return;
     World& w = g_.world();
     w.NegotiationOffer = StepBid(w.NegotiationOffer, s, TenthFloor::AboveZero);
-    v_.bid = MillionsText(w.NegotiationOffer);
+    v_.bid = BidText(w.NegotiationOffer);
 }
 
 void DesignerScreen::setYears(int years) {
@@ -355,7 +355,7 @@ void DesignerScreen::renewalStep(BidStep s) {
     if (!v_.renewalVisible || !v_.renewalStepsEnabled) return;
     World& w = g_.world();
     w.NegotiationOffer = StepBid(w.NegotiationOffer, s, TenthFloor::AtLeastOne);
-    v_.renewalBid = MillionsText(w.NegotiationOffer);
+    v_.renewalBid = BidText(w.NegotiationOffer);
 }
 
 void DesignerScreen::setRenewalYears(int years) {

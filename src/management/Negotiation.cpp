@@ -169,6 +169,12 @@ std::string MillionsText(Currency m) {
     return DecimalText(m);
 }
 
+std::string BidText(Currency m) {
+    std::string s = DecimalText(m);
+    if (s.find(',') == std::string::npos) s += ",0";
+    return s;
+}
+
 Currency MoneyOf(double millions) {
     return Currency::fromDouble(millions);
 }

@@ -143,6 +143,10 @@ std::string MillionsOneDecimal(Currency m);
 // figures: "12,5", "3", "0,35" (bids, contract details, dismissal costs).
 std::string MillionsText(Currency m);
 
+// A bid between its step buttons: always with its decimal, as the steps move it by tenths, and
+// every decimal a price carries: "2,0", "12,5", "7,75".
+std::string BidText(Currency m);
+
 // A money field kept as a plain number (offers, bids) as exact money.
 Currency MoneyOf(double millions);
 

@@ -459,7 +459,7 @@ void SupplierScreen::build() {
     if ((w.*kind_.teamContract)[t] == 0 && supplied) {
         v_.renewalVisible = true;
         w.NegotiationOffer = MoneyOf((w.*kind_.renewalOffer)[t].value());
-        v_.renewalBid = MillionsText(w.NegotiationOffer);
+        v_.renewalBid = BidText(w.NegotiationOffer);
         const bool open = (w.*kind_.renewalOpen)[t];
         const bool agreed = (w.*kind_.renewalAgreed)[t];
         v_.renewalText = RenewalStatusText(open, agreed);
@@ -481,7 +481,7 @@ void SupplierScreen::build() {
         v_.stepsEnabled = false;
         v_.negotiateEnabled = false;
         v_.resultText = kind_.already;
-        v_.bid = MillionsText(MoneyOf((w.*kind_.offerBid)(v_.selected, p).value()));
+        v_.bid = BidText(MoneyOf((w.*kind_.offerBid)(v_.selected, p).value()));
     } else {
         showOffer();
     }
@@ -511,7 +511,7 @@ void SupplierScreen::showOffer() {
     World& w = g_.world();
     const int k = v_.selected, p = player();
     w.NegotiationOffer = MoneyOf((w.*kind_.offerBid)(k, p).value());
-    v_.bid = MillionsText(w.NegotiationOffer);
+    v_.bid = BidText(w.NegotiationOffer);
     const bool open = (w.*kind_.offerOpen)(k, p);
     const bool agreed = (w.*kind_.offerAgreed)(k, p);
     v_.resultText = OfferStatusText(open, agreed);
@@ -530,7 +530,7 @@ void SupplierScreen::step(BidStep s) {
     if (!v_.stepsEnabled) return;
     World& w = g_.world();
     w.NegotiationOffer = StepBid(w.NegotiationOffer, s);
-    v_.bid = MillionsText(w.NegotiationOffer);
+    v_.bid = BidText(w.NegotiationOffer);
 }
 
 void SupplierScreen::negotiate() {
@@ -588,7 +588,7 @@ void SupplierScreen::renewalStep(BidStep s) {
     if (!v_.renewalVisible || !v_.renewalStepsEnabled) return;
     World& w = g_.world();
     w.NegotiationOffer = StepBid(w.NegotiationOffer, s);
-    v_.renewalBid = MillionsText(w.NegotiationOffer);
+    v_.renewalBid = BidText(w.NegotiationOffer);
 }
 
 void SupplierScreen::setRenewalYears(int years) {

@@ -62,12 +62,13 @@ OfficeView OfficeScreen::view() const {
     v.pointsValues = driverPoints(first) + "\n" + driverPoints(second) + "\n\n" +
                      std::to_string(w.TeamSeasonPoints[t]) + "(" + std::to_string(StandingPosition(w, t)) + ")";
 
-    if (v.nextRaceVisible && race <= RaceCount) {
-        v.nextRace = "Paikka: " + w.TrackPlace[race] + " (" + std::to_string(race) + "/17)\n" + "Maa: " +
-                     w.TrackCountry[race] + "\n" + "Radan pituus: " + w.TrackLength[race] + " km\n" +
-                     "Kierrosten lukumäärä: " + w.TrackLaps[race] + "\n" + "Viikolla: " +
-                     std::to_string(w.RaceWeek[race].floorInt()) + "\n";
-    }
+    auto raceText = [&](int r) {
+        return "Paikka: " + w.TrackPlace[r] + " (" + std::to_string(r) + "/17)\n" + "Maa: " + w.TrackCountry[r] +
+               "\n" + "Radan pituus: " + w.TrackLength[r] + " km\n" + "Kierrosten lukumäärä: " + w.TrackLaps[r] +
+               "\n" + "Viikolla: " + std::to_string(w.RaceWeek[r].floorInt()) + "\n";
+    };
+    if (v.nextRaceVisible && race <= RaceCount) v.nextRace = raceText(race);
+    for (int r = 1; r <= RaceCount; ++r) v.seasonRaces.push_back(raceText(r));
     // A part the team lacks and an empty seat show "-" without a scale. Engines, tyres and oils
     // come with a supplier contract: without one the car runs without them, whatever level the
     // last supplier's parts had.
@@ -88,18 +89,22 @@ OfficeView OfficeScreen::view() const {
         for (int k = 1; k <= 5; ++k) sum += w.PersonSkill(k, s);
         return std::to_string(sum);
     };
-    auto reliability = [&](Currency level, Currency value, bool supplied = true) {
-        return supplied && level > Currency(0) ? DecimalText(value) : std::string(Missing);
+    // The reliabilities stand against the same "/20" as the levels, on the rows that have one.
+    v.reliabilityScales.assign(v.qualityRows.size(), "");
+    auto reliability = [&](int row, Currency level, Currency value, bool supplied = true) {
+        if (!supplied || level <= Currency(0)) return std::string(Missing);
+        v.reliabilityScales[static_cast<std::size_t>(row)] = "/20";
+        return DecimalText(value);
     };
     v.levels = part(0, w.TeamAeroLevel[t]) + "\n" + part(1, w.TeamCoolingLevel[t]) + "\n" +
                part(2, w.TeamEngineLevel[t], engine) + "\n" + part(3, w.TeamGearboxLevel[t]) + "\n" +
                part(4, w.TeamTyreLevel(1, t) + w.TeamTyreLevel(2, t), tyres) + "\n" +
                part(5, w.TeamOilLevel[t], oils) + "\n" + part(6, w.TeamElectronicsLevel[t]) + "\n" +
                seat(7, first) + "\n" + seat(8, second) + "\n" + seat(9, first + 2) + "\n" + seat(10, first + 3);
-    v.reliabilities = "\n\n" + reliability(w.TeamEngineLevel[t], w.TeamEngineReliability[t], engine) + "\n" +
-                      reliability(w.TeamGearboxLevel[t], w.TeamGearboxReliability[t]) + "\n\n" +
-                      reliability(w.TeamOilLevel[t], w.TeamOilReliability[t], oils) + "\n" +
-                      reliability(w.TeamElectronicsLevel[t], w.TeamElectronicsReliability[t]);
+    v.reliabilities = "\n\n" + reliability(2, w.TeamEngineLevel[t], w.TeamEngineReliability[t], engine) + "\n" +
+                      reliability(3, w.TeamGearboxLevel[t], w.TeamGearboxReliability[t]) + "\n\n" +
+                      reliability(5, w.TeamOilLevel[t], w.TeamOilReliability[t], oils) + "\n" +
+                      reliability(6, w.TeamElectronicsLevel[t], w.TeamElectronicsReliability[t]);
     v.warnings = OfficeWarnings(w, t);
     return v;
 }

@@ -22,6 +22,9 @@ struct OfficeView {
     std::string morale;
     bool nextRaceVisible = false;
     std::string nextRace; // five lines
+    // The same five lines for every race of the season, so the frame can keep the width of the
+    // widest all season long.
+    std::vector<std::string> seasonRaces;
     bool pointsVisible = false;
     std::string pointsNames;
     std::string pointsValues;
@@ -31,6 +34,8 @@ struct OfficeView {
     std::vector<std::string> qualityScales;
     std::string levels;        // one value per line
     std::string reliabilities; // the same "-" for a part the team lacks
+    // "/20" beside each reliability shown in figures, one per quality row, empty elsewhere.
+    std::vector<std::string> reliabilityScales;
     std::vector<std::string> warnings; // red
     bool poolEnabled = false;  // "Formulavakio": only in a race week
     bool saveAllowed = false;  // "&Tallenna peli" and "Tila&stot" during player 1's turn

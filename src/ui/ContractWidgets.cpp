@@ -22,9 +22,11 @@ QLabel* wrapped(const std::string& text, QWidget* parent, double scale = 0.9) {
     return l;
 }
 
+// A step button as narrow as its arrows allow, so that a caption, four steps and the bid fit
+// across the narrow renewal frame.
 QPushButton* smallButton(const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
-    b->setMaximumWidth(28);
+    b->setMaximumWidth(b->fontMetrics().horizontalAdvance(">>") + 8);
     return b;
 }
 
@@ -42,7 +44,7 @@ BidSteps makeSteps(QWidget* parent, QBoxLayout* into, const std::string& caption
         QObject::connect(s.buttons[i], &QPushButton::clicked, parent, [step, k = kinds[i]] { step(k); });
     }
     s.bid = new QLabel(parent);
-    s.bid->setMinimumWidth(34);
+    s.bid->setMinimumWidth(s.bid->fontMetrics().horizontalAdvance("88,8") + 4);
     s.bid->setAlignment(Qt::AlignCenter);
     row->addWidget(s.buttons[0]);
     row->addWidget(s.buttons[1]);
@@ -88,7 +90,8 @@ void showLength(LengthSlider& l, int years, bool enabled, const std::string& uni
 
 // The two columns of a contract screen: the market and the talks at the left, the current
 // contract and its renewal at the right; under both, the whole width for what the deal on the
-// table does to the budget.
+// table does to the budget. The columns share the width in fixed parts, whatever they hold, so
+// that nothing moves when a contract is signed or a text grows.
 struct Columns {
     QVBoxLayout* left;
     QVBoxLayout* right;
@@ -99,10 +102,16 @@ Columns makeColumns(QWidget* screen) {
     whole->setContentsMargins(8, 6, 8, 6);
     whole->setSpacing(2);
     auto* layout = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    layout->addLayout(left, 3);
-    layout->addLayout(right, 2);
+    auto column = [&](int share) {
+        auto* holder = new QWidget(screen);
+        holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto* l = new QVBoxLayout(holder);
+        l->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(holder, share);
+        return l;
+    };
+    QVBoxLayout* left = column(4);
+    QVBoxLayout* right = column(3);
     whole->addLayout(layout, 1);
     auto* outlook = new OutlookLabel(screen);
     whole->addWidget(outlook);
@@ -138,6 +147,7 @@ void makeCurrentFrame(QWidget* parent, QBoxLayout* into, const std::string& capt
                       const std::string& dismissCaption, QPushButton*& dismiss) {
     auto* frame = new QGroupBox(q(caption), parent);
     auto* fl = new QVBoxLayout(frame);
+    fl->setContentsMargins(6, 4, 6, 4);
     details->setParent(frame);
     fl->addWidget(details);
     dismiss = new QPushButton(q(dismissCaption), frame);
@@ -191,8 +201,17 @@ void OutlookLabel::setOutlook(const DealOutlook& o) {
 // ---- The market list ---------------------------------------------------------------------------
 
 OfferTable::OfferTable(const std::string& header, QWidget* parent) : QTableWidget(parent) {
+    // A little smaller than the screen's letters, so the longest name of the pools fits beside
+    // the figures.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    setFont(small);
     // The fixed header names its columns with runs of blanks between them.
-    const QStringList columns = q(header).split(QRegularExpression("\\s{2,}"), Qt::SkipEmptyParts);
+    QStringList columns = q(header).split(QRegularExpression("\\s{2,}"), Qt::SkipEmptyParts);
+    // A heading of two words goes on two lines, so that a column of short figures leaves the
+    // name its room (a row of abbreviations stays on one).
+    for (QString& c : columns)
+        if (c.count(' ') == 1) c[c.indexOf(' ')] = '\n';
     setColumnCount(static_cast<int>(columns.size()));
     setHorizontalHeaderLabels(columns);
     verticalHeader()->hide();
@@ -249,12 +268,14 @@ SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<vo
     left->addWidget(negotiate);
     result = makeResultFrame(this, left, v.resultFrame, v.signCaption, 48, sign);
 
-    details = new QLabel(this);
+    // The column keeps its width; a long line (a retiring designer's) wraps within it.
+    details = wrapped("", this);
     makeCurrentFrame(this, right, v.currentFrame, details, v.dismissCaption, dismiss);
     right->addWidget(wrapped(v.changeNote, this, 0.85));
 
     renewal = new QGroupBox(q(v.renewalFrame), this);
     auto* nl = new QVBoxLayout(renewal);
+    nl->setContentsMargins(6, 4, 6, 4);
     nl->setSpacing(2);
     renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) { act([&] { model().renewalStep(s); }); });
     length = makeLength(
@@ -315,12 +336,14 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
     left->addWidget(negotiate);
     result = makeResultFrame(this, left, v.resultFrame, v.hireCaption, 40, hire);
 
-    details = new QLabel(this);
+    // The column keeps its width; a long line (a retiring designer's) wraps within it.
+    details = wrapped("", this);
     makeCurrentFrame(this, right, v.currentFrame, details, v.dismissCaption, dismiss);
     right->addWidget(wrapped(v.changeNote, this, 0.85));
 
     renewal = new QGroupBox(q(v.renewalFrame), this);
     auto* nl = new QVBoxLayout(renewal);
+    nl->setContentsMargins(6, 4, 6, 4);
     nl->setSpacing(2);
     renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) { act([&] { model().renewalStep(s); }); });
     renewalLength = makeLength(renewal, nl, v.lengthCaption, DesignerRenewalMaxYears, [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
@@ -408,6 +431,7 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
 
     renewal = new QGroupBox(q(v.renewalFrame), this);
     auto* nl = new QVBoxLayout(renewal);
+    nl->setContentsMargins(6, 4, 6, 4);
     nl->setSpacing(2);
     nl->addWidget(new QLabel(q(v.targetCaption), renewal));
     renewalTarget = new QComboBox(renewal);

@@ -3,8 +3,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/CutText.h"
 #include "ui/QtDialogs.h"
 
 namespace vp::ui {
@@ -243,15 +245,15 @@ DriverMarketWidget::DriverMarketWidget(Shell& shell, std::function<void()> chang
     table->setAlternatingRowColors(true);
     table->setSortingEnabled(true);
     smaller(table, 0.85);
-    // Fixed widths, so that all fourteen columns are read without scrolling sideways.
+    // Fixed widths, set when the list is drawn, so that all fourteen columns are read without
+    // scrolling sideways and none moves when the market changes.
     QHeaderView* head = table->horizontalHeader();
     head->setFont(table->font());
     head->setMinimumSectionSize(8);
     head->setSectionResizeMode(QHeaderView::Fixed);
-    const int widths[] = {100, 68, 28, 32, 24, 24, 24, 24, 24, 28, 30, 26, 26, 26};
-    for (int c = 0; c < 14; ++c) head->resizeSection(c, widths[c]);
-    head->setStretchLastSection(true);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    head->setSectionResizeMode(0, QHeaderView::Stretch); // the name takes what is left over
+    head->setStretchLastSection(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fl->addWidget(table, 1);
 
     auto* legends = new QHBoxLayout;
@@ -335,6 +337,27 @@ DriverMarketWidget::DriverMarketWidget(Shell& shell, std::function<void()> chang
     makeBack(back);
 }
 
+void DriverMarketWidget::fitColumns() {
+    // Each column as wide as the widest value it can hold: the countries of the world's drivers
+    // and tracks, the figures as they stand, and its heading.
+    const World& w = shell_.game().world();
+    const QFontMetrics fm(table->font());
+    const int cellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    QHeaderView* head = table->horizontalHeader();
+    const int headMargin = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+    // The name (column 0) takes the room the others leave.
+    for (int c = 1; c < table->columnCount(); ++c) {
+        QStringList texts;
+        if (c == 1) texts = KnownCountries(w);
+        if (c >= 2) texts << "88"; // two digits at least, so a column keeps its width
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (const QTableWidgetItem* item = table->item(r, c)) texts << item->text();
+        const QString heading = table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString();
+        const int width = std::max(WidestText(fm, texts) + cellMargin, WidestText(head->fontMetrics(), {heading}) + headMargin);
+        head->resizeSection(c, width + 2);
+    }
+}
+
 int DriverMarketWidget::lineOfRow(int r) const {
     const QTableWidgetItem* item = table->item(r, 0);
     return item ? item->data(Qt::UserRole).toInt() : -1;
@@ -372,6 +395,7 @@ void DriverMarketWidget::render() {
         }
     }
     table->setSortingEnabled(true);
+    fitColumns();
     table->setEnabled(v.listEnabled);
     table->clearSelection();
     table->setCurrentItem(nullptr);

@@ -61,6 +61,7 @@ class DriverMarketWidget : public ScreenWidget {
 
   private:
     DriverMarketScreen& model();
+    void fitColumns();
 };
 
 } // namespace vp::ui

@@ -11,19 +11,26 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/Accessibility.h"
 #include "ui/Application.h"
+#include "ui/ScreenScale.h"
 #include "ui/WidgetRegistry.h"
 
 namespace vp::ui {
 
 MainWindow::MainWindow(Shell& shell, QWidget* parent) : QMainWindow(parent), shell_(shell) {
     setWindowTitle("Vauhtipomo");
-    stack_ = new QStackedWidget(this);
+    // The screen sits in the middle of the client area at whatever size the window has; the
+    // client area never gets smaller than the smallest zoom.
+    stage_ = new QWidget(this);
+    stage_->setMinimumSize(static_cast<int>(std::ceil(ScreenWidth * MinZoom)),
+                           static_cast<int>(std::ceil(ScreenHeight * MinZoom)));
+    stack_ = new QStackedWidget(stage_);
     baseFont_ = stack_->font();
-    setCentralWidget(stack_);
+    setCentralWidget(stage_);
     announcer_ = new Announcer(this);
 
     QMenu* file = menuBar()->addMenu("&Tiedosto");
@@ -73,7 +80,13 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent) : QMainWindow(parent), she
     // Enter presses the focused button, on every screen as in the dialogs.
     qApp->installEventFilter(this);
 
-    setZoom(QSettings().value("zoom", 1.0).toDouble());
+    // The window opens as it was left: its scale, and maximised if it was.
+    const QSettings remembered;
+    double scale = remembered.value("zoom", 1.0).toDouble();
+    if (!std::isfinite(scale)) scale = 1.0;
+    applyScale(std::clamp(scale, MinZoom, MaxRememberedScale));
+    fitWindowToScreen();
+    if (remembered.value("maximized", false).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
     sync();
 }
 
@@ -90,22 +103,68 @@ void MainWindow::sizeScreen(QWidget* w) {
 void MainWindow::setZoom(double z) {
     if (!std::isfinite(z)) z = 1.0;
     z = std::clamp(std::round(z / ZoomStep) * ZoomStep, MinZoom, MaxZoom);
-    zoom_ = z;
+    // A zoom command sizes the window around the screen, so a maximised window returns to its
+    // normal state first.
+    if (isMaximized() || isFullScreen()) showNormal();
+    applyScale(z);
+    fitWindowToScreen();
+    QSettings().setValue("zoom", z);
+    QSettings().setValue("maximized", false);
+}
+
+void MainWindow::applyScale(double scale) {
+    zoom_ = scale;
     // Fonts and sizes scale together, so the layouts keep their proportions.
     QFont f = baseFont_;
     if (baseFont_.pointSizeF() > 0)
-        f.setPointSizeF(baseFont_.pointSizeF() * z);
+        f.setPointSizeF(baseFont_.pointSizeF() * scale);
     else
-        f.setPixelSize(static_cast<int>(std::lround(baseFont_.pixelSize() * z)));
+        f.setPixelSize(static_cast<int>(std::lround(baseFont_.pixelSize() * scale)));
     stack_->setFont(f);
     sizeScreen(stack_);
-    for (auto& [id, w] : screens_) sizeScreen(w);
-    zoomIn->setEnabled(z < MaxZoom);
-    zoomOut->setEnabled(z > MinZoom);
-    // Written only when it changes: a start-up that writes the settings file costs a file lock
+    for (auto& [id, w] : screens_) {
+        sizeScreen(w);
+        ScaleScreen(w, scale, baseFont_);
+    }
+    // Half a step of leeway: a scale fitted to the window lies anywhere between the steps.
+    zoomIn->setEnabled(scale < MaxZoom - ZoomStep / 2);
+    zoomOut->setEnabled(scale > MinZoom + ZoomStep / 2);
+    placeScreen();
+    // Widths that follow the font are worked out when a screen is drawn.
+    if (auto* shown = qobject_cast<ScreenWidget*>(stack_->currentWidget())) shown->render();
+}
+
+void MainWindow::fitWindowToScreen() {
+    // The menu bar takes the height the main window's layout gives it at this width.
+    int menu = menuBar()->sizeHint().height();
+    if (menuBar()->hasHeightForWidth()) menu = std::max(menu, menuBar()->heightForWidth(stack_->width()));
+    resize(stack_->width(), stack_->height() + menu);
+}
+
+void MainWindow::placeScreen() {
+    stack_->move(std::max(0, (stage_->width() - stack_->width()) / 2),
+                 std::max(0, (stage_->height() - stack_->height()) / 2));
+}
+
+QRect MainWindow::screenArea() const {
+    return stack_->geometry();
+}
+
+void MainWindow::fitToWindow() {
+    const QSize area = stage_->size();
+    const double fit = std::clamp(std::min(area.width() / double(ScreenWidth), area.height() / double(ScreenHeight)),
+                                  MinZoom, MaxRememberedScale);
+    // A pixel or so from the present scale is the window the zoom asked for.
+    if (std::abs(fit - zoom_) * ScreenWidth >= 1.5)
+        applyScale(fit);
+    else
+        placeScreen();
+    // Written only when they change: a start-up that writes the settings file costs a file lock
     // and a rewrite for nothing.
-    if (QSettings settings; settings.value("zoom", 1.0).toDouble() != z) settings.setValue("zoom", z);
-    adjustSize();
+    QSettings remembered;
+    if (remembered.value("maximized", false).toBool() != isMaximized()) remembered.setValue("maximized", isMaximized());
+    if (!isMaximized() && !isFullScreen() && remembered.value("zoom", 1.0).toDouble() != zoom_)
+        remembered.setValue("zoom", zoom_);
 }
 
 QWidget* MainWindow::widgetFor(ScreenId id) {
@@ -116,11 +175,15 @@ QWidget* MainWindow::widgetFor(ScreenId id) {
     if (!row) return nullptr;
     auto changed = [this] { sync(); };
     if (row->screen) {
-        ScreenWidget* screen = row->screen(shell_, changed, stack_);
+        // Built apart with the window's own letters, so that every size it sets is one of the
+        // screen's own size; then scaled with the window.
+        ScreenWidget* screen = row->screen(shell_, changed, nullptr);
+        RememberBuiltSizes(screen);
         MakeAccessible(screen);
-        sizeScreen(screen);
         screens_[id] = screen;
         stack_->addWidget(screen);
+        sizeScreen(screen);
+        ScaleScreen(screen, zoom_, baseFont_);
         return screen;
     }
     DialogWidget* dialog = row->dialog(shell_, changed, this);
@@ -196,6 +259,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == stage_ && e->type() == QEvent::Resize) fitToWindow();
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(e);
         const bool enterKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -30,10 +30,16 @@ public:
     // What a screen reader was last told of the texts that appeared.
     Announcer* announcer() const { return announcer_; }
 
-    // The whole screen drawn larger or smaller, evenly; remembered between runs.
+    // The whole screen drawn larger or smaller, evenly; remembered between runs. The zoom
+    // commands step it and fit the window around the screen; a window resized or maximised by
+    // the player scales the screen to fit it, centred, and that scale becomes the zoom.
     static constexpr double MinZoom = 0.75, MaxZoom = 2.0, ZoomStep = 0.125;
+    // A large display may fit the screen larger than the zoom commands go.
+    static constexpr double MaxRememberedScale = 6.0;
     double zoom() const { return zoom_; }
     void setZoom(double z);
+    // Where the screen is drawn inside the window's client area.
+    QRect screenArea() const;
 
     QAction *newGame, *intro, *save, *load, *quit, *settings, *statistics, *readme, *about;
     QAction *zoomIn, *zoomOut, *zoomReset;
@@ -44,8 +50,16 @@ protected:
 
 private:
     void sizeScreen(QWidget* w);
+    // Draws every screen at `scale` and centres it in the client area.
+    void applyScale(double scale);
+    // The client area's size changed: the screen scales to fit it.
+    void fitToWindow();
+    void placeScreen();
+    // The window's size for the screen at the present scale.
+    void fitWindowToScreen();
 
     Shell& shell_;
+    QWidget* stage_; // the client area, around the screen
     QStackedWidget* stack_;
     std::map<ScreenId, ScreenWidget*> screens_;
     std::map<ScreenId, DialogWidget*> dialogs_;

@@ -49,13 +49,16 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     morale = new QLabel(this);
     head->addWidget(morale, 2, 1);
     head->setRowStretch(3, 1);
+    // The captions keep their width and the values their place, whatever the next race's frame
+    // beside them holds.
+    head->setColumnStretch(1, 1);
     top->addLayout(head, 1);
     nextRaceFrame = new QGroupBox("Seuraava kilpailu:", this);
     auto* nr = new QVBoxLayout(nextRaceFrame);
     nr->setContentsMargins(6, 2, 6, 2);
     nextRace = new QLabel(nextRaceFrame);
     nr->addWidget(nextRace);
-    top->addWidget(nextRaceFrame);
+    top->addWidget(nextRaceFrame, 0, Qt::AlignTop | Qt::AlignRight);
 
     // Middle row: the car and the drivers against their scales; the points and the warnings.
     auto* middle = new QHBoxLayout;
@@ -66,7 +69,7 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     qg->setVerticalSpacing(0);
     qg->setHorizontalSpacing(6);
     qg->addWidget(new QLabel("<b>Taso</b>", quality), 0, 1, 1, 2, Qt::AlignCenter);
-    qg->addWidget(new QLabel("<b>Luotettavuus</b>", quality), 0, 3, Qt::AlignRight);
+    qg->addWidget(new QLabel("<b>Luotettavuus</b>", quality), 0, 3, 1, 2, Qt::AlignCenter);
     for (int r = 0; r < static_cast<int>(empty.qualityRows.size()); ++r) {
         qg->addWidget(new QLabel(q(empty.qualityRows[r]), quality), r + 1, 0);
         auto* level = new QLabel(quality);
@@ -80,6 +83,9 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
         rel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rel->setObjectName(QString("reliability%1").arg(r));
         qg->addWidget(rel, r + 1, 3);
+        auto* relScale = new QLabel(quality);
+        relScale->setObjectName(QString("reliabilityScale%1").arg(r));
+        qg->addWidget(relScale, r + 1, 4);
     }
     // Columns wide enough for their longest text, so nothing is cut.
     int captionWidth = 0;
@@ -95,6 +101,8 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     for (const auto& scale : empty.qualityScales) scaleWidth = std::max(scaleWidth, fontMetrics().horizontalAdvance(q(scale)));
     qg->setColumnMinimumWidth(2, std::max(scaleWidth, fontMetrics().horizontalAdvance(" /100")));
     qg->setColumnMinimumWidth(3, QFontMetrics(bold).horizontalAdvance("Luotettavuus") + 6);
+    // The reliability's scale keeps its room on every row, shown or not.
+    qg->setColumnMinimumWidth(4, fontMetrics().horizontalAdvance(" /20"));
     quality->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     middle->addWidget(quality);
 
@@ -156,6 +164,13 @@ void OfficeWidget::render() {
     morale->setText(q(v.morale));
     nextRaceFrame->setVisible(v.nextRaceVisible);
     nextRace->setText(q(v.nextRace).trimmed());
+    // As wide as the season's widest race, so the frame stands still from week to week.
+    int raceWidth = 0;
+    for (const auto& race : v.seasonRaces)
+        raceWidth = std::max(raceWidth, nextRace->fontMetrics()
+                                            .boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft, q(race).trimmed())
+                                            .width());
+    nextRace->setFixedWidth(raceWidth + 2);
     pointsFrame->setVisible(v.pointsVisible);
     pointsNames->setText(q(v.pointsNames));
     pointsValues->setText(q(v.pointsValues));
@@ -164,6 +179,8 @@ void OfficeWidget::render() {
         if (auto* l = findChild<QLabel*>(QString("level%1").arg(r))) l->setText(r < lv.size() ? lv[r] : "");
         if (auto* l = findChild<QLabel*>(QString("scale%1").arg(r))) l->setText(q(v.qualityScales[r]));
         if (auto* l = findChild<QLabel*>(QString("reliability%1").arg(r))) l->setText(r < rl.size() ? rl[r] : "");
+        if (auto* l = findChild<QLabel*>(QString("reliabilityScale%1").arg(r)))
+            l->setText(r < static_cast<int>(v.reliabilityScales.size()) ? q(v.reliabilityScales[r]) : "");
     }
     QString warn;
     for (const auto& w : v.warnings) warn += q(w) + "\n";

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -246,7 +247,8 @@ StatisticsWidget::StatisticsWidget(Shell& shell, std::function<void()> changed, 
     previous->addLayout(seasonRow);
     problems = wrapped(this);
     previous->addWidget(problems);
-    auto* both = new QHBoxLayout;
+    // One above the other, each the screen's width, so the races' columns have room.
+    auto* both = new QVBoxLayout;
     previousDrivers = new StatsTableWidget(this);
     previousDrivers->showLastColumnAt(2);
     previousTeams = new StatsTableWidget(this);
@@ -261,8 +263,25 @@ StatisticsWidget::StatisticsWidget(Shell& shell, std::function<void()> changed, 
     page(v.tabs[6])->addWidget(charts);
     back = new QPushButton(q(v.backCaption), this);
     layout->addWidget(back, 0, Qt::AlignRight);
+    // Seven captions do not fit side by side in one row of tabs; two rows of buttons show them
+    // all, with no tab scrolled out of sight.
+    tabs->tabBar()->hide();
+    auto* pages = new QGridLayout;
+    pages->setSpacing(2);
+    const int perRow = (tabs->count() + 1) / 2;
+    for (int i = 0; i < tabs->count(); ++i) {
+        auto* b = new QPushButton(tabs->tabText(i), this);
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        pages->addWidget(b, i / perRow, i % perRow);
+        connect(b, &QPushButton::clicked, tabs, [this, i] { tabs->setCurrentIndex(i); });
+        pageButtons.push_back(b);
+    }
+    pageButtons[0]->setChecked(true);
+    layout->insertLayout(0, pages);
 
     connect(tabs, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i >= 0 && i < static_cast<int>(pageButtons.size())) pageButtons[i]->setChecked(true);
         if (!rendering_) shell_.model<StatisticsScreen>(ScreenId::Statistics).selectTab(i);
     });
     connect(topSlider, &QSlider::valueChanged, this, [this](int t) {

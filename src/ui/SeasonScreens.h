@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <array>
+#include <vector>
 
 #include "shell/SeasonEnd.h"
 #include "stats/Statistics.h"
@@ -59,6 +60,8 @@ public:
     StatisticsWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QTabWidget* tabs;
+    // The pages' captions in two rows of buttons over the pages, so every one is in sight.
+    std::vector<QPushButton*> pageButtons;
     StatsTableWidget *drivers, *teams, *top, *records, *previousDrivers, *previousTeams, *calendar;
     QLabel *topTitle, *topNote, *seasonYear, *problems;
     QSlider *topSlider, *seasonSlider;

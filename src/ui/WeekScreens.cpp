@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/Accessibility.h"
 
@@ -80,6 +81,7 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
     setAccessibleName("Tulokset");
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void ResultsTable::fill(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines) {
@@ -116,18 +118,33 @@ void ResultsTable::resizeEvent(QResizeEvent* e) {
 }
 
 void ResultsTable::fitColumns() {
-    constexpr int Nationality = 3;
+    // Every column as wide as its widest text. When they do not all fit side by side, the
+    // table's letters get smaller (down to four fifths of the screen's) rather than any value
+    // being cut; still too wide, the table scrolls sideways.
+    const QWidget* screen = parentWidget();
+    if (!screen) return;
     QHeaderView* h = horizontalHeader();
-    int wanted = 0;
-    for (int c = 0; c < columnCount(); ++c) wanted += std::max(sizeHintForColumn(c), h->sectionSizeHint(c));
-    const int natural = std::max(sizeHintForColumn(Nationality), h->sectionSizeHint(Nationality));
-    const int over = wanted - viewport()->width();
-    if (over <= 0) {
-        h->setSectionResizeMode(Nationality, QHeaderView::ResizeToContents);
-        return;
+    h->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto wanted = [&] {
+        int sum = 0;
+        for (int c = 0; c < columnCount(); ++c) sum += std::max(sizeHintForColumn(c), h->sectionSizeHint(c));
+        return sum;
+    };
+    QFont f = screen->font();
+    const double full = f.pointSizeF();
+    if (full <= 0) return;
+    double size = full;
+    for (int tries = 0; tries < 8; ++tries) {
+        if (std::abs(font().pointSizeF() - size) > 0.01) {
+            f.setPointSizeF(size);
+            setFont(f);
+            h->setFont(f);
+        }
+        const int need = wanted();
+        if (need <= viewport()->width() || size <= full * 0.8) break;
+        size = std::max(full * 0.8, size * viewport()->width() / need - 0.05);
     }
-    h->setSectionResizeMode(Nationality, QHeaderView::Interactive);
-    h->resizeSection(Nationality, std::max(h->minimumSectionSize(), natural - over));
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
 }
 
 // ---- Race results -----------------------------------------------------------------------------

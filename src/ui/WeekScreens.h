@@ -36,8 +36,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // When the columns do not fit side by side, the nationality gives way (shown shortened),
-    // so the retirement reason in the last column is never cut.
+    // Columns as wide as their texts; smaller letters when they do not fit side by side.
     void fitColumns();
     std::vector<std::string> shownPositions_;
     std::vector<ResultLine> shownLines_;

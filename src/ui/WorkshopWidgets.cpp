@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "management/Amounts.h"
 #include "ui/Accessibility.h"
+#include "ui/CutText.h"
 
 namespace vp::ui {
 
@@ -410,10 +412,12 @@ BankWidget::BankWidget(Shell& shell, std::function<void()> changed, QWidget* par
         row->addWidget(c.loan);
         row->addWidget(plainLabel(lv.limit, frame), 1);
         fl->addLayout(row);
+        // The caption above the box, so the box holds a whole amount beside its unit.
+        fl->addWidget(plainLabel(lv.amountCaption, frame));
         auto* arow = new QHBoxLayout;
-        arow->addWidget(plainLabel(lv.amountCaption, frame));
         c.amount = new QLineEdit(frame);
-        c.amount->setMaximumWidth(70);
+        // Up to the mafia's limit, with decimals as a player may type them.
+        HoldText(c.amount, "200,00");
         arow->addWidget(c.amount);
         arow->addWidget(plainLabel(lv.amountUnit, frame), 1);
         fl->addLayout(arow);
@@ -452,7 +456,7 @@ BankWidget::BankWidget(Shell& shell, std::function<void()> changed, QWidget* par
     tg->addWidget(plainLabel(v.targetUnit, transferFrame), 0, 2);
     tg->addWidget(plainLabel(v.sumCaption, transferFrame), 1, 0);
     sum = new QLineEdit(transferFrame);
-    sum->setMaximumWidth(70);
+    HoldText(sum, QString::number(LargestTypedMillions));
     tg->addWidget(sum, 1, 1);
     tg->addWidget(plainLabel(v.sumUnit, transferFrame), 1, 2);
     transfer = new QPushButton(q(v.transferCaption), transferFrame);

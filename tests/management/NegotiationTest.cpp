@@ -185,4 +185,9 @@ TEST(NegotiationMoney, FinnishCommaFormats) {
     EXPECT_EQ(MillionsText(M(3)), "3");
     EXPECT_EQ(MillionsText(M(0)), "0");
     EXPECT_EQ(MillionsText(M(-2.25)), "-2,25");
+    // A bid keeps its decimal, and every decimal a price has.
+    EXPECT_EQ(BidText(M(2)), "2,0");
+    EXPECT_EQ(BidText(M(0)), "0,0");
+    EXPECT_EQ(BidText(M(38.5)), "38,5");
+    EXPECT_EQ(BidText(M(7.75)), "7,75");
 }

@@ -197,7 +197,7 @@ TEST(SupplierNewContract, WalkingAwayClosesTheOfferForThisPlayerOnly) {
     EXPECT_TRUE(sg.w.OilOfferOpen(1, 2));
     EXPECT_EQ(screen.view().resultText, OfferTalksText);
     EXPECT_TRUE(screen.view().negotiateEnabled);
-    EXPECT_EQ(screen.view().bid, "11");
+    EXPECT_EQ(screen.view().bid, "11,0");
 }
 
 TEST(SupplierNewContract, AnAcceptedOfferWaitsForItsSignature) {
@@ -441,7 +441,7 @@ TEST(SupplierSeasons, AOneSeasonContractComesUpForRenewalAtTheNewYear) {
     auto v = screen.view();
     ASSERT_TRUE(v.renewalVisible);
     EXPECT_EQ(v.renewalText, RenewalTalksText);
-    EXPECT_EQ(v.renewalBid, MillionsText(w.TeamEnginePrice[t]));
+    EXPECT_EQ(v.renewalBid, BidText(w.TeamEnginePrice[t]));
     EXPECT_FALSE(v.listEnabled); // the old supplier is still attached
     screen.setRenewalYears(2);
     BidTo(screen, w, w.TeamEnginePrice[t] * 2, true);

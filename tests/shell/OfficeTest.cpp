@@ -103,6 +103,12 @@ TEST(OfficeView, PartsTheTeamLacksAndEmptySeatsShowADashWithoutAScale) {
         const auto rel = Lines(v.reliabilities);
         ASSERT_EQ(rel.size(), 7u);
         EXPECT_EQ((std::vector<std::string>{rel[2], rel[3], rel[5], rel[6]}), c.reliabilities);
+        // A reliability in figures stands against "/20"; a dash and the rows without one have none.
+        std::vector<std::string> relScales(11, "");
+        const int rows[] = {2, 3, 5, 6};
+        for (int k = 0; k < 4; ++k)
+            if (c.reliabilities[static_cast<std::size_t>(k)] != "-") relScales[static_cast<std::size_t>(rows[k])] = "/20";
+        EXPECT_EQ(v.reliabilityScales, relScales);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/NewGame.h"
 #include "ui/Application.h"
 #include "ui/ContractWidgets.h"
+#include "ui/CutText.h"
 #include "ui/MainWindow.h"
 #include "ui/Screens.h"
 #include "WindowFixture.h"
@@ -58,7 +59,7 @@ void SignEngine(Fixture& f, int row) {
     screen->list->setCurrentCell(row, 0);
     const int p = f.w().CurrentPlayer;
     const double price = f.w().EngineOfferPrice(row + 1, p).value();
-    QCOMPARE(screen->steps.bid->text(), QString::fromStdString(MillionsText(MoneyOf(price))));
+    QCOMPARE(screen->steps.bid->text(), QString::fromStdString(BidText(MoneyOf(price))));
     // What the offer does to the yearly budget stands under the columns and follows the bid.
     const auto shownOutlook = [&] {
         const DealOutlook o = f.shell.model<SupplierScreen>(ScreenId::Engines).view().outlook;
@@ -155,6 +156,48 @@ class ContractsUiTest : public QObject {
         QVERIFY(Warns(f, "Moottoreita ei ole!"));
     }
 
+    // Every offer named after the widest name its pool holds, with the widest price: the lists
+    // show each whole, and so the bids with their decimal.
+    void supplierListsHoldTheirLongestNames() {
+        Fixture f;
+        FoundTeam(f);
+        World& w = f.w();
+        const int p = w.CurrentPlayer;
+        struct Kind {
+            const char* button;
+            ScreenId id;
+            std::function<std::string(int)> pool;
+            int poolSize;
+            std::function<void(int, const std::string&)> name;
+        };
+        const Kind kinds[] = {
+            {"Moottorit", ScreenId::Engines, [&](int i) { return w.EngineNamePool[i]; }, int(w.EngineNameCount.floorInt()),
+             [&](int k, const std::string& n) { w.EngineOfferName(k, p) = n; }},
+            {"Renkaat", ScreenId::Tyres, [&](int i) { return w.TyreNamePool[i]; }, int(w.TyreNameCount.floorInt()),
+             [&](int k, const std::string& n) { w.TyreOfferName(k, p) = n; }},
+            {"Öljyt/bensat", ScreenId::Oils, [&](int i) { return w.OilNamePool[i]; }, int(w.OilNameCount.floorInt()),
+             [&](int k, const std::string& n) { w.OilOfferName(k, p) = n; }},
+        };
+        for (const Kind& kind : kinds) {
+            QVERIFY(kind.poolSize > 0);
+            auto* screen = static_cast<SupplierWidget*>(f.window.widgetFor(kind.id));
+            const QFontMetrics fm(screen->list->font());
+            std::string widest;
+            for (int i = 1; i <= kind.poolSize; ++i)
+                if (fm.horizontalAdvance(QString::fromStdString(kind.pool(i))) >
+                    fm.horizontalAdvance(QString::fromStdString(widest)))
+                    widest = kind.pool(i);
+            for (int k = 1; k <= 15; ++k) kind.name(k, widest);
+            Click(officeButton(f.office(), kind.button));
+            QVERIFY(screen->isVisible());
+            QCOMPARE(screen->list->item(0, 0)->text(), QString::fromStdString(widest));
+            QVERIFY(screen->steps.bid->text().contains(','));
+            const QStringList cut = CutTexts(screen);
+            QVERIFY2(cut.isEmpty(), qPrintable(QString::fromStdString(widest) + ": " + cut.join(" | ")));
+            Click(screen->back);
+        }
+    }
+
     void theDesignerScreenHiresThroughTheWindow() {
         Fixture f;
         FoundTeam(f);
@@ -163,6 +206,7 @@ class ContractsUiTest : public QObject {
         QVERIFY(screen->isVisible());
         QVERIFY(screen->list->rowCount() >= 18);
         screen->length.slider->setValue(2);
+        const QRect listBefore = screen->list->geometry();
         for (int i = 0; i < 5; ++i) Click(screen->steps.buttons[3]);
         f.game.random = Random::scripted({0.0, 0.0});
         Click(screen->negotiate);
@@ -170,6 +214,9 @@ class ContractsUiTest : public QObject {
         const int t = f.team();
         QCOMPARE(int(f.w().TeamDesignerContract[t]), 2);
         QCOMPARE(screen->result->text(), QString("Sinulla on jo pääinsinööri."));
+        // The hired designer's details fill the right column; the list keeps its place.
+        QCoreApplication::processEvents();
+        QCOMPARE(screen->list->geometry(), listBefore);
         QVERIFY(screen->legend->text().contains("PP = Palkkapyyntö"));
     }
 };

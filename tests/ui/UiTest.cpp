@@ -14,9 +14,11 @@
 #include <filesystem>
 #include <set>
 
+#include "files/DataLoader.h"
 #include "files/SavedGame.h"
 #include "shell/ScreenRegistry.h"
 #include "ui/Application.h"
+#include "ui/CutText.h"
 #include "ui/DriverWidgets.h"
 #include "ui/EveningWidget.h"
 #include "ui/MainWindow.h"
@@ -107,15 +109,40 @@ bool columnFits(QTableWidget* t, int column) {
     return true;
 }
 
-// The texts of the one-line labels a screen shows narrower than they need.
+// What a screen shows narrower than it needs: captions, table cells, input boxes.
 QStringList cutLabels(QWidget* screen) {
-    QApplication::processEvents();
-    QStringList cut;
-    for (QLabel* l : screen->findChildren<QLabel*>())
-        if (l->isVisibleTo(screen) && !l->wordWrap() && !l->text().isEmpty() &&
-            l->width() < l->minimumSizeHint().width())
-            cut << l->text();
-    return cut;
+    return CutTexts(screen);
+}
+
+// Where a control stands on its screen.
+QRect placeOn(QWidget* w, QWidget* screen) {
+    return QRect(w->mapTo(screen, QPoint(0, 0)), w->size());
+}
+
+// The widest of `texts` in the font of `w`.
+QString widestOf(const QStringList& texts, const QWidget* w) {
+    QString widest;
+    for (const QString& t : texts)
+        if (w->fontMetrics().horizontalAdvance(t) > w->fontMetrics().horizontalAdvance(widest)) widest = t;
+    return widest;
+}
+
+// Every team name, and every country of a driver or a track, of every starting season in data/.
+struct DataNames {
+    QStringList teams, countries;
+};
+DataNames dataNames() {
+    DataNames out;
+    QTemporaryDir saves;
+    for (int year : StartingYears) {
+        Game g(VAUHTIPOMO_DATA_DIR, saves.path().toStdString(), nullptr, Random::seeded(1));
+        LoadNamePools(g);
+        g.world().SeasonYear = year;
+        LoadSeasonData(g);
+        for (int t = 1; t <= g.world().teamCount(); ++t) out.teams << QString::fromStdString(g.world().TeamName[t]);
+        out.countries << KnownCountries(g.world());
+    }
+    return out;
 }
 
 } // namespace
@@ -481,6 +508,163 @@ private slots:
                             QString::number(int(f.shell.dialog()))));
         QVERIFY(seen.size() >= 8);
         QVERIFY2(cut.empty(), qPrintable(QStringList(cut.begin(), cut.end()).join(" | ")));
+    }
+
+    // The office's values, frames and table stand in the same places whoever's turn it is,
+    // whichever race is next and whatever the cash.
+    void theOfficeKeepsItsPlacesFromWeekToWeek() {
+        Fixture f;
+        playNewGame(f, 2000, {0, 1});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        OfficeWidget* o = f.office();
+        QWidget* quality = o->findChild<QLabel*>("level0")->parentWidget();
+        auto places = [&] {
+            f.shell.enter(ScreenId::Office);
+            f.window.sync();
+            QCoreApplication::processEvents();
+            if (!o->nextRaceFrame->isVisible()) return QList<int>{};
+            QList<int> out{placeOn(o->heading, o).x(), placeOn(o->cash, o).x(), placeOn(o->morale, o).x()};
+            for (QWidget* frame : {static_cast<QWidget*>(o->nextRaceFrame), quality}) {
+                const QRect r = placeOn(frame, o);
+                out << r.x() << r.y() << r.width() << r.height();
+            }
+            for (const char* column : {"level", "scale", "reliability", "reliabilityScale"})
+                out << placeOn(o->findChild<QLabel*>(QString(column) + "3"), o).x();
+            const QStringList cut = CutTexts(o);
+            if (!cut.isEmpty()) qWarning() << cut;
+            return out;
+        };
+        // The widest race of the season next, for the founded team with no parts.
+        int widestRace = 1;
+        const QFontMetrics fm(o->nextRace->font());
+        for (int r = 1; r <= RaceCount; ++r)
+            if (fm.horizontalAdvance(QString::fromStdString(w.TrackPlace[r])) >
+                fm.horizontalAdvance(QString::fromStdString(w.TrackPlace[widestRace])))
+                widestRace = r;
+        const QList<int> first = places();
+        const int shortest = widestRace == 1 ? 2 : 1;
+        w.NextRaceIndex = widestRace;
+        QCOMPARE(places(), first);
+        // The other player's top team, with every figure and reliability, a narrow race next and
+        // the cash run deep into the red.
+        w.CurrentPlayer = 2;
+        w.CurrentTeam = w.PlayerTeam[2];
+        w.NextRaceIndex = shortest;
+        QCOMPARE(places(), first);
+        w.TeamMoney[w.CurrentTeam.floorInt()] = Currency(-123456789);
+        QCOMPARE(places(), first);
+        QCOMPARE(o->findChild<QLabel*>("reliabilityScale2")->text(), QString("/20"));
+        QCOMPARE(o->findChild<QLabel*>("reliabilityScale0")->text(), QString());
+    }
+
+    // Dragged larger, maximised, zoomed: the screen fills the window evenly, in its middle, and
+    // the window opens again at the size it was left.
+    void theScreenScalesWithTheWindow() {
+        double remembered = 0;
+        {
+            Fixture f;
+            f.window.setZoom(1.0);
+            playNewGame(f, 2000, {3});
+            QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+            OfficeWidget* office = f.office();
+            const qreal font = QApplication::font().pointSizeF();
+            auto fitted = [&] {
+                QCoreApplication::processEvents();
+                const QWidget* stage = f.window.centralWidget();
+                const double s = std::min(stage->width() / 560.0, stage->height() / 473.0);
+                QVERIFY2(std::abs(f.window.zoom() - s) * 560 < 1.5, qPrintable(QString::number(f.window.zoom())));
+                const QRect area = f.window.screenArea();
+                QCOMPARE(office->size(), area.size());
+                // Evenly: the screen's own proportions; centred: equal room at either side.
+                QVERIFY(std::abs(area.width() * 473.0 / area.height() - 560.0) < 2);
+                QVERIFY(std::abs(area.left() - (stage->width() - area.right() - 1)) <= 1);
+                QVERIFY(std::abs(area.top() - (stage->height() - area.bottom() - 1)) <= 1);
+                QVERIFY(area.width() >= stage->width() - 1 || area.height() >= stage->height() - 1);
+                QVERIFY(std::abs(office->font().pointSizeF() - font * f.window.zoom()) < 0.01);
+                const QStringList cut = CutTexts(office);
+                QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+            };
+            f.window.resize(1300, 700);
+            QTRY_VERIFY(f.window.zoom() > 1.2);
+            fitted();
+            remembered = f.window.zoom();
+            QCOMPARE(QSettings().value("zoom").toDouble(), remembered);
+            f.window.showMaximized();
+            QTRY_VERIFY(f.window.isMaximized());
+            fitted();
+            QVERIFY(QSettings().value("maximized").toBool());
+            QCOMPARE(QSettings().value("zoom").toDouble(), remembered); // the normal size stays
+            // A zoom command leaves the maximised window for one fitted around the screen.
+            f.window.zoomReset->trigger();
+            QVERIFY(!f.window.isMaximized());
+            QCOMPARE(office->size(), QSize(560, 473));
+            QVERIFY(!QSettings().value("maximized").toBool());
+            f.window.resize(1300, 700);
+            QTRY_VERIFY(f.window.zoom() > 1.2);
+            fitted();
+            QCOMPARE(f.window.zoom(), remembered);
+        }
+        Fixture again;
+        QCOMPARE(again.window.zoom(), remembered);
+        QCOMPARE(again.window.widgetFor(ScreenId::Title)->size(),
+                 QSize(int(std::lround(560 * remembered)), int(std::lround(473 * remembered))));
+        again.window.setZoom(1.0);
+    }
+
+    // The driver market with every free driver from the widest country and with the widest
+    // name the pools can make: every column whole, none scrolled out of sight.
+    void theDriverMarketShowsTheLongestNationality() {
+        Fixture f;
+        playNewGame(f, 2000, {0}); // a founded team, with its seats to fill
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        auto* market = static_cast<DriverMarketWidget*>(f.window.widgetFor(ScreenId::DriverMarket));
+        const QString country = widestOf(dataNames().countries, market->table);
+        const QString name = widestOf(KnownDriverNames(w), market->table);
+        for (int p = 53; p <= static_cast<int>(w.PersonName.capacity()); ++p)
+            if (!w.PersonName[p].empty()) {
+                w.PersonNationality[p] = country.toStdString();
+                w.PersonName[p] = name.toStdString();
+            }
+        f.shell.enter(ScreenId::Drivers);
+        f.shell.follow(f.shell.model<DriverLineupScreen>(ScreenId::Drivers).hire());
+        f.window.sync();
+        QVERIFY(market->isVisible());
+        QCOMPARE(market->table->item(0, 1)->text(), country);
+        const QStringList cut = CutTexts(market);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+        QVERIFY(market->table->horizontalHeader()->length() <= market->table->viewport()->width());
+    }
+
+    // The bank's boxes hold the largest amounts a player means, and the statistics show every
+    // page's caption whole, with no tab scrolled away.
+    void amountBoxesAndStatisticsPagesAreWhole() {
+        Fixture f;
+        playNewGame(f, 2000, {3});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        QTest::mouseClick(officeButton(f.office(), "Pankki"), Qt::LeftButton);
+        auto* bank = static_cast<BankWidget*>(f.window.widgetFor(ScreenId::Bank));
+        QVERIFY(bank->isVisible());
+        clearAndType(bank->bank.amount, "50,00");
+        clearAndType(bank->mafia.amount, "200,00");
+        clearAndType(bank->sum, "1000000");
+        QStringList cut = CutTexts(bank);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+        QTest::keyClick(bank, Qt::Key_Escape);
+        f.window.statistics->trigger();
+        auto* stats = static_cast<StatisticsWidget*>(f.window.widgetFor(ScreenId::Statistics));
+        QCOMPARE(int(stats->pageButtons.size()), stats->tabs->count());
+        for (int i = stats->tabs->count() - 1; i >= 0; --i) {
+            QPushButton* page = stats->pageButtons[i];
+            QVERIFY(page->isVisible());
+            QCOMPARE(page->text(), stats->tabs->tabText(i));
+            QTest::mouseClick(page, Qt::LeftButton);
+            QCOMPARE(stats->tabs->currentIndex(), i);
+            QVERIFY(page->isChecked());
+            cut = CutTexts(stats);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+        }
     }
 
     void enterPressesTheFocusedButton() {
@@ -853,12 +1037,17 @@ private slots:
         QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
         auto* results = static_cast<RaceResultsWidget*>(f.window.widgetFor(ScreenId::RaceResults));
         QVERIFY(results->isVisible());
-        // The widest names the game has, on one line with its longest reason.
-        const ResultLine widest{"*", "W. Wolkenhauer", "Iso-Britannia", "Äijäsavotta", "D  N  F", "ÖLJYNPAINEET HÄVISIVÄT"};
-        results->table->fill({"1", "22"}, {ResultLine{"", "A. Alho", "Suomi", "Talli", "1:32:05.071", ""}, widest});
-        QCoreApplication::processEvents();
+        // The widest names the data hold (a founded team's typed name among the teams), on one
+        // line with the longest reason: every column whole, and all of them in sight.
+        const DataNames data = dataNames();
         ResultsTable* t = results->table;
-        for (int c : {0, 1, 2, 4, 5, 6}) QVERIFY2(columnFits(t, c), qPrintable(QString("column %1 is cut").arg(c)));
+        const QString country = widestOf(data.countries, t), team = widestOf(data.teams + QStringList{"Äijäsavotta"}, t),
+                      name = widestOf(KnownDriverNames(w), t);
+        const ResultLine widest{"*", name.toStdString(), country.toStdString(), team.toStdString(), "D  N  F",
+                                "ÖLJYNPAINEET HÄVISIVÄT"};
+        results->table->fill({"1", "22"}, {ResultLine{"", "A. Alho", "Suomi", "Talli", "1:32:05.071", ""}, widest});
+        const QStringList cut = CutTexts(results);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
         QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
     }
 
@@ -1074,9 +1263,9 @@ private slots:
         f.window.statistics->trigger();
         auto* stats = static_cast<StatisticsWidget*>(f.window.widgetFor(ScreenId::Statistics));
         QVERIFY(stats->isVisible());
-        QTabBar* bar = stats->tabs->tabBar();
-        QCOMPARE(bar->tabText(6), QString("Kaaviot"));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(6).center());
+        QPushButton* chartsPage = stats->pageButtons[6];
+        QCOMPARE(chartsPage->text(), QString("Kaaviot"));
+        QTest::mouseClick(chartsPage, Qt::LeftButton);
         QVERIFY(stats->charts->isVisible());
         QVERIFY(stats->charts->drivers->isVisible());
         QVERIFY(!stats->charts->note->isVisible());

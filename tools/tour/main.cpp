@@ -2,7 +2,6 @@
 // files, so anyone can see what the player sees without playing to that point.
 
 #include <QApplication>
-#include <QLabel>
 #include <QDir>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -21,6 +20,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/ContractWidgets.h"
+#include "ui/CutText.h"
 #include "ui/MainWindow.h"
 #include "ui/Screens.h"
 #include "ui/SeasonScreens.h"
@@ -66,18 +66,15 @@ template <class Shot> void tourEvenings(Shell& shell, Shot& shot) {
     }
 }
 
-// Saves the screen's picture; false when it cannot, or when a one-line text on it is narrower
-// than it needs (a cut caption is a fault a player sees at once).
+// Saves the screen's picture; false when it cannot, or when a text on it is narrower than it
+// needs (a cut caption, cell or input box is a fault a player sees at once).
 bool grab(QWidget* w, const QString& file) {
     w->adjustSize();
-    QApplication::processEvents();
     bool whole = true;
-    for (QLabel* l : w->findChildren<QLabel*>())
-        if (l->isVisibleTo(w) && !l->wordWrap() && !l->text().isEmpty() && l->width() < l->minimumSizeHint().width()) {
-            std::cerr << "katkaistu teksti: " << file.toStdString() << ": \"" << l->text().toStdString() << "\" "
-                      << l->width() << " < " << l->minimumSizeHint().width() << " px\n";
-            whole = false;
-        }
+    for (const QString& cut : ui::CutTexts(w)) {
+        std::cerr << "katkaistu teksti: " << file.toStdString() << ": " << cut.toStdString() << "\n";
+        whole = false;
+    }
     if (!w->grab().save(file)) {
         std::cerr << "ei kuvaa: " << file.toStdString() << "\n";
         return false;
@@ -91,8 +88,15 @@ int main(int argc, char** argv) {
     ui::Application app(argc, argv);
     QStandardPaths::setTestModeEnabled(true); // the tour's zoom is not the player's
     QApplication::setStyle("Fusion");
-    if (argc < 2) {
-        std::cerr << "Käyttö: vauhtipomo-tour KANSIO\n";
+    if (argc < 2 || argc > 3) {
+        std::cerr << "Käyttö: vauhtipomo-tour KANSIO [KOKO]\n"
+                     "KOKO suurentaa ruudut, esimerkiksi 1.5 (oletus 1).\n";
+        return 2;
+    }
+    // Every screen may also be drawn larger, as in a bigger window, and checked there too.
+    const double scale = argc == 3 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
+    if (scale < ui::MainWindow::MinZoom || scale > ui::MainWindow::MaxZoom) {
+        std::cerr << "KOKO on " << ui::MainWindow::MinZoom << "-" << ui::MainWindow::MaxZoom << "\n";
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -104,6 +108,7 @@ int main(int argc, char** argv) {
     Shell shell(game);
     if (!shell.startUp()) return 1;
     ui::MainWindow window(shell);
+    window.setZoom(scale);
     window.show();
 
     int failures = 0;
@@ -243,7 +248,11 @@ int main(int argc, char** argv) {
     // The whole window zoomed once, then back to the screen's own size.
     window.setZoom(1.5);
     windowShot("ikkuna-toimisto-suurennettu");
-    window.setZoom(1.0);
+    // A window made larger than the screen by hand, as a maximised one: the screen scaled
+    // evenly into its middle.
+    window.resize(1100, 700);
+    windowShot("ikkuna-toimisto-suuri-ikkuna");
+    window.setZoom(scale);
     // A test week with the tuning screen.
     shell.endTurn();
     shell.endTurn();
