@@ -98,8 +98,12 @@ public:
             order.push_back(l);
         } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             // The frame passes the focus on to its tab bar: both stand in the order, together.
-            order.push_back(tabs);
-            order.push_back(tabs->tabBar());
+            // A screen that hides the bar and turns its pages with buttons of its own keeps
+            // both out: the focus would go to a bar nobody sees.
+            if (!tabs->tabBar()->isHidden()) {
+                order.push_back(tabs);
+                order.push_back(tabs->tabBar());
+            }
             for (int i = 0; i < tabs->count(); ++i) container(tabs->widget(i));
         } else if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
             // A text longer than the screen: the keyboard scrolls it where it stands.

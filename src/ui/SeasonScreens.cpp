@@ -266,22 +266,29 @@ StatisticsWidget::StatisticsWidget(Shell& shell, std::function<void()> changed, 
     // Seven captions do not fit side by side in one row of tabs; two rows of buttons show them
     // all, with no tab scrolled out of sight.
     tabs->tabBar()->hide();
+    // The hidden bar and its frame take no focus: Tab goes round the page buttons and the page.
+    tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    tabs->setFocusPolicy(Qt::NoFocus);
     auto* pages = new QGridLayout;
     pages->setSpacing(2);
     const int perRow = (tabs->count() + 1) / 2;
     for (int i = 0; i < tabs->count(); ++i) {
         auto* b = new QPushButton(tabs->tabText(i), this);
+        // Checked by hand rather than as an exclusive group: Tab would pass over the group's
+        // unchecked buttons, and a keyboard player could not reach the other pages.
         b->setCheckable(true);
-        b->setAutoExclusive(true);
         pages->addWidget(b, i / perRow, i % perRow);
-        connect(b, &QPushButton::clicked, tabs, [this, i] { tabs->setCurrentIndex(i); });
+        connect(b, &QPushButton::clicked, tabs, [this, i] {
+            tabs->setCurrentIndex(i);
+            for (int k = 0; k < static_cast<int>(pageButtons.size()); ++k) pageButtons[k]->setChecked(k == i);
+        });
         pageButtons.push_back(b);
     }
     pageButtons[0]->setChecked(true);
     layout->insertLayout(0, pages);
 
     connect(tabs, &QTabWidget::currentChanged, this, [this](int i) {
-        if (i >= 0 && i < static_cast<int>(pageButtons.size())) pageButtons[i]->setChecked(true);
+        for (int k = 0; k < static_cast<int>(pageButtons.size()); ++k) pageButtons[k]->setChecked(k == i);
         if (!rendering_) shell_.model<StatisticsScreen>(ScreenId::Statistics).selectTab(i);
     });
     connect(topSlider, &QSlider::valueChanged, this, [this](int t) {
