@@ -79,12 +79,6 @@ void ReplaceAll(std::string& s, const std::string& key, const std::string& value
         s.replace(at, key.size(), value);
 }
 
-bool IsPlayerTeam(const World& w, int t) {
-    for (int p = 1; p <= w.PlayerCount; ++p)
-        if (w.PlayerTeam[p].floorInt() == t) return true;
-    return false;
-}
-
 BetMark MarkOf(const std::string& text) {
     if (text == "1") return BetMark::One;
     if (text == "X") return BetMark::Draw;
@@ -233,7 +227,7 @@ void PoolResultsScreen::activate() {
 
     static constexpr BetMark Marks[3] = {BetMark::One, BetMark::Draw, BetMark::Two};
     for (int t = 1; t <= teams; ++t) {
-        if (IsPlayerTeam(w, t)) continue;
+        if (IsPlayerTeam(w, t, PlayerColumns::HumanPlayers)) continue;
         for (int j = 1; j <= PoolPairings; ++j) w.BetCoupon(j, t) = BetMarkText(Marks[g_.random.draw(3)]);
         w.BetStake[t] = g_.random.wholeNumber(100'000);
     }

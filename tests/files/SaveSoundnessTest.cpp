@@ -240,7 +240,7 @@ TEST(SavedGame, LoadedValuesOutsideTheirRangesAreRefused) {
         {"leads a team", [](World& w) { w.ManagerNamePool[4] = w.TeamPrincipal[2]; }, nullptr},
         {"in the pool twice", [](World& w) { w.ManagerNamePool[4] = w.ManagerNamePool[7]; }, nullptr},
         {"staff morale", [](World& w) { w.TeamStaffMorale[3] = 900; }, nullptr},
-        {"mood weeks", [](World& w) { w.PersonMorale(2, 5) = 30000; }, nullptr},
+        {"mood weeks", [](World& w) { w.personMoodWeeks(5) = 30000; }, nullptr},
         {"condition", [](World& w) { w.PersonCondition[6] = -30000; }, nullptr},
     };
     TestGame running;

@@ -326,9 +326,9 @@ private slots:
         QTest::addColumn<qint64>("euros");
         QTest::addColumn<QString>("cash");
         QTest::addColumn<bool>("negativeWarning");
-        QTest::newRow("start") << qint64(100000000) << QString("  100 000 000  € (100,00 M€)") << false;
+        QTest::newRow("start") << qint64(100'000'000) << QString("  100 000 000  € (100,00 M€)") << false;
         QTest::newRow("six digits below zero") << qint64(-123456) << QString("- 123 456  € (-0,12 M€)") << true;
-        QTest::newRow("seven digits below zero") << qint64(-1234567) << QString("-1 234 567  € (-1,23 M€)") << true;
+        QTest::newRow("seven digits below zero") << qint64(-1'234'567) << QString("-1 234 567  € (-1,23 M€)") << true;
         QTest::newRow("zero") << qint64(0) << QString(" 0  € (0,00 M€)") << false;
     }
     void officeCashTextAndWarnings() {
@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(w.TeamMoney[3], booked);
         QTest::mouseClick(accounts->ok, Qt::LeftButton);
         // Only the news levy on every team may touch the money now.
-        const Currency levy = w.LastNewsIndex.floorInt() == 39 ? Currency(3000000) : Currency(0);
+        const Currency levy = w.LastNewsIndex.floorInt() == 39 ? Currency(3'000'000) : Currency(0);
         passTheNews(f);
         QCOMPARE(f.shell.screen(), ScreenId::Evening);
         QCOMPARE(w.TeamMoney[3], booked - levy);
@@ -752,7 +752,7 @@ private slots:
         f.dialogs.answer(true);
         QTest::mouseClick(lineup->fire, Qt::LeftButton);
         QCOMPARE(f.dialogs.shown.back().title, std::string("Irtisanomisen vahvistus."));
-        QCOMPARE(w.TeamMoney[t], before - cost * 1000000);
+        QCOMPARE(w.TeamMoney[t], before - cost * EurosPerMillion);
         QCOMPARE(w.PersonName[seat], std::string());
         QVERIFY(lineup->hire->isEnabled());
         QTest::mouseClick(lineup->hire, Qt::LeftButton);
@@ -828,6 +828,49 @@ private slots:
         QCOMPARE(sessions, 3);
     }
 
+    // Every column keeps its own head and its own cells over the weekend; the race swaps only
+    // the gap column's head for the retirement reason's.
+    void resultColumnsKeepTheirHeadsAndCells() {
+        Fixture f;
+        playNewGame(f, 2001, {2});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.Week = w.RaceWeek[1];
+        f.shell.enter(ScreenId::Office);
+        f.window.sync();
+        QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
+        auto* results = static_cast<RaceResultsWidget*>(f.window.widgetFor(ScreenId::RaceResults));
+        ResultsTable* t = results->table;
+        const auto head = [t](ResultsColumn c) { return t->horizontalHeaderItem(int(c))->text(); };
+        const auto at = [t](int r, ResultsColumn c) { return t->item(r, int(c))->text(); };
+        const QString gapHeads[] = {"Ero", "Ero", "Keskeytyksen syy:"};
+        int session = 0;
+        for (int guard = 0; guard < 20 && f.shell.screen() != ScreenId::PoolResults; ++guard) {
+            if (f.shell.screen() == ScreenId::RaceResults) {
+                QVERIFY(session < 3);
+                const RaceResultsView v = f.shell.model<RaceResultsScreen>(ScreenId::RaceResults).view();
+                QCOMPARE(t->columnCount(), ResultsColumnCount);
+                QCOMPARE(head(ResultsColumn::Driver), QString("Kuljettaja"));
+                QCOMPARE(head(ResultsColumn::Nationality), QString("Maa"));
+                QCOMPARE(head(ResultsColumn::Team), QString("Talli"));
+                QCOMPARE(head(ResultsColumn::Time), QString("Aika"));
+                QCOMPARE(head(ResultsColumn::Gap), gapHeads[session]);
+                QVERIFY(!v.lines.empty());
+                const ResultLine& last = v.lines.back();
+                const int r = int(v.lines.size()) - 1;
+                QCOMPARE(at(0, ResultsColumn::Position), QString("1"));
+                QCOMPARE(at(r, ResultsColumn::Driver), q(last.name));
+                QCOMPARE(at(r, ResultsColumn::Nationality), q(last.nationality));
+                QCOMPARE(at(r, ResultsColumn::Team), q(last.team));
+                QCOMPARE(at(r, ResultsColumn::Time), q(last.time));
+                QCOMPARE(at(r, ResultsColumn::Gap), q(last.gap));
+                ++session;
+            }
+            QTest::keyClick(f.window.widgetFor(f.shell.screen()), Qt::Key_Return);
+        }
+        QCOMPARE(session, 3);
+    }
+
     void longestRetirementReasonIsNotCut() {
         Fixture f;
         playNewGame(f, 2001, {2});
@@ -844,7 +887,10 @@ private slots:
         results->table->fill({"1", "22"}, {ResultLine{"", "A. Alho", "Suomi", "Talli", "1:32:05.071", ""}, widest});
         QCoreApplication::processEvents();
         ResultsTable* t = results->table;
-        for (int c : {0, 1, 2, 4, 5, 6}) QVERIFY2(columnFits(t, c), qPrintable(QString("column %1 is cut").arg(c)));
+        // The nationality alone gives way.
+        for (ResultsColumn c : {ResultsColumn::Position, ResultsColumn::Mark, ResultsColumn::Driver, ResultsColumn::Team,
+                                ResultsColumn::Time, ResultsColumn::Gap})
+            QVERIFY2(columnFits(t, int(c)), qPrintable(QString("column %1 is cut").arg(int(c))));
         QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
     }
 
