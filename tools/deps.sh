@@ -34,3 +34,5 @@ VP_UI_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
 # Installing and packaging: the desktop entry and AppStream validators, CPack's Debian generator
 # (dpkg-shlibdeps, file) and the platform plugins the package depends on.
 VP_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file binutils qt6-qpa-plugins)
+# ./lint.sh: the formatter and clang-tidy.
+VP_LINT_PACKAGES=(clang-format clang-tidy)
