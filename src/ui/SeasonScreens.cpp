@@ -8,7 +8,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "ui/SeasonCharts.h"
+#include "ui/ChartsTab.h"
 #include "ui/WeekScreens.h"
 
 namespace vp::ui {

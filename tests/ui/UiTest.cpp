@@ -21,7 +21,7 @@
 #include "ui/MainWindow.h"
 #include "ui/NewsWidget.h"
 #include "ui/Screens.h"
-#include "ui/SeasonCharts.h"
+#include "ui/ChartsTab.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
 #include "ui/WidgetRegistry.h"
