@@ -40,10 +40,11 @@ fi
 
 echo "== Muotoilu (clang-format) =="
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
-if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror >/dev/null 2>"$build.format.log"; then
-    count=$(grep -c 'error:' "$build.format.log" || true)
-    echo "lint: $(grep -o '^[^:]*' "$build.format.log" | sort -u | wc -l) files are not formatted ($count places)." >&2
-    echo "lint: run tools/format-all.sh, check git diff and commit; details in $build.format.log" >&2
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror >/dev/null 2>"$build/lint-format.log"; then
+    count=$(grep -c 'error:' "$build/lint-format.log" || true)
+    files=$(grep 'error:' "$build/lint-format.log" | cut -d: -f1 | sort -u | wc -l)
+    echo "lint: $files files are not formatted ($count places)." >&2
+    echo "lint: run tools/format-all.sh, check git diff and commit; details in $build/lint-format.log" >&2
     status=1
 fi
 
@@ -55,9 +56,9 @@ fi
 # The project's sources, not the tests (their macros are the test framework's).
 mapfile -t units < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
 if ! printf '%s\0' "${units[@]}" |
-        xargs -0 -P "$(nproc 2>/dev/null || echo 2)" -n 8 clang-tidy -p "$build" --quiet >"$build.tidy.log" 2>&1; then
-    grep -E 'warning:|error:' "$build.tidy.log" | sort -u >&2
-    echo "lint: clang-tidy found the problems above (all output in $build.tidy.log)" >&2
+        xargs -0 -P "$(nproc 2>/dev/null || echo 2)" -n 8 clang-tidy -p "$build" --quiet >"$build/lint-tidy.log" 2>&1; then
+    grep -E 'warning:|error:' "$build/lint-tidy.log" | sort -u >&2
+    echo "lint: clang-tidy found the problems above (all output in $build/lint-tidy.log)" >&2
     status=1
 fi
 [ $status -eq 0 ] && echo "lint: ${#sources[@]} files checked, nothing to mend"
