@@ -309,6 +309,7 @@ const std::vector<NewsItem>& Catalogue() {
            "{R1}"
            "\r"
            "Voihan se näin olla...",
+           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one reply written over two lines
            {{"-Höpö höpö. Asia on kuulkaas niin, että automme ovat täysin kilpailukykyisiä ihan normaali "
              "painoisenakin!",
              "-Entäs sitten? Nehän ovat vain testejä...",
@@ -391,6 +392,7 @@ const std::vector<NewsItem>& Catalogue() {
            "käyttöjärjestelmää {T}-tallin tietokonejärjestelmissä. {PT} kommentoi asiaa seuraavasti:"
            "\r"
            "{R1}",
+           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one reply written over two lines
            {{"-Meillä ei ole mitään häntä henkilökohtaisesti vastaan, mutta hänen käyttöjärjestelmänsä "
              "pysyvät kyllä poissa meidän koneistamme.",
              "-Hän kiisti juuri puhelimessa koko lausunnon. Taisi olla pelkkä väärinkäsitys.",
@@ -524,6 +526,7 @@ const std::vector<NewsItem>& Catalogue() {
            "Olikos tämä nyt uutisankka vai onko minua muuten vaan pissitty silmään?",
            {{"-Mitä? Mistä ihmeestä olet saanut päähäsi, että olisin rakastunut? Hohhoijaa mitä juttua...",
              "-Häitä? Kenen kanssa? Voisitko hieman tarkentaa...",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one reply written over two lines
              "-Tämä on täysin minun henkilökohtainen asiani, joten voisitko painua sinne mistä olet "
              "tullutkin!",
              "-Det är INTE ditt problem! Gå och fiska!",
