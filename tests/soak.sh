@@ -12,12 +12,12 @@ trap 'rm -rf "$dir"' EXIT
 # The starting years and the news catalogue as the program knows them.
 years=$("$autoplay" --list years)
 news=$("$autoplay" --list news)
-games=0
+played=0
 for year in $years; do
     "$autoplay" --year "$year" --seasons "$seasons" --seed "$year" --save-dir "$dir/one-$year" >"$dir/one-$year.out"
     "$autoplay" --year "$year" --players 2 --team 2 --found Kotitalli --difficulty vaikea --seasons "$seasons" \
         --seed "$((year + 1))" --save-dir "$dir/two-$year" --slot 8 >"$dir/two-$year.out"
-    games=$((games + 2))
+    played=$((played + 2))
 done
 # "Uutiset: 59/82: 1 2 3 ..." from every game: the items that ran.
 missing=$(cat "$dir"/*.out | sed -n 's/^Uutiset: [0-9]*\/[0-9]*://p' | tr ' ' '\n' | sed '/^$/d' | sort -u |
@@ -30,4 +30,14 @@ fi
 for week in $(seq 1 56); do
     "$autoplay" --load 3 --weeks 1 --seed "$week" --save-dir "$dir/weekly" >/dev/null
 done
-echo "soak: $games games of $seasons seasons played, every news item run, and one season saved and loaded every week"
+# Every difficulty, the custom sliders' extremes included, each saved and read back every week
+# over three seasons: one player and two, existing teams and founded ones.
+games=("helppo|--team 4" "normaali|--players 2 --team 1 --found Oma" "vaikea|--found Oma"
+       "extreme|--players 2 --team 3 --team 7" "1,1,1|--team 11" "5,5,5|--players 2 --found Oma --team 1")
+for game in "${games[@]}"; do
+    d=${game%%|*}
+    read -r -a who <<<"${game#*|}"
+    "$autoplay" --year 2000 --difficulty "$d" "${who[@]}" --seasons 3 --seed 19 --save-every-week \
+        --save-dir "$dir/d-$d" >/dev/null
+done
+echo "soak: $played games of $seasons seasons played, every news item run, and one season saved and loaded every week; every difficulty saved and read back every week"

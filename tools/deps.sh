@@ -31,8 +31,11 @@ VP_CORE_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev libg
 # The window: Qt 6 Widgets and Charts, and fonts for the offscreen tests and the screenshot tour.
 # Qt Charts' CMake package needs Qt's OpenGL one, which qt6-charts-dev does not bring along.
 VP_UI_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev fonts-dejavu-core xdg-utils)
+# Qt's own menus and dialogs (a text box's Undo, Copy, Paste...) in Finnish.
+VP_UI_PACKAGES+=(qt6-translations-l10n)
 # Installing and packaging: the desktop entry and AppStream validators, CPack's Debian generator
-# (dpkg-shlibdeps, file) and the platform plugins the package depends on.
-VP_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file binutils qt6-qpa-plugins)
+# (dpkg-shlibdeps, file), the platform plugins the package depends on, man for the manual pages'
+# check and lintian for the package's.
+VP_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file binutils qt6-qpa-plugins man-db lintian)
 # ./lint.sh: the formatter and clang-tidy.
 VP_LINT_PACKAGES=(clang-format clang-tidy)

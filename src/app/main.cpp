@@ -2,12 +2,15 @@
 //
 // --help, --version and --check-data answer on the terminal before any window or Qt
 // application exists, so they work on a machine without a display (an installation check,
-// a package build).
+// a package build); an option neither the game's nor Qt's is refused there too, with exit
+// status 2 as command-line programs do.
 
 #include <QIcon>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "files/DataCheck.h"
@@ -28,11 +31,60 @@ const char* const Usage =
     "                 avaamatta ikkunaa ja kertoo, mistä kansiosta ne löytyivät;\n"
     "                 paluuarvo 0, kun kaikki tiedostot luettiin\n"
     "  --version      ohjelman versio\n"
-    "  --help         tämä ohje\n"
+    "  -h, --help     tämä ohje\n"
     "\n"
+    "Qt-ohjelmien yhteiset valinnat, kuten -platform ja -display, menevät Qt:lle.\n"
     "Pelin datatiedostot luetaan ohjelman vierestä (data/) tai asennetusta kansiosta\n"
-    "share/vauhtipomo/data. Pelit tallennetaan kansioon $XDG_DATA_HOME/vauhtipomo/save\n"
-    "(oletus ~/.local/share/vauhtipomo/save).\n";
+    "share/vauhtipomo/data (Debian-paketissa /usr/share/games/vauhtipomo/data).\n"
+    "Pelit tallennetaan kansioon $XDG_DATA_HOME/vauhtipomo/save\n"
+    "(oletus ~/.local/share/vauhtipomo/save). Lisää ohjeita: man vauhtipomo\n";
+
+// Qt's own command-line options, which desktops and session managers may pass and which Qt
+// takes out of the arguments when the application starts (QGuiApplication's and
+// QApplication's, and the X11 ones). Each is written with one dash or two, and one that takes
+// a value has it as the next argument or after '='.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
+    {"style", true}, {"stylesheet", true}, {"qmljsdebugger", true}, {"display", true},
+    {"geometry", true}, {"title", true}, {"icon", true}, {"name", true}, {"visual", true},
+    {"reverse", false}, {"widgetcount", false}, {"nograb", false}, {"dograb", false}, {"sync", false},
+};
+
+enum class Action { Window, Help, Version, CheckData, Refuse };
+
+struct CommandLine {
+    Action action = Action::Window;
+    std::string refusal; // why the arguments are refused, for Action::Refuse
+};
+
+// Reads the arguments in order: the first of the game's own options decides, Qt's options are
+// left for Qt, and anything else is refused before a window or a display is needed.
+CommandLine ReadCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--help" || a == "-h") return {Action::Help, {}};
+        if (a == "--version") return {Action::Version, {}};
+        if (a == "--check-data") return {Action::CheckData, {}};
+        if (a.size() < 2 || a[0] != '-')
+            return {Action::Refuse, "ylimääräinen argumentti \"" + std::string(a) + "\""};
+        std::string_view name = a.substr(a.starts_with("--") ? 2 : 1);
+        const auto eq = name.find('=');
+        const bool inlineValue = eq != std::string_view::npos;
+        if (inlineValue) name = name.substr(0, eq);
+        const auto qt = std::find_if(std::begin(QtOptions), std::end(QtOptions),
+                                     [&](const QtOption& o) { return o.name == name; });
+        if (qt == std::end(QtOptions) || (inlineValue && !qt->takesValue))
+            return {Action::Refuse, "tuntematon valinta \"" + std::string(a) + "\""};
+        if (qt->takesValue && !inlineValue && ++i == argc)
+            return {Action::Refuse, "valinta \"" + std::string(a) + "\" tarvitsee arvon"};
+    }
+    return {};
+}
 
 // Where this program is, for finding the data folder beside it or in the installed tree.
 // The same answer with or without a Qt application, so --check-data looks where the game does.
@@ -56,17 +108,21 @@ int CheckData(const std::filesystem::path& dataDir) {
 
 int main(int argc, char** argv) {
     const std::filesystem::path program = ProgramPath(argv[0]);
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--help" || a == "-h") {
-            std::cout << Usage;
-            return 0;
-        }
-        if (a == "--version") {
-            std::cout << "vauhtipomo " << vp::GameVersion() << "\n";
-            return 0;
-        }
-        if (a == "--check-data") return CheckData(vp::FindDataDir(program));
+    const CommandLine command = ReadCommandLine(argc, argv);
+    switch (command.action) {
+    case Action::Help:
+        std::cout << Usage;
+        return 0;
+    case Action::Version:
+        std::cout << "vauhtipomo " << vp::GameVersion() << "\n";
+        return 0;
+    case Action::CheckData:
+        return CheckData(vp::FindDataDir(program));
+    case Action::Refuse:
+        std::cerr << "vauhtipomo: " << command.refusal << "\nOhje: vauhtipomo --help\n";
+        return 2;
+    case Action::Window:
+        break;
     }
 
     vp::ui::Application app(argc, argv);

@@ -10,7 +10,11 @@ std::filesystem::path FindDataDir(const std::filesystem::path& programPath) {
     std::filesystem::path exe = std::filesystem::weakly_canonical(programPath, ec);
     if (ec) exe = programPath;
     const auto here = exe.parent_path();
-    std::vector<std::filesystem::path> candidates = {here / "data", here.parent_path() / "share" / "vauhtipomo" / "data"};
+    // Beside the program, installed under the same prefix, or in a distribution's layout for
+    // games (the program in games/, its data in share/games/).
+    const auto share = here.parent_path() / "share";
+    std::vector<std::filesystem::path> candidates = {here / "data", share / "vauhtipomo" / "data",
+                                                     share / "games" / "vauhtipomo" / "data"};
 #ifdef VAUHTIPOMO_SOURCE_DATA_DIR
     candidates.emplace_back(VAUHTIPOMO_SOURCE_DATA_DIR);
 #endif

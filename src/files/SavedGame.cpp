@@ -10,7 +10,7 @@
 #include "files/Cp1252.h"
 #include "files/DataLoader.h"
 #include "files/FileIo.h"
-#include "world/Limits.h"
+#include "world/Ranges.h"
 
 namespace vp {
 
@@ -220,189 +220,29 @@ void TransferThirteenthTeam(A& a, World& w) {
 
 bool isWhole(const Number& n) { return !n.isEmpty() && n.value() == std::floor(n.value()); }
 
-std::string ValueText(double v) {
-    std::ostringstream s;
-    s.precision(15);
-    s << v;
-    return s.str();
-}
-
-// Every value of a loaded game against the range its kind and the rules give it. The reader has
-// already held each field to its kind; these bounds are the game's own, wide enough for anything
-// play produces and narrow enough that no rule's arithmetic can overflow on them. The first value
-// out of range stops the load with its field named.
-class RangeCheck {
-public:
-    explicit RangeCheck(const RecordReader& in) : file_(in.label()) {}
-
-    [[noreturn]] void refuse(const std::string& field, const std::string& why) const {
-        throw FileError(file_, 0, 0, "Tiedosto " + file_ + " on viallinen: " + field + " " + why + ".");
-    }
-    template <class... I> static std::string name(const char* table, I... index) {
-        std::string s = table;
-        s += '(';
-        bool first = true;
-        ((s += (first ? "" : ", ") + std::to_string(index), first = false), ...);
-        return s + ')';
-    }
-    template <class... I> void value(double v, double lo, double hi, const char* table, I... index) const {
-        if (!(v >= lo && v <= hi))
-            refuse(name(table, index...), "= " + ValueText(v) + " ei ole välillä " + ValueText(lo) + ".." + ValueText(hi));
-    }
-    template <class... I> void whole(const Number& n, double lo, double hi, const char* table, I... index) const {
-        value(n.value(), lo, hi, table, index...);
-        if (!isWhole(n) && !n.isEmpty()) refuse(name(table, index...), "= " + ValueText(n.value()) + " ei ole kokonaisluku");
-    }
-
-private:
-    std::string file_;
-};
-
-// Bounds of the kinds of value, shared by the fields of that kind.
-constexpr double Millions = 1e6;       // prices, salaries, sponsor money, bids and loans, in M€
-constexpr double Level = 40;           // car part levels and reliabilities, supplier offers' levels
-constexpr double Skill = 30;           // driver and designer skills
-constexpr double Counter = 32767;      // career and season counters
-constexpr double PointsTotal = 1e7;    // point totals (float32)
-constexpr double Years = 100;          // contract lengths
-constexpr double Age = 150;
-constexpr double Weeks = 1000;         // building and design times
-constexpr double MaxStakeEuros = 1e12; // the coupon screen's own limit
-
+// Every value of a loaded game against the range the rules give it (world/Ranges.h, the same
+// table the invariants read). The reader has already held each field to its kind; the first value
+// out of range stops the load, told in the player's words.
 void CheckLoadedValues(const RecordReader& in, const World& w, const SlotInfo& info) {
-    const RangeCheck c(in);
-    const int teams = info.teamCount;
-    if (info.week > 52) c.refuse("Week", "= " + std::to_string(info.week) + " ei ole välillä 1..52");
+    auto refuse = [&](const std::string& what) {
+        throw FileError(in.label(), 0, 0, "Tiedosto " + in.label() + " on viallinen: " + what + ".");
+    };
+    RangeReport r;
+    r.check("", ranges::SavedWeek, info.week);
     if (w.SeasonYear.value() < w.StartYear)
-        c.refuse("SeasonYear", "= " + ValueText(w.SeasonYear.value()) + " on ennen aloitusvuotta");
-
-    for (int k = 1; k <= TrackSlots; ++k)
-        if (!w.TrackRecordTime[k].isEmpty()) c.value(w.TrackRecordTime[k], 0, NoTrackRecord, "TrackRecordTime", k);
-    for (int r = 1; r <= RaceCount; ++r) c.whole(w.RaceWeek[r], 1, 52, "RaceWeek", r);
-
-    for (int t = 1; t <= teams; ++t) {
-        c.value(w.TeamPointsTotal[t], 0, PointsTotal, "TeamPointsTotal", t);
-        for (auto [v, n] : {std::pair{w.TeamPolesTotal[t], "TeamPolesTotal"}, {w.TeamWinsTotal[t], "TeamWinsTotal"},
-                            {w.TeamRacesTotal[t], "TeamRacesTotal"}, {w.TeamFastestLapsTotal[t], "TeamFastestLapsTotal"},
-                            {w.TeamSeasonPoints[t], "TeamSeasonPoints"}, {w.TeamSeasonPoles[t], "TeamSeasonPoles"},
-                            {w.TeamSeasonWins[t], "TeamSeasonWins"}, {w.TeamConstructorTitles[t], "TeamConstructorTitles"},
-                            {w.TeamDriverTitles[t], "TeamDriverTitles"}})
-            c.value(v, 0, Counter, n, t);
-        for (auto [v, n] : {std::pair{w.TeamEngineContract[t], "TeamEngineContract"},
-                            {w.TeamTyreContract[t], "TeamTyreContract"}, {w.TeamOilContract[t], "TeamOilContract"},
-                            {w.TeamSponsorContract[t], "TeamSponsorContract"},
-                            {w.TeamDesignerContract[t], "TeamDesignerContract"}})
-            c.value(v, -Years, Years, n, t);
-        for (auto [v, n] : {std::pair{&w.TeamEngineRenewalOffer[t], "TeamEngineRenewalOffer"},
-                            {&w.TeamTyreRenewalOffer[t], "TeamTyreRenewalOffer"},
-                            {&w.TeamOilRenewalOffer[t], "TeamOilRenewalOffer"},
-                            {&w.TeamDesignerRenewalOffer[t], "TeamDesignerRenewalOffer"},
-                            {&w.TeamBankLoan[t], "TeamBankLoan"}, {&w.TeamMafiaLoan[t], "TeamMafiaLoan"}})
-            c.value(*v, -Millions, Millions, n, t);
-        for (auto [v, n] : {std::pair{w.TeamEngineLevel[t], "TeamEngineLevel"}, {w.TeamTyreLevel(1, t), "TeamTyreLevel"},
-                            {w.TeamTyreLevel(2, t), "TeamTyreLevel"}, {w.TeamOilLevel[t], "TeamOilLevel"},
-                            {w.TeamAeroLevel[t], "TeamAeroLevel"}, {w.TeamGearboxLevel[t], "TeamGearboxLevel"},
-                            {w.TeamCoolingLevel[t], "TeamCoolingLevel"}, {w.TeamElectronicsLevel[t], "TeamElectronicsLevel"},
-                            {w.TeamEngineReliability[t], "TeamEngineReliability"},
-                            {w.TeamGearboxReliability[t], "TeamGearboxReliability"},
-                            {w.TeamElectronicsReliability[t], "TeamElectronicsReliability"},
-                            {w.TeamOilReliability[t], "TeamOilReliability"}})
-            c.value(v.toDouble(), 0, Level, n, t);
-        for (auto [v, n] : {std::pair{w.TeamEnginePrice[t], "TeamEnginePrice"}, {w.TeamTyrePrice[t], "TeamTyrePrice"},
-                            {w.TeamOilPrice[t], "TeamOilPrice"}, {w.TeamSponsorMoney[t], "TeamSponsorMoney"},
-                            {w.TeamSponsorPenalty[t], "TeamSponsorPenalty"}, {w.TeamDesignerSalary[t], "TeamDesignerSalary"},
-                            {w.TeamTestingBudget[t], "TeamTestingBudget"}})
-            c.value(v.toDouble(), -Millions, Millions, n, t);
-        c.value(w.TeamSponsorTarget[t], 0, 4, "TeamSponsorTarget", t);
-        c.value(w.TeamDesignerAge[t], 0, Age, "TeamDesignerAge", t);
-        c.whole(w.TeamTrucks[t], 0, 15, "TeamTrucks", t);
-        c.value(w.TeamMoney[t].toDouble(), -MaxLoadedTeamMoney, MaxLoadedTeamMoney, "TeamMoney", t);
-        c.value(w.TeamStaffMorale[t], -1000, 1000, "TeamStaffMorale", t);
-        for (int k = 1; k <= 5; ++k) c.value(w.TeamDesignerSkill(k, t), 0, Skill, "TeamDesignerSkill", k, t);
-        for (int k = 1; k <= DevelopmentAreas; ++k)
-            c.value(w.TeamDevelopmentBudget(k, t).toDouble(), 0, 1000, "TeamDevelopmentBudget", k, t);
-        for (int k = 1; k <= 4; ++k) c.value(w.TeamTuning(k, t).toDouble(), 0, 1000, "TeamTuning", k, t);
-        for (int r = 1; r <= RaceCount; ++r) c.value(w.TeamRacePoints(r, t), 0, 100, "TeamRacePoints", r, t);
-    }
-
-    for (int p = 1; p <= MaxPersons; ++p) {
-        c.value(w.PersonId[p], 0, Counter, "PersonId", p);
-        c.value(w.PersonContract[p], 0, Years, "PersonContract", p);
-        c.value(w.PersonSalary[p].toDouble(), -Millions, Millions, "PersonSalary", p);
-        c.value(w.PersonPointsTotal[p], 0, PointsTotal, "PersonPointsTotal", p);
-        for (auto [v, n] : {std::pair{w.PersonPolesTotal[p], "PersonPolesTotal"}, {w.PersonWinsTotal[p], "PersonWinsTotal"},
-                            {w.PersonSeasonPoints[p], "PersonSeasonPoints"}, {w.PersonSeasonPoles[p], "PersonSeasonPoles"},
-                            {w.PersonSeasonWins[p], "PersonSeasonWins"}, {w.PersonRacesTotal[p], "PersonRacesTotal"},
-                            {w.PersonTitles[p], "PersonTitles"}, {w.PersonFastestLapsTotal[p], "PersonFastestLapsTotal"},
-                            {w.PersonSeasonFastestLaps[p], "PersonSeasonFastestLaps"},
-                            {w.PersonSeasonRaces[p], "PersonSeasonRaces"}})
-            c.value(v, 0, Counter, n, p);
-        c.value(w.PersonAge[p], 0, Age, "PersonAge", p);
-        for (int n = 1; n <= MaxPlayers; ++n)
-            c.value(w.PersonAskingSalary(n, p).toDouble(), -Millions, Millions, "PersonAskingSalary", n, p);
-        for (int k = 1; k <= 5; ++k) c.value(w.PersonSkill(k, p), 0, Skill, "PersonSkill", k, p);
-        for (int r = 1; r <= RaceCount; ++r) c.value(w.PersonRaceResult(r, p), 0, 100, "PersonRaceResult", r, p);
-    }
-
-    for (int n = 1; n <= info.playerCount; ++n) {
-        for (int k = 1; k <= SupplierOfferPlaces; ++k) {
-            for (auto [v, name] : {std::pair{&w.EngineOfferReliability(k, n), "EngineOfferReliability"},
-                                   {&w.OilOfferReliability(k, n), "OilOfferReliability"},
-                                   {&w.TyreOfferLevel(1, k, n), "TyreOfferLevel"}, {&w.TyreOfferLevel(2, k, n), "TyreOfferLevel"},
-                                   {&w.OilOfferLevel(k, n), "OilOfferLevel"}})
-                c.value(*v, 0, Level, name, k, n);
-            c.value(w.EngineOfferLevel(k, n), 0, Level, "EngineOfferLevel", k, n);
-            for (auto [v, name] : {std::pair{&w.SponsorOfferYears(k, n), "SponsorOfferYears"},
-                                   {&w.TyreOfferYears(k, n), "TyreOfferYears"}, {&w.EngineOfferYears(k, n), "EngineOfferYears"},
-                                   {&w.OilOfferYears(k, n), "OilOfferYears"}})
-                c.value(*v, 0, Years, name, k, n);
-            for (auto [v, name] : {std::pair{&w.SponsorOfferMoney(k, n), "SponsorOfferMoney"},
-                                   {&w.SponsorOfferPenalty(k, n), "SponsorOfferPenalty"},
-                                   {&w.TyreOfferPrice(k, n), "TyreOfferPrice"}, {&w.TyreOfferBid(k, n), "TyreOfferBid"},
-                                   {&w.EngineOfferPrice(k, n), "EngineOfferPrice"}, {&w.EngineOfferBid(k, n), "EngineOfferBid"},
-                                   {&w.OilOfferPrice(k, n), "OilOfferPrice"}, {&w.OilOfferBid(k, n), "OilOfferBid"}})
-                c.value(*v, -Millions, Millions, name, k, n);
-            c.whole(w.SponsorOfferTarget(k, n), 0, 4, "SponsorOfferTarget", k, n);
-        }
-        for (int k = 1; k <= DesignerCandidates; ++k) {
-            c.value(w.DesignerOfferYears(k, n), 0, Years, "DesignerOfferYears", k, n);
-            c.value(w.DesignerOfferSalary(k, n), -Millions, Millions, "DesignerOfferSalary", k, n);
-            c.value(w.DesignerOfferBid(k, n), -Millions, Millions, "DesignerOfferBid", k, n);
-            c.value(w.DesignerOfferAge(k, n), 0, Age, "DesignerOfferAge", k, n);
-            for (int s = 1; s <= 5; ++s) c.value(w.DesignerOfferSkill(s, k, n), 0, Skill, "DesignerOfferSkill", s, k, n);
-        }
-        for (int j = 1; j <= 4; ++j)
-            for (int k = 1; k <= 3; ++k) c.value(w.PartMaterial(k, j, n), -100, 100, "PartMaterial", k, j, n);
-        c.value(w.StaffWorkforce(1, n), 0, 1e6, "StaffWorkforce", 1, n);
-        c.value(w.StaffWorkforce(2, n), 0, 1e6, "StaffWorkforce", 2, n);
-        c.value(w.CarDesignWeeks[n], 0, Weeks, "CarDesignWeeks", n);
-        c.value(w.WindTunnelBuildWeeks[n], 0, Weeks, "WindTunnelBuildWeeks", n);
-        c.value(w.TestTrackBuildWeeks[n], 0, Weeks, "TestTrackBuildWeeks", n);
-        if (!w.PendingEvent[n].isEmpty()) c.whole(w.PendingEvent[n], 0, 100, "PendingEvent", n);
-    }
-
-    for (int i = 1; i <= MaxTeams; ++i) {
-        c.value(w.BetStake[i], 0, MaxStakeEuros, "BetStake", i);
+        refuse("kausi " + FinnishNumber(w.SeasonYear.value()) + " on ennen pelin aloitusvuotta " +
+               std::to_string(w.StartYear));
+    for (int i = 1; i <= MaxTeams; ++i)
         for (int j = 1; j <= MaxTeams; ++j) {
             const std::string& mark = w.BetCoupon(j, i);
             if (!mark.empty() && mark != "1" && mark != "X" && mark != "2")
-                c.refuse(RangeCheck::name("BetCoupon", j, i), "= \"" + mark + "\" ei ole 1, X tai 2");
+                r.add(TeamOwner(i) + " vetokupongin rivin " + std::to_string(j) + " merkki \"" + mark +
+                      "\" (sallittu 1, X tai 2)");
         }
-    }
-
-    World& tables = const_cast<World&>(w); // the table list needs non-const access; nothing is written
-    for (const TopTableRef& t : TopTables(tables)) {
-        for (int k = 1; k <= TopRanks; ++k) {
-            if (t.wholeValue) c.value((*t.wholeValue)[k], 0, Counter, t.heading, k);
-            if (t.pointValue) c.value((*t.pointValue)[k], 0, PointsTotal, t.heading, k);
-            if (t.id) c.value((*t.id)[k], 0, Counter, t.heading, k);
-        }
-    }
-    // A team's two cars then score at most the 100 a race that TeamRacePoints holds.
-    for (int k = 1; k <= 8; ++k) c.value(w.PointsForPosition[k], 0, 50, "PointsForPosition", k);
-    c.value(w.LastNewsIndex, 0, 1e6, "LastNewsIndex");
-    c.value(w.NegotiationOffer.toDouble(), -Millions, Millions, "NegotiationOffer");
-    c.value(w.NextPersonId, 1, Counter, "NextPersonId");
+    if (!r.lines().empty()) refuse(r.lines().front());
+    // The file is written between weeks: the week's-end bounds hold too.
+    const std::vector<std::string> out = CheckValueRanges(w, true);
+    if (!out.empty()) refuse(out.front());
 }
 
 // Values that later rules use as indices or loop bounds must be in range, or a damaged file
@@ -428,8 +268,6 @@ void CheckLoadedWorld(RecordReader& in, const World& w, const SlotInfo& info) {
             in.fail("iltatapahtuman numero on virheellinen");
     if (w.CommentatorPair < 1 || w.CommentatorPair > 3) in.fail("selostajaparin numero on virheellinen");
     if (!IsStartingYear(w.StartYear)) in.fail("pelin aloitusvuosi on virheellinen");
-    for (int k = 1; k <= 3; ++k)
-        if (!(w.Difficulty[k].value() > 0 && w.Difficulty[k].value() <= 10)) in.fail("vaikeustaso on virheellinen");
     for (int t = 1; t <= teams; ++t)
         if (w.TeamSponsorTarget[t] < 0 || w.TeamSponsorTarget[t] > 4) in.fail("sponsorin tavoite on virheellinen");
     for (int n = 1; n <= w.PlayerCount; ++n)

@@ -179,13 +179,23 @@ WeeklyAccounts ComputeWeeklyAccounts(Game& g) {
     return a;
 }
 
-YearlyBudget BuildYearlyBudget(const World& w) {
+namespace {
+
+// The yearly budget, with `deal` in its line when there is one.
+YearlyBudget YearlyBudgetWith(const World& w, const Deal* deal) {
     const int t = TeamOf(w);
     const int p = PlayerOf(w);
     YearlyBudget b;
 
-    b.lines.push_back(YearOf({"Sponsoritulot", w.TeamSponsorContract[t] > 0, w.TeamSponsorMoney[t]}, true));
-    for (const auto& c : PeopleAndSuppliers(w, t)) b.lines.push_back(YearOf(c));
+    // The sponsor, then the people and suppliers: BudgetLine's order. Only the sponsor brings money in.
+    std::vector<ContractLine> contracts = {{"Sponsoritulot", w.TeamSponsorContract[t] > 0, w.TeamSponsorMoney[t]}};
+    for (const auto& c : PeopleAndSuppliers(w, t)) contracts.push_back(c);
+    if (deal) {
+        ContractLine& c = contracts.at(static_cast<std::size_t>(deal->line));
+        c.active = deal->seasons > 0;
+        c.yearly = deal->yearly;
+    }
+    for (std::size_t i = 0; i < contracts.size(); ++i) b.lines.push_back(YearOf(contracts[i], i == 0));
     b.lines.push_back(Amount("Työntekijät:", 52 * StaffWages(w, p)));
     b.lines.push_back(Amount("Kehitystyö:", 52 * DevelopmentCost(w, t)));
     b.lines.push_back(Amount("Korkomenot:", Interest(w, t, 1, 1)));
@@ -204,6 +214,20 @@ YearlyBudget BuildYearlyBudget(const World& w) {
     b.netEuros = EuroText(b.net);
     b.netMillions = MillionsOf(b.net);
     return b;
+}
+
+} // namespace
+
+YearlyBudget BuildYearlyBudget(const World& w) {
+    return YearlyBudgetWith(w, nullptr);
+}
+
+YearlyBudget BuildYearlyBudget(const World& w, const Deal& deal) {
+    return YearlyBudgetWith(w, &deal);
+}
+
+BudgetLine DriverSeatLine(int seat) {
+    return static_cast<BudgetLine>(static_cast<int>(BudgetLine::FirstDriver) + seat - 1);
 }
 
 void AccountsScreen::activate() {

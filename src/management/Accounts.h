@@ -63,6 +63,32 @@ struct YearlyBudget {
 };
 YearlyBudget BuildYearlyBudget(const World& w);
 
+// The contract lines of the yearly budget that a deal fills, in the budget's order.
+enum class BudgetLine {
+    Sponsor,
+    FirstDriver,
+    SecondDriver,
+    FirstTestDriver,
+    SecondTestDriver,
+    Engines,
+    Tyres,
+    Oils,
+    Designer,
+};
+// The line of driver seat 1..4 (first and second driver, the two test drivers).
+BudgetLine DriverSeatLine(int seat);
+
+// A contract on the table: the line it fills, its yearly sum in M€ (the sponsor's money or a
+// price or salary) and its length in seasons, the season under way counted.
+struct Deal {
+    BudgetLine line = BudgetLine::Sponsor;
+    Currency yearly;
+    int seasons = 1;
+};
+
+// The same budget with `deal` signed in place of whatever its line holds now.
+YearlyBudget BuildYearlyBudget(const World& w, const Deal& deal);
+
 struct AccountsView {
     std::string title = "Viikon menot ja tulot:";
     std::string header;                           // "{principal} - {team}" with two players

@@ -202,6 +202,26 @@ void DesignerScreen::build() {
                 "Kisataktikointi\nPP = Palkkapyyntö";
 }
 
+DesignerView DesignerScreen::view() const {
+    DesignerView v = v_;
+    v.outlook = outlook();
+    return v;
+}
+
+// The deal the screen's "OK" would sign, while one is in talks or agreed.
+DealOutlook DesignerScreen::outlook() const {
+    const World& w = g_.world();
+    if (v_.renewalVisible) {
+        if (v_.renewalSignEnabled)
+            return OutlookOf(w, {BudgetLine::Designer, MoneyOf(w.TeamDesignerRenewalOffer[team()].value()),
+                                 v_.renewalYears});
+        if (v_.renewalStepsEnabled) return OutlookOf(w, {BudgetLine::Designer, w.NegotiationOffer, v_.renewalYears});
+        return {};
+    }
+    if (v_.rows.empty() || !v_.listEnabled || !(v_.stepsEnabled || v_.hireEnabled)) return {};
+    return OutlookOf(w, {BudgetLine::Designer, w.NegotiationOffer, v_.years});
+}
+
 void DesignerScreen::showCandidate() {
     World& w = g_.world();
     const int k = v_.selected, p = player();

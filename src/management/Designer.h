@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "management/DealOutlook.h"
 #include "management/Negotiation.h"
 #include "world/Game.h"
 #include "world/Screen.h"
@@ -72,6 +73,9 @@ struct DesignerView {
     std::string renewalText;
     bool renewalSignEnabled = false;
 
+    // The deal on the table (a candidate or the renewal) and the yearly budget.
+    DealOutlook outlook;
+
     std::string legend;
     std::string helpCaption = "?";
     std::string backCaption = "Takaisin";
@@ -82,7 +86,7 @@ class DesignerScreen : public Screen {
     explicit DesignerScreen(Game& g) : g_(g) {}
 
     ScreenId enter() override;
-    DesignerView view() const { return v_; }
+    DesignerView view() const;
     ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
 
     void select(int k); // a candidate, 1..rows
@@ -101,6 +105,7 @@ class DesignerScreen : public Screen {
     void build();
     void showCandidate();
     std::string detailsText() const;
+    DealOutlook outlook() const;
     int team() const;
     int player() const;
 

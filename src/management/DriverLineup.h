@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "management/DealOutlook.h"
 #include "management/DriverTalks.h"
 #include "world/Game.h"
 #include "world/Screen.h"
@@ -53,6 +54,8 @@ struct DriverLineupView {
     std::string text;
     std::string signCaption = "OK";
     bool signEnabled = false;
+    // The renewal in talks or agreed, and the yearly budget.
+    DealOutlook outlook;
 
     std::string autoTestCaption = "Käytä testiviikolla automaattisesti testikuljettajia.";
     bool autoTest = false;

@@ -186,6 +186,9 @@ DriverMarketView DriverMarketScreen::view() const {
     v.negotiateEnabled = negotiateEnabled_;
     v.hireEnabled = hireEnabled_;
     v.text = text_;
+    const int seat = w.HireSeat;
+    if (!hired_ && (stepsEnabled_ || hireEnabled_) && selectedPlace() != 0 && seat >= 1 && seat <= 4)
+        v.outlook = OutlookOf(w, {DriverSeatLine(seat), w.NegotiationOffer, years_});
     v.legendLeft = LegendLeft;
     v.legendRight = LegendRight;
     return v;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "management/DealOutlook.h"
 #include "management/DriverTalks.h"
 #include "world/Game.h"
 #include "world/Screen.h"
@@ -53,6 +54,8 @@ struct DriverMarketView {
     std::string hireCaption = "OK";
     bool hireEnabled = false;
     std::string text;
+    // The deal in talks or agreed, in the seat hired for, and the yearly budget.
+    DealOutlook outlook;
     std::string legendLeft, legendRight;
     std::string helpCaption = "?";
     std::string backCaption = "Takaisin";

@@ -119,6 +119,31 @@ void SponsorScreen::build() {
     if (w.TeamSponsorContract[t] == 0 && sponsored) showRenewal();
 }
 
+SponsorView SponsorScreen::view() const {
+    SponsorView v = v_;
+    v.outlook = outlook();
+    return v;
+}
+
+// The terms an "OK" would sign. Before the renewal's first talks its target and length are
+// still being chosen, and the terms they bring are shown as they move.
+DealOutlook SponsorScreen::outlook() const {
+    const World& w = g_.world();
+    const int p = player();
+    if (v_.renewalVisible) {
+        const int r = SponsorRenewalPlace;
+        if (!v_.renewalNegotiateEnabled && !v_.renewalSignEnabled) return {};
+        if (w.SponsorOfferNegotiated(r, p))
+            return OutlookOf(w, {BudgetLine::Sponsor, MoneyField(w.SponsorOfferMoney(r, p)),
+                                 w.SponsorOfferYears(r, p).floorInt()});
+        const Currency money = FirstSponsorRenewalTerms(w.TeamSponsorMoney[team()], v_.renewalTarget, v_.renewalYears).money;
+        return OutlookOf(w, {BudgetLine::Sponsor, money, v_.renewalYears});
+    }
+    if (!v_.signEnabled) return {};
+    const int k = v_.selected;
+    return OutlookOf(w, {BudgetLine::Sponsor, MoneyField(w.SponsorOfferMoney(k, p)), w.SponsorOfferYears(k, p).floorInt()});
+}
+
 void SponsorScreen::showRenewal() {
     const World& w = g_.world();
     const int p = player(), r = SponsorRenewalPlace;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "management/DealOutlook.h"
 #include "world/Captions.h"
 #include "world/Game.h"
 #include "world/Screen.h"
@@ -70,6 +71,9 @@ struct SponsorView {
     std::string renewalText;
     bool renewalSignEnabled = false;
 
+    // The offer shown or the renewal, and the yearly budget.
+    DealOutlook outlook;
+
     std::string backCaption = "Takaisin";
 };
 
@@ -78,7 +82,7 @@ class SponsorScreen : public Screen {
     explicit SponsorScreen(Game& g) : g_(g) {}
 
     ScreenId enter() override;
-    SponsorView view() const { return v_; }
+    SponsorView view() const;
     ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
 
     void select(int k);       // an offer, 1..15
@@ -97,6 +101,7 @@ class SponsorScreen : public Screen {
     void showRenewal();
     std::string currentText() const;
     std::string termsText(int k) const;
+    DealOutlook outlook() const;
     int withdrawn() const;
     int team() const;
     int player() const;

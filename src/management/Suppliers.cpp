@@ -241,6 +241,7 @@ Threshold OilRenewalGlad(Random& rnd, Currency c, int t, int y) {
 
 const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
     {ScreenId::Engines,
+     BudgetLine::Engines,
      &World::TeamEngineName,
      &World::TeamEngineContract,
      &World::TeamEnginePrice,
@@ -283,6 +284,7 @@ const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
      &EngineNewTexts,
      &EngineRenewalTexts},
     {ScreenId::Tyres,
+     BudgetLine::Tyres,
      &World::TeamTyreName,
      &World::TeamTyreContract,
      &World::TeamTyrePrice,
@@ -324,6 +326,7 @@ const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
      &TyreNewTexts,
      &TyreRenewalTexts},
     {ScreenId::Oils,
+     BudgetLine::Oils,
      &World::TeamOilName,
      &World::TeamOilContract,
      &World::TeamOilPrice,
@@ -482,6 +485,26 @@ void SupplierScreen::build() {
     } else {
         showOffer();
     }
+}
+
+SupplierView SupplierScreen::view() const {
+    SupplierView v = v_;
+    v.outlook = outlook();
+    return v;
+}
+
+// The deal the screen's "OK" would sign, while one is in talks or agreed.
+DealOutlook SupplierScreen::outlook() const {
+    const World& w = g_.world();
+    if (v_.renewalVisible) {
+        if (v_.renewalSignEnabled)
+            return OutlookOf(w, {kind_.budgetLine, MoneyOf((w.*kind_.renewalOffer)[team()].value()), v_.renewalYears});
+        if (v_.renewalStepsEnabled) return OutlookOf(w, {kind_.budgetLine, w.NegotiationOffer, v_.renewalYears});
+        return {};
+    }
+    if (!v_.listEnabled || !(v_.stepsEnabled || v_.signEnabled)) return {};
+    const int years = (w.*kind_.offerYears)(v_.selected, player()).floorInt();
+    return OutlookOf(w, {kind_.budgetLine, w.NegotiationOffer, years});
 }
 
 void SupplierScreen::showOffer() {

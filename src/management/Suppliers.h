@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "management/DealOutlook.h"
 #include "management/Negotiation.h"
 #include "world/Game.h"
 #include "world/Screen.h"
@@ -20,6 +21,7 @@ inline constexpr int SupplierKindCount = 3;
 // its texts.
 struct SupplierKindInfo {
     ScreenId screen;
+    BudgetLine budgetLine; // what the contract costs in the yearly budget
 
     // The team's contract.
     Table<Text, MaxTeams> World::*teamName;
@@ -111,6 +113,9 @@ struct SupplierView {
     std::string renewalText;
     bool renewalSignEnabled = false;
 
+    // The deal on the table (a market offer or the renewal) and the yearly budget.
+    DealOutlook outlook;
+
     std::string helpCaption = "?";
     std::string backCaption = "Takaisin";
 };
@@ -123,7 +128,7 @@ class SupplierScreen : public Screen {
     SupplierScreen(Game& g, SupplierKind kind);
 
     ScreenId enter() override;
-    SupplierView view() const { return v_; }
+    SupplierView view() const;
     ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
 
     void select(int k);              // a line of the market list, 1..15
@@ -145,6 +150,7 @@ class SupplierScreen : public Screen {
     void showOffer();
     std::string offerLine(int k) const;
     std::string detailsText() const;
+    DealOutlook outlook() const;
     int team() const;
     int player() const;
 

@@ -1,7 +1,8 @@
 #pragma once
 // What must hold of the world between the weeks; the autoplay driver checks it after every
-// season and the soak tests rely on it. Each broken rule is one line of Finnish-free text for
-// the developer.
+// season and the soak tests rely on it, and the save and load paths hold every slot to it. Each
+// broken rule is one Finnish sentence naming the value and its owner ("tallin 7 moottorin taso
+// 22 (sallittu 0–40)"), since a refused load shows it to the player.
 
 #include <string>
 #include <vector>
@@ -10,27 +11,28 @@
 
 namespace vp {
 
-// Skills, seats and ids, the free pool, the TOP-20 tables, counters and money.
+// Seats and ids, the free pool, the TOP-20 tables, the calendar, the contracts and every value's
+// range from world/Ranges.h (save the staff morale's, which holds only at the week's end).
 std::vector<std::string> CheckWorldInvariants(const World& w);
 // The people: nobody in two places (ids unique), every filled seat with an id and every id
 // with a name, the free pool packed from slot 53, no free driver under contract, and no driver
 // in a seat of a team that does not exist.
 std::vector<std::string> CheckDriverInvariants(const World& w);
-// What the news may change and must leave sound: the car levels it raises and lowers stay
-// within 0..20, no chief designer works for two teams, and no principal leads two computer
-// teams or stands in the principal pool while leading one.
+// What the news may change and must leave sound: no principal leads two computer teams or
+// stands in the principal pool while leading one. (The levels it moves are held to their ranges
+// with every other value.)
 std::vector<std::string> CheckNewsInvariants(const World& w);
-// The contracts: lengths within what each kind can be signed for, no negative price, bid or
-// demand, and no running contract without a name. Part of CheckWorldInvariants.
+// The contracts: lengths and sums within their ranges, and no running contract without a name.
+// Part of CheckWorldInvariants.
 std::vector<std::string> CheckContractInvariants(const World& w);
-// The workshop's figures: part levels and reliabilities, loans, workers and wages, trucks,
-// spending levels and the build countdowns. Part of CheckWorldInvariants.
+// Every value against its range (world/Ranges.h), save the staff morale's. Part of
+// CheckWorldInvariants.
 std::vector<std::string> CheckWorkshopInvariants(const World& w);
 // The season's points agree with the race-by-race results (run before the rollover clears them).
 std::vector<std::string> CheckSeasonPoints(const World& w);
-// What the evenings keep true at the end of every week (after the last player's evening):
-// trucks 0..15, staff morale within its weekly clamps, drivers' condition and mood within
-// what the rules can produce, money finite.
+// What the evenings keep true at the end of every week (after the last player's evening): every
+// value within its range, the staff morale within its weekly clamps included (a computer team's
+// never below -10).
 std::vector<std::string> CheckWeekEndInvariants(const World& w);
 
 // What a saved game must keep to be played on: the world's invariants and the season's points

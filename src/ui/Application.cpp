@@ -1,12 +1,25 @@
 #include "ui/Application.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <exception>
 
 namespace vp::ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { InstallQtTranslations(*this); }
+
+void InstallQtTranslations(QCoreApplication& app) {
+    // The game speaks Finnish whatever the desktop's language, and so do Qt's menus in it.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QLocale(QLocale::Finnish, QLocale::Finland), "qtbase", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+}
 
 void Application::setGuard(Guard guard, std::function<void()> afterFailure) {
     guard_ = std::move(guard);

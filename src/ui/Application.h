@@ -24,4 +24,8 @@ private:
     std::function<void()> afterFailure_;
 };
 
+// Qt's own texts (a text box's menu, the standard dialogs' buttons) in Finnish, from Qt's
+// translations installed beside it. Without them those texts stay English; the game runs on.
+void InstallQtTranslations(QCoreApplication& app);
+
 } // namespace vp::ui

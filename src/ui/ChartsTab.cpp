@@ -25,15 +25,24 @@ QChartView* makeView(QWidget* parent) {
     auto* view = new QChartView(parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(200, 150);
+    // A picture, not a control: the keyboard passes it by (the same points are in the
+    // standings' tables).
+    view->setFocusPolicy(Qt::NoFocus);
     return view;
 }
 
 // A fresh chart each time: the season's lines change between openings of the screen.
 void draw(QChartView* view, const ChampionshipChart& c, const SeasonChart& season) {
     auto* chart = new QChart;
+    // The chart's own background and texts follow the desktop's palette, light or dark.
+    const bool dark = view->palette().color(QPalette::Window).lightnessF() < 0.5;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setShowToolTips(true);
+    // Each legend entry drawn as its line, dashes and all: the lines differ in their dashes as
+    // well as their colours, for an eye that does not tell the colours apart.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     int top = 0;
     int colour = 0;
     for (const ChartLine& line : c.lines) {
@@ -45,7 +54,10 @@ void draw(QChartView* view, const ChampionshipChart& c, const SeasonChart& seaso
         if (!line.points.empty()) top = std::max(top, line.points.back());
         chart->addSeries(series);
         // The player's own lines stand out.
-        QPen pen(LineColours[colour++ % std::size(LineColours)]);
+        const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+        QPen pen(LineColours[colour % std::size(LineColours)]);
+        pen.setStyle(dashes[colour % std::size(dashes)]);
+        ++colour;
         pen.setWidthF(line.own ? 3.5 : 2.0);
         series->setPen(pen);
         series->setPointsVisible(season.racesHeld <= 1);
@@ -86,6 +98,7 @@ void draw(QChartView* view, const ChampionshipChart& c, const SeasonChart& seaso
         markers[i]->setFont(f);
     }
 
+    view->setAccessibleName(q(c.title));
     QChart* old = view->chart();
     view->setChart(chart);
     delete old;

@@ -87,21 +87,33 @@ void showLength(LengthSlider& l, int years, bool enabled, const std::string& uni
 }
 
 // The two columns of a contract screen: the market and the talks at the left, the current
-// contract and its renewal at the right.
-std::pair<QVBoxLayout*, QVBoxLayout*> makeColumns(QWidget* screen) {
-    auto* layout = new QHBoxLayout(screen);
-    layout->setContentsMargins(8, 6, 8, 6);
+// contract and its renewal at the right; under both, the whole width for what the deal on the
+// table does to the budget.
+struct Columns {
+    QVBoxLayout* left;
+    QVBoxLayout* right;
+    OutlookLabel* outlook;
+};
+Columns makeColumns(QWidget* screen) {
+    auto* whole = new QVBoxLayout(screen);
+    whole->setContentsMargins(8, 6, 8, 6);
+    whole->setSpacing(2);
+    auto* layout = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     layout->addLayout(left, 3);
     layout->addLayout(right, 2);
-    return {left, right};
+    whole->addLayout(layout, 1);
+    auto* outlook = new OutlookLabel(screen);
+    whole->addWidget(outlook);
+    return {left, right, outlook};
 }
 
 // The market list under `left`; a picked row goes to `pick`.
 OfferTable* makeList(ScreenWidget* w, QBoxLayout* left, const std::string& header, std::function<void(int)> pick) {
     auto* list = new OfferTable(header, w);
     list->picked = std::move(pick);
+    list->setAccessibleName("Tarjoukset");
     left->addWidget(list, 1);
     return list;
 }
@@ -159,6 +171,23 @@ void makeHelpAndBack(QWidget* parent, QBoxLayout* into, const std::string& helpC
 
 } // namespace
 
+// ---- The deal's consequences ------------------------------------------------------------------
+
+OutlookLabel::OutlookLabel(QWidget* parent) : QLabel(parent) {
+    QFont f = font();
+    f.setPointSizeF(f.pointSizeF() * 0.85);
+    setFont(f);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The budget and the later seasons, one line each.
+    setFixedHeight(fontMetrics().lineSpacing() * 2 + 2);
+}
+
+void OutlookLabel::setOutlook(const DealOutlook& o) {
+    QString text = q(o.budget);
+    if (!o.later.empty()) text += "\n" + q(o.later);
+    setText(text);
+}
+
 // ---- The market list ---------------------------------------------------------------------------
 
 OfferTable::OfferTable(const std::string& header, QWidget* parent) : QTableWidget(parent) {
@@ -210,7 +239,8 @@ SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<vo
                                QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent), id_(SupplierKinds(kind).screen) {
     const SupplierView v = model().view();
-    const auto [left, right] = makeColumns(this);
+    const auto [left, right, outlookLines] = makeColumns(this);
+    outlook = outlookLines;
     left->addWidget(wrapped(v.intro, this, 0.85));
     list = makeList(this, left, v.listHeader, [this](int k) { act([&] { model().select(k); }); });
     steps =
@@ -262,6 +292,7 @@ void SupplierWidget::render() {
     renewalNegotiate->setEnabled(v.renewalNegotiateEnabled);
     renewalText->setText(q(v.renewalText));
     renewalSign->setEnabled(v.renewalSignEnabled);
+    outlook->setOutlook(v.outlook);
     rendering_ = false;
 }
 
@@ -274,7 +305,8 @@ DesignerScreen& DesignerWidget::model() const {
 DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
     const DesignerView v = model().view();
-    const auto [left, right] = makeColumns(this);
+    const auto [left, right, outlookLines] = makeColumns(this);
+    outlook = outlookLines;
     left->addWidget(wrapped(v.intro, this, 0.85));
     list = makeList(this, left, v.listHeader, [this](int k) { act([&] { model().select(k); }); });
     steps = makeSteps(this, left, v.bidCaption, v.bidUnit, [this](BidStep s) { act([&] { model().step(s); }); });
@@ -327,6 +359,7 @@ void DesignerWidget::render() {
     renewalNegotiate->setEnabled(v.renewalNegotiateEnabled);
     renewalText->setText(q(v.renewalText));
     renewalSign->setEnabled(v.renewalSignEnabled);
+    outlook->setOutlook(v.outlook);
     legend->setText(q(v.legend));
     rendering_ = false;
 }
@@ -340,7 +373,8 @@ SponsorScreen& SponsorWidget::model() const {
 SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
     const SponsorView v = model().view();
-    const auto [left, right] = makeColumns(this);
+    const auto [left, right, outlookLines] = makeColumns(this);
+    outlook = outlookLines;
     left->addWidget(wrapped(v.intro, this, 0.85));
     // The right column needs its height for the renewal, so the note stands under the intro.
     left->addWidget(wrapped(v.changeNote, this, 0.85));
@@ -413,6 +447,7 @@ void SponsorWidget::render() {
     renewalNegotiate->setEnabled(v.renewalNegotiateEnabled);
     renewalText->setText(q(v.renewalText));
     renewalSign->setEnabled(v.renewalSignEnabled);
+    outlook->setOutlook(v.outlook);
     rendering_ = false;
 }
 

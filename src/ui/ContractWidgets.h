@@ -41,6 +41,15 @@ struct BidSteps {
     }
 };
 
+// What the deal on the table does to the yearly budget. Its place keeps its height with no
+// deal on the table, so nothing around it moves when the lines come and go.
+class OutlookLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit OutlookLabel(QWidget* parent);
+    void setOutlook(const DealOutlook& o);
+};
+
 // A contract length slider with its captions.
 struct LengthSlider {
     QSlider* slider = nullptr;
@@ -59,6 +68,7 @@ class SupplierWidget : public ScreenWidget {
     QLabel *result, *details, *renewalText;
     QGroupBox* renewal;
     LengthSlider length;
+    OutlookLabel* outlook;
 
   private:
     SupplierScreen& model() const;
@@ -77,6 +87,7 @@ class DesignerWidget : public ScreenWidget {
     QPushButton *negotiate, *hire, *dismiss, *renewalNegotiate, *renewalSign, *help, *back;
     QLabel *result, *details, *renewalText, *legend;
     QGroupBox* renewal;
+    OutlookLabel* outlook;
 
   private:
     DesignerScreen& model() const;
@@ -94,6 +105,7 @@ class SponsorWidget : public ScreenWidget {
     QPushButton *negotiate, *sign, *dismiss, *renewalNegotiate, *renewalSign, *back;
     QLabel *offer, *current, *renewalText;
     QGroupBox* renewal;
+    OutlookLabel* outlook;
 
   private:
     SponsorScreen& model() const;

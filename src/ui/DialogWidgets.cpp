@@ -16,7 +16,8 @@ SlotDialog::SlotDialog(bool saving, Shell& shell, std::function<void()> changed,
     // save's complaint of many lines, and none of it may be cut.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel("Valitse tallennuspaikka:", this));
+    auto* choose = new QLabel("Valitse tallennuspaikka:", this);
+    head->addWidget(choose);
     head->addStretch();
     // The slider has no numbers of its own: the slot it points at is named here.
     slotCaption = new QLabel(this);
@@ -32,6 +33,8 @@ SlotDialog::SlotDialog(bool saving, Shell& shell, std::function<void()> changed,
     slider->setTickPosition(QSlider::TicksRight);
     slider->setPageStep(1);
     slider->setMinimumHeight(180);
+    choose->setBuddy(slider); // its caption stands in the row above it
+    slider->setAccessibleName(choose->text().chopped(1));
     layout->addWidget(slider, 1, 0, 2, 1);
     auto* frame = new QGroupBox("Tallennuksen kuvaus:", this);
     auto* fl = new QVBoxLayout(frame);

@@ -167,8 +167,10 @@ DriverLineupWidget::DriverLineupWidget(Shell& shell, std::function<void()> chang
     help = new QPushButton(q(v.helpCaption), this);
     help->setFixedWidth(34);
     back = new QPushButton(q(v.backCaption), this);
+    // Between the buttons, what the renewal in talks does to the budget.
+    outlook = new OutlookLabel(this);
     bottom->addWidget(help);
-    bottom->addStretch();
+    bottom->addWidget(outlook, 1);
     bottom->addWidget(back);
     root->addLayout(bottom);
 
@@ -206,6 +208,7 @@ void DriverLineupWidget::render() {
     sign->setEnabled(v.signEnabled);
     talk->setText(q(v.text));
     autoTest->setChecked(v.autoTest);
+    outlook->setOutlook(v.outlook);
     rendering_ = false;
 }
 
@@ -314,7 +317,9 @@ DriverMarketWidget::DriverMarketWidget(Shell& shell, std::function<void()> chang
     root->addWidget(frame, 1);
     auto* bottom = new QHBoxLayout;
     back = new QPushButton(q(v.backCaption), this);
-    bottom->addStretch();
+    // Beside the way back, what the deal in talks does to the budget.
+    outlook = new OutlookLabel(this);
+    bottom->addWidget(outlook, 1);
     bottom->addWidget(back);
     root->addLayout(bottom);
 
@@ -387,6 +392,7 @@ void DriverMarketWidget::render() {
     negotiate->setEnabled(v.negotiateEnabled);
     hire->setEnabled(v.hireEnabled);
     talk->setText(q(v.text));
+    outlook->setOutlook(v.outlook);
     rendering_ = false;
 }
 

@@ -11,6 +11,7 @@
 
 #include "management/DriverLineup.h"
 #include "management/DriverMarket.h"
+#include "ui/ContractWidgets.h"
 #include "ui/ScreenWidget.h"
 
 namespace vp::ui {
@@ -34,6 +35,7 @@ class DriverLineupWidget : public ScreenWidget {
     QPushButton *negotiate, *sign;
     QCheckBox* autoTest;
     QPushButton *help, *back;
+    OutlookLabel* outlook;
 
   private:
     DriverLineupScreen& model();
@@ -52,6 +54,7 @@ class DriverMarketWidget : public ScreenWidget {
     std::array<QPushButton*, 4> steps{};
     QSlider* years;
     QPushButton *negotiate, *hire, *help, *back;
+    OutlookLabel* outlook;
 
     // The list line shown in table row r, whatever the sort order.
     int lineOfRow(int r) const;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/WidgetRegistry.h"
 
@@ -23,6 +24,7 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent) : QMainWindow(parent), she
     stack_ = new QStackedWidget(this);
     baseFont_ = stack_->font();
     setCentralWidget(stack_);
+    announcer_ = new Announcer(this);
 
     QMenu* file = menuBar()->addMenu("&Tiedosto");
     newGame = file->addAction("&Uusi peli", QKeySequence(Qt::Key_F5));
@@ -113,12 +115,14 @@ QWidget* MainWindow::widgetFor(ScreenId id) {
     auto changed = [this] { sync(); };
     if (row->screen) {
         ScreenWidget* screen = row->screen(shell_, changed, stack_);
+        MakeAccessible(screen);
         sizeScreen(screen);
         screens_[id] = screen;
         stack_->addWidget(screen);
         return screen;
     }
     DialogWidget* dialog = row->dialog(shell_, changed, this);
+    MakeAccessible(dialog);
     dialogs_[id] = dialog;
     return dialog;
 }
@@ -131,18 +135,24 @@ void MainWindow::sync() {
     if (auto* w = widgetFor(shell_.screen()); w && screens_.count(shell_.screen())) {
         auto* screen = screens_[shell_.screen()];
         screen->render();
-        if (stack_->currentWidget() != screen) {
+        NameControls(screen);
+        const bool fresh = stack_->currentWidget() != screen;
+        if (fresh) {
             stack_->setCurrentWidget(screen);
             // The first control of a new screen takes the focus, so the keyboard works at once.
-            if (QWidget* first = screen->nextInFocusChain(); first && screen->isAncestorOf(first))
-                first->setFocus(Qt::TabFocusReason);
+            if (QWidget* first = FirstControl(screen)) first->setFocus(Qt::TabFocusReason);
         }
+        // What appeared or changed on the screen is read out.
+        announcer_->follow(screen, fresh);
     }
     if (shell_.dialog() != ScreenId::None) widgetFor(shell_.dialog());
     for (auto& [id, d] : dialogs_) {
         if (id == shell_.dialog()) {
             d->render();
-            if (!d->isVisible()) d->show();
+            NameControls(d);
+            const bool fresh = !d->isVisible();
+            if (fresh) d->show();
+            announcer_->follow(d, fresh);
         } else if (d->isVisible()) {
             d->hide();
         }

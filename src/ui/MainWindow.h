@@ -13,6 +13,8 @@
 
 namespace vp::ui {
 
+class Announcer;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
     // The player's guide, in the game's own window.
     void openReadme();
     QWidget* readmeViewer() const { return readme_; }
+    // What a screen reader was last told of the texts that appeared.
+    Announcer* announcer() const { return announcer_; }
 
     // The whole screen drawn larger or smaller, evenly; remembered between runs.
     static constexpr double MinZoom = 0.75, MaxZoom = 2.0, ZoomStep = 0.125;
@@ -46,6 +50,7 @@ private:
     std::map<ScreenId, ScreenWidget*> screens_;
     std::map<ScreenId, DialogWidget*> dialogs_;
     QWidget* readme_ = nullptr;
+    Announcer* announcer_ = nullptr;
     double zoom_ = 1.0;
     QFont baseFont_;
 };

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/Accessibility.h"
 #include "ui/Screens.h"
 
 namespace vp::ui {
@@ -109,10 +110,9 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     pf->addWidget(pointsValues);
     right->addWidget(pointsFrame);
     warnings = new QLabel(this);
-    // Red and bold through the palette and the font, so the warnings follow the window's zoom.
-    QPalette red = warnings->palette();
-    red.setColor(QPalette::WindowText, QColor(0xc0, 0, 0));
-    warnings->setPalette(red);
+    // Red and bold through the palette and the font, so the warnings follow the window's zoom
+    // and stay readable on a dark or high-contrast desktop.
+    MarkWarning(warnings);
     QFont warningFont; // only the weight is its own; the size is inherited
     warningFont.setBold(true);
     warnings->setFont(warningFont);

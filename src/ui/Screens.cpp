@@ -11,6 +11,12 @@ namespace vp::ui {
 
 // ---- Title ----------------------------------------------------------------------------------
 
+TitleWidget::TitleWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
+    : ScreenWidget(shell, std::move(changed), parent) {
+    // The picture's words, for a screen reader.
+    setAccessibleName("Vauhtipomo - Formula 1 -tallipäällikköpeli");
+}
+
 void TitleWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

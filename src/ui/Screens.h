@@ -23,7 +23,7 @@ namespace vp::ui {
 class TitleWidget : public ScreenWidget {
     Q_OBJECT
 public:
-    using ScreenWidget::ScreenWidget;
+    TitleWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override { update(); }
 
 protected:

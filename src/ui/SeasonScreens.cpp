@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "ui/Accessibility.h"
 #include "ui/ChartsTab.h"
 #include "ui/WeekScreens.h"
 
@@ -109,12 +110,16 @@ SeasonEndWidget::SeasonEndWidget(Shell& shell, std::function<void()> changed, QW
     drivers = new QTableWidget(this);
     plainTable(drivers);
     drivers->horizontalHeader()->hide();
+    NameColumns(drivers, {"Sija", "Kuljettaja", "Pisteet"});
+    drivers->setAccessibleName(q(v.driversCaption).trimmed());
     left->addWidget(drivers);
     auto* right = new QVBoxLayout;
     right->addWidget(titleLabel(q(v.constructorsCaption), this, 1.0));
     teams = new QTableWidget(this);
     plainTable(teams);
     teams->horizontalHeader()->hide();
+    NameColumns(teams, {"Sija", "Talli", "Pisteet"});
+    teams->setAccessibleName(q(v.constructorsCaption).trimmed());
     right->addWidget(teams);
     top->addLayout(left);
     top->addLayout(right);
@@ -124,6 +129,8 @@ SeasonEndWidget::SeasonEndWidget(Shell& shell, std::function<void()> changed, QW
     prizes = new QTableWidget(this);
     plainTable(prizes);
     prizes->horizontalHeader()->hide();
+    NameColumns(prizes, {"Sija", "Talli", "Palkinto", "Yksikkö"});
+    prizes->setAccessibleName(q(v.prizeCaption).trimmed());
     layout->addWidget(prizes, 2);
     rookie = new QLabel(this);
     layout->addWidget(rookie);
@@ -390,6 +397,7 @@ CalendarWidget::CalendarWidget(Shell& shell, std::function<void()> changed, QWid
     QStringList headers;
     for (const auto& h : v.columnHeaders) headers << q(h);
     races->setHorizontalHeaderLabels(headers);
+    races->setAccessibleName("Kilpailukalenteri");
     layout->addWidget(races, 1);
     closing = wrapped(this);
     layout->addWidget(closing);
@@ -420,6 +428,7 @@ PreviewWidget::PreviewWidget(Shell& shell, std::function<void()> changed, QWidge
     layout->addWidget(intro);
     slider = new QSlider(Qt::Horizontal, this);
     slider->setPageStep(1);
+    slider->setAccessibleName("Talli");
     layout->addWidget(slider);
     team = wrapped(this);
     team->setTextFormat(Qt::RichText);

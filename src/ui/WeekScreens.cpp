@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/Accessibility.h"
+
 namespace vp::ui {
 
 namespace {
@@ -94,6 +96,9 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
     QStringList captions;
     for (int c = 0; c < ResultsColumnCount; ++c) captions << ResultsColumnCaption(static_cast<ResultsColumn>(c));
     setupTable(this, captions);
+    // The position and the mark have no heading on screen; a screen reader says what they are.
+    NameColumns(this, {"Sija", "Oma talli"});
+    setAccessibleName("Tulokset");
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
 }
@@ -110,6 +115,8 @@ void ResultsTable::fill(const std::vector<std::string>& positions, const std::ve
             const auto column = static_cast<ResultsColumn>(c);
             setItem(r, c, cell(ResultCell(positions, lines, r, column), ResultsAlignment(column)));
         }
+        if (!lines[static_cast<std::size_t>(r)].mark.empty())
+            item(r, At(ResultsColumn::Mark))->setData(Qt::AccessibleTextRole, "oma talli");
         if (lines[static_cast<std::size_t>(r)].mark == "*")
             for (int c = 0; c < columnCount(); ++c) {
                 QFont f = item(r, c)->font();
@@ -382,6 +389,8 @@ AccountsWidget::AccountsWidget(Shell& shell, std::function<void()> changed, QWid
     layout->addWidget(header);
     table = new QTableWidget(this);
     setupTable(table, {"", "€", "", "M€", ""});
+    NameColumns(table, {"Erä", "Euroa", "Yksikkö", "Miljoonaa euroa", "Yksikkö"});
+    table->setAccessibleName("Tilit");
     table->horizontalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -511,7 +520,10 @@ void PoolCouponWidget::render() {
         row.right->setText(q(r.right));
         row.left->setVisible(r.visible);
         row.right->setVisible(r.visible);
+        const char* markNames[] = {"1", "X", "2"};
         for (int m = 0; m < 3; ++m) {
+            // The marks have no text of their own: the pair and the mark are their name.
+            row.marks[m]->setAccessibleName(q(r.left + " – " + r.right + ": ") + markNames[m]);
             row.marks[m]->setVisible(r.visible);
             row.marks[m]->group()->setExclusive(false);
             row.marks[m]->setChecked(static_cast<int>(r.selected) == m + 1);
@@ -543,6 +555,7 @@ PoolResultsWidget::PoolResultsWidget(Shell& shell, std::function<void()> changed
     setupTable(table, {q(v.bettorHead), q(v.couponHead), q(v.stakeHead), q(v.hitsHead), q(v.winningsHead)});
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->setAccessibleName(title->text());
     layout->addWidget(table, 1);
     correct = boldLabel(this, 1.0);
     layout->addWidget(correct);

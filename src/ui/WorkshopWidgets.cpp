@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/Accessibility.h"
+
 namespace vp::ui {
 
 namespace {
@@ -147,6 +149,7 @@ OrganisationWidget::OrganisationWidget(Shell& shell, std::function<void()> chang
     wageSlider->setTickPosition(QSlider::TicksBelow);
     wageSlider->setSingleStep(v.wageTick);
     wageSlider->setPageStep(v.wageTick);
+    wageSlider->setAccessibleName(q(v.wageCaption)); // its caption stands in the grid above
     sl->addWidget(wageSlider);
     auto* hireFrame = new QGroupBox(q(v.hireFrame), staff);
     auto* hl = new QHBoxLayout(hireFrame);
@@ -331,7 +334,7 @@ FactoryWidget::FactoryWidget(Shell& shell, std::function<void()> changed, QWidge
     progress = plainLabel("", designFrame);
     drow->addWidget(progress, 1);
     noDesigner = plainLabel(v.noDesigner, designFrame);
-    noDesigner->setStyleSheet("color: red;");
+    MarkWarning(noDesigner);
     drow->addWidget(noDesigner);
     dl->addLayout(drow);
     layout->addWidget(designFrame);

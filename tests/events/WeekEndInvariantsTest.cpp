@@ -27,12 +27,19 @@ TEST(WeekEndInvariants, CatchWhatTheEveningsMustNeverLeave) {
         {"rival at -10", [](World& w) { w.TeamStaffMorale[3] = -10; }, false},
         {"mood weeks negative", [](World& w) { w.personMoodWeeks(9) = -1; }, true},
         {"mood beyond any event", [](World& w) { w.personMood(9) = 11; }, true},
-        {"condition run away", [](World& w) { w.PersonCondition[9] = -200; }, true},
+        {"condition run away", [](World& w) { w.PersonCondition[9] = -2000; }, true},
     };
     for (const Case& c : cases) {
         EveningGame f;
+        // What the evenings' small world leaves out and a game always has.
+        for (int r = 1; r <= RaceCount; ++r) f.w.RaceWeek[r] = 2 * r;
+        for (int t = 1; t <= f.w.teamCount(); ++t) {
+            f.w.TeamTestingBudget[t] = Currency(1);
+            for (int k = 1; k <= 4; ++k) f.w.TeamTuning(k, t) = Currency(100);
+        }
         c.breakIt(f.w);
-        EXPECT_EQ(!CheckWeekEndInvariants(f.w).empty(), c.broken) << c.what;
+        const auto broken = CheckWeekEndInvariants(f.w);
+        EXPECT_EQ(!broken.empty(), c.broken) << c.what << ": " << (broken.empty() ? "" : broken.front());
     }
 }
 

@@ -214,34 +214,34 @@ TEST(SavedGame, LoadedValuesOutsideTheirRangesAreRefused) {
     const std::string info = EncodeCp1252(WriteSlotInfo(t.w()));
     const std::string data = EncodeCp1252(WriteSaveData(t.w()));
     struct Case {
-        const char* field; // the message names it
+        const char* field; // the message names it, in the player's words
         std::function<void(World&)> damage;
         std::function<void(std::string& info, std::string& data)> edit; // for values the writer would not write
     };
     const std::vector<Case> cases = {
-        {"TeamEngineLevel", [](World& w) { w.TeamEngineLevel[2] = Currency(10'000'000'000'000LL); }, nullptr},
-        {"PersonSkill", [](World& w) { w.PersonSkill(2, 7) = 32767; }, nullptr},
-        {"TeamDesignerSkill", [](World& w) { w.TeamDesignerSkill(1, 1) = -5; }, nullptr},
-        {"BetStake", nullptr, [](std::string&, std::string& d) { ReplaceOnce(d, "\r\n424242\r\n", "\r\n1E+15\r\n"); }},
+        {"tallin 2 moottorin taso 10 000 000 000 000 (sallittu 0–40)", [](World& w) { w.TeamEngineLevel[2] = Currency(10'000'000'000'000LL); }, nullptr},
+        {"kuljettajapaikan 7 kilpa-ajotaito 32 767", [](World& w) { w.PersonSkill(2, 7) = 32767; }, nullptr},
+        {"tallin 1 pääsuunnittelijan aerodynamiikkataito -5", [](World& w) { w.TeamDesignerSkill(1, 1) = -5; }, nullptr},
+        {"tallin 4 vetopanos 1 000 000 000 000 000 (sallittu 0–1 000 000 000 000)", nullptr, [](std::string&, std::string& d) { ReplaceOnce(d, "\r\n424242\r\n", "\r\n1E+15\r\n"); }},
         {"liian suuri", nullptr, [](std::string&, std::string& d) { ReplaceOnce(d, "\r\n424242\r\n", "\r\n1E+300\r\n"); }},
-        {"Week", nullptr, [](std::string& i, std::string&) { ReplaceOnce(i, "2000,1\r\n", "2000,53\r\n"); }},
-        {"RaceWeek", [](World& w) { for (int r = 1; r <= RaceCount; ++r) w.RaceWeek[r] = 0; }, nullptr},
-        {"race weeks do not rise", [](World& w) { w.RaceWeek[5] = w.RaceWeek[4]; }, nullptr},
-        {"used twice", [](World& w) { w.PersonId[9] = w.PersonId[10]; }, nullptr},
-        {"rank 2 above rank 1", [](World& w) { w.TopDriverWinsValue[2] = w.TopDriverWinsValue[1] + 1; }, nullptr},
-        {"TeamMoney", [](World& w) { w.TeamMoney[1] = Currency(200'000'000'000'000LL); }, nullptr},
-        {"TeamTuning", [](World& w) { w.TeamTuning(2, 3) = Currency(100'000); }, nullptr},
-        {"TeamStaffMorale", [](World& w) { w.TeamStaffMorale[1] = 1e12; }, nullptr},
-        {"BetCoupon", [](World& w) { w.BetCoupon(2, 2) = "Y"; }, nullptr},
-        {"track 3: length", [](World& w) { w.TrackLength[3] = "99999"; }, nullptr},
-        {"season points", [](World& w) { w.TeamSeasonPoints[2] = 7; }, nullptr},
-        {"TeamTrucks", [](World& w) { w.TeamTrucks[1] = 2.5; }, nullptr},
-        {"PersonAge", [](World& w) { w.PersonAge[3] = 1000; }, nullptr},
-        {"leads a team", [](World& w) { w.ManagerNamePool[4] = w.TeamPrincipal[2]; }, nullptr},
-        {"in the pool twice", [](World& w) { w.ManagerNamePool[4] = w.ManagerNamePool[7]; }, nullptr},
-        {"staff morale", [](World& w) { w.TeamStaffMorale[3] = 900; }, nullptr},
-        {"mood weeks", [](World& w) { w.personMoodWeeks(5) = 30000; }, nullptr},
-        {"condition", [](World& w) { w.PersonCondition[6] = -30000; }, nullptr},
+        {"viikko 53 (sallittu 1–52)", nullptr, [](std::string& i, std::string&) { ReplaceOnce(i, "2000,1\r\n", "2000,53\r\n"); }},
+        {"kilpailun 1 viikko 0 (sallittu 1–52)", [](World& w) { for (int r = 1; r <= RaceCount; ++r) w.RaceWeek[r] = 0; }, nullptr},
+        {"kilpailun 5 viikko", [](World& w) { w.RaceWeek[5] = w.RaceWeek[4]; }, nullptr},
+        {"on käytössä kahdesti", [](World& w) { w.PersonId[9] = w.PersonId[10]; }, nullptr},
+        {"sijan 2 arvo", [](World& w) { w.TopDriverWinsValue[2] = w.TopDriverWinsValue[1] + 1; }, nullptr},
+        {"tallin 1 rahat", [](World& w) { w.TeamMoney[1] = Currency(200'000'000'000'000LL); }, nullptr},
+        {"tallin 3 vaihdelaatikon säätö 100 000 (sallittu 80–120)", [](World& w) { w.TeamTuning(2, 3) = Currency(100'000); }, nullptr},
+        {"tallin 1 työmotivaatio 1 000 000 000 000", [](World& w) { w.TeamStaffMorale[1] = 1e12; }, nullptr},
+        {"tallin 2 vetokupongin rivin 2 merkki \"Y\"", [](World& w) { w.BetCoupon(2, 2) = "Y"; }, nullptr},
+        {"radan 3 pituus", [](World& w) { w.TrackLength[3] = "99999"; }, nullptr},
+        {"tallin 2 kauden pisteet 7", [](World& w) { w.TeamSeasonPoints[2] = 7; }, nullptr},
+        {"tallin 1 kuljetusrekkojen määrä 2,5", [](World& w) { w.TeamTrucks[1] = 2.5; }, nullptr},
+        {"kuljettajapaikan 3 ikä 20 000", [](World& w) { w.PersonAge[3] = 20000; }, nullptr},
+        {"johtaa jo tallia", [](World& w) { w.ManagerNamePool[4] = w.TeamPrincipal[2]; }, nullptr},
+        {"on listalla kahdesti", [](World& w) { w.ManagerNamePool[4] = w.ManagerNamePool[7]; }, nullptr},
+        {"tallin 3 työmotivaatio 900", [](World& w) { w.TeamStaffMorale[3] = 900; }, nullptr},
+        {"kuljettajapaikan 5 motivaation kesto viikkoina 30 000", [](World& w) { w.personMoodWeeks(5) = 30000; }, nullptr},
+        {"kuljettajapaikan 6 kunto -30 000", [](World& w) { w.PersonCondition[6] = -30000; }, nullptr},
     };
     TestGame running;
     running.game.saveDir = t.game.saveDir;
@@ -263,6 +263,7 @@ TEST(SavedGame, LoadedValuesOutsideTheirRangesAreRefused) {
             const std::string what = e.what();
             EXPECT_NE(what.find(c.field), std::string::npos) << what;
             EXPECT_NE(what.find("save4"), std::string::npos) << what;
+            EXPECT_EQ(what.find(".000000"), std::string::npos) << what;
         }
         const SlotStatus s = ProbeSlot(t.game.saveDir, 4, CheckSavedWorld);
         EXPECT_TRUE(s.inUse && s.damaged) << c.field;

@@ -20,7 +20,8 @@ std::string SlotBytes(const std::filesystem::path& saveDir, int k) {
 // Puts some of every kind of value into places a new game leaves at their defaults.
 void Scribble(World& w) {
     w.TeamTrucks[2] = 3;
-    w.TeamBankLoan[1] = 12.5;
+    w.TeamBankLoan[1] = 12;
+    w.EngineOfferBid(2, 1) = 12.5;
     w.TeamMoney[3] = Currency::fromRaw(-123'456'789);
     w.PersonPointsTotal[1] = 123.5f;
     w.PersonRaceResult(17, 136) = 10;

@@ -17,7 +17,9 @@ for f in bin/vauhtipomo bin/vauhtipomo-autoplay; do
     [ -x "$usr/$f" ] || fail "$f is not installed"
 done
 for f in share/vauhtipomo/data/sponsori.444 share/vauhtipomo/data/data2003.444 share/vauhtipomo/data/readme.txt \
-         share/doc/vauhtipomo/README.md share/icons/hicolor/scalable/apps/vauhtipomo.svg; do
+         share/doc/vauhtipomo/README.md share/doc/vauhtipomo/LICENSE share/icons/hicolor/scalable/apps/vauhtipomo.svg \
+         share/man/man6/vauhtipomo.6 share/man/man6/vauhtipomo-autoplay.6 \
+         share/man/fi/man6/vauhtipomo.6 share/man/fi/man6/vauhtipomo-autoplay.6; do
     [ -f "$usr/$f" ] || fail "$f is not installed"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -35,12 +37,26 @@ metainfo=$usr/share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo" >/dev/null || { appstreamcli validate --no-net "$metainfo"; fail "metainfo"; }
 grep -qx 'Categories=Game;StrategyGame;' "$desktop" || fail "the desktop entry's categories"
-exec=$(sed -n 's/^Exec=//p' "$desktop")
-[ -x "$usr/bin/${exec%% *}" ] || fail "the desktop entry starts '$exec', which is not installed"
+# The menu starts the installed program by its full path, whether or not its folder is on PATH.
+[ "$(sed -n 's/^Exec=//p' "$desktop")" = /usr/bin/vauhtipomo ] || fail "the desktop entry's Exec: $(grep ^Exec= "$desktop")"
+grep -qx 'StartupWMClass=Vauhtipomo' "$desktop" || fail "the desktop entry's StartupWMClass"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the desktop entry's icon '$icon'"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo release is not $version"
+
+# A user's own prefix, here one with a space in it: the entry quotes the program's path as the
+# desktop entry's rules ask, and man finds the pages under the prefix.
+home="$root/home/pelaaja Virtanen"
+cmake --install "$build" --prefix "$home/.local" >/dev/null
+user_desktop=$home/.local/share/applications/$id.desktop
+desktop-file-validate "$user_desktop"
+[ "$(sed -n 's/^Exec=//p' "$user_desktop")" = "\"$home/.local/bin/vauhtipomo\"" ] ||
+    fail "the user prefix's Exec: $(grep ^Exec= "$user_desktop")"
+if command -v man >/dev/null; then
+    MANPATH="$home/.local/share/man" LANG=C man -w vauhtipomo | grep -qx "$home/.local/share/man/man6/vauhtipomo.6" ||
+        fail "man does not find the English page under the user prefix"
+fi
 
 # Terminal answers, with no display at all.
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/vauhtipomo" --version)" = "vauhtipomo $version" ] || fail "--version"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "management/Designer.h"
+#include "management/OutlookText.h"
 #include "shell/Office.h"
 #include "PlayerTeamGame.h"
 #include "support/Figures.h"
@@ -220,4 +221,56 @@ TEST(DesignerRenewal, TheBidStopsBelowOneMillion) {
     screen.renewalStep(BidStep::DownTenth);
     screen.renewalStep(BidStep::DownOne);
     EXPECT_EQ(screen.view().renewalBid, "0,9");
+}
+
+TEST(DesignerOutlook, TheBudgetLinesFollowTheBidAndTheLength) {
+    DesignerGame dg(3);
+    dg.w.SeasonYear = 1992;
+    DesignerScreen screen(dg.g);
+    screen.enter();
+    const std::string now = BuildYearlyBudget(dg.w).netMillions;
+
+    // Candidate 1 asks 5 M€ a year; the slider starts at one season.
+    EXPECT_EQ(screen.view().outlook.budget, test::BudgetOutlook("-5,00", now));
+    EXPECT_EQ(screen.view().outlook.later, "");
+    screen.setYears(2);
+    EXPECT_EQ(screen.view().outlook.later, "Sitoo tallin kaudeksi 1993: 5 M€");
+    screen.setYears(5);
+    BidTo(screen, dg.w, M(6.7));
+    EXPECT_EQ(screen.view().outlook.budget, test::BudgetOutlook("-6,70", now));
+    EXPECT_EQ(screen.view().outlook.later, "Sitoo tallin kausiksi 1993–1996: 6,7 M€/kausi");
+
+    screen.setYears(2); // 5 + 2/3 is reached
+    dg.dice({0.0});
+    screen.negotiate();
+    ASSERT_TRUE(screen.view().hireEnabled);
+    const DealOutlook agreed = screen.view().outlook;
+    screen.hire();
+    EXPECT_EQ(agreed.budget, test::BudgetOutlook(BuildYearlyBudget(dg.w).netMillions, now));
+    EXPECT_EQ(agreed.later, "Sitoo tallin kaudeksi 1993: 6,7 M€");
+    EXPECT_EQ(screen.view().outlook.budget, "") << "a designer under contract leaves nothing on the table";
+}
+
+TEST(DesignerOutlook, AnInsultLeavesNothingOnTheTableAndTheRenewalHasItsOwnLength) {
+    DesignerGame dg(3);
+    dg.w.SeasonYear = 1992;
+    DesignerScreen screen(dg.g);
+    screen.enter();
+    BidTo(screen, dg.w, M(1));
+    dg.dice({0.0});
+    screen.negotiate(); // 1 < 0.6 x 5
+    EXPECT_EQ(screen.view().outlook.budget, "");
+    EXPECT_EQ(screen.view().outlook.later, "");
+
+    DesignerGame renewing(3);
+    renewing.w.SeasonYear = 1992;
+    renewing.designer(0, 6);
+    DesignerScreen renewal(renewing.g);
+    renewal.enter();
+    ASSERT_TRUE(renewal.view().renewalVisible);
+    EXPECT_EQ(renewal.view().outlook.budget, test::BudgetOutlook("-6,00", "0,00"));
+    renewal.setRenewalYears(2);
+    BidTo(renewal, renewing.w, M(6.5), true);
+    EXPECT_EQ(renewal.view().outlook.budget, test::BudgetOutlook("-6,50", "0,00"));
+    EXPECT_EQ(renewal.view().outlook.later, "Sitoo tallin kaudeksi 1993: 6,5 M€");
 }

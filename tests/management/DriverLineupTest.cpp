@@ -6,6 +6,7 @@
 #include "management/DriverFixture.h"
 #include "management/DriverLineup.h"
 #include "management/DriverMarket.h"
+#include "management/OutlookText.h"
 #include "race/TestWeek.h"
 #include "shell/Office.h"
 
@@ -334,4 +335,33 @@ TEST(DriverLineup, ARenewalIsSignedForTheLengthAgreedWhateverTheSliderDidMeanwhi
     s.sign();
     EXPECT_EQ(f.w().PersonContract[10], 2);
     EXPECT_EQ(f.w().PersonSalary[10], MillionsOf(2.5));
+}
+
+TEST(DriverLineup, TheRenewalsBudgetLinesFollowTheBidAndTheLength) {
+    DriverFixture f({0.0});
+    f.w().SeasonYear = 1992;
+    f.driver(9, "E. Ykkönen", 28, 3.0, 2);
+    f.driver(10, "R. Jatkaja", 30, 2.0, 0);
+    f.w().PersonAskingSalary(1, 10) = M(2.0);
+    DriverLineupScreen s(f.g);
+    s.enter();
+    EXPECT_EQ(s.view().outlook.budget, "") << "the first driver is under contract";
+    s.selectSeat(2);
+    const std::string now = BuildYearlyBudget(f.w()).netMillions;
+    ASSERT_EQ(now, "-3,00");
+    EXPECT_EQ(s.view().outlook.budget, test::BudgetOutlook("-5,00", now));
+    EXPECT_EQ(s.view().outlook.later, "");
+    s.setYears(2);
+    s.step(BidStep::UpTenth);
+    s.step(BidStep::UpTenth);
+    s.step(BidStep::UpTenth);
+    s.step(BidStep::UpTenth);
+    EXPECT_EQ(s.view().outlook.budget, test::BudgetOutlook("-5,40", now));
+    EXPECT_EQ(s.view().outlook.later, "Sitoo tallin kaudeksi 1993: 2,4 M€");
+    s.negotiate();
+    ASSERT_TRUE(s.view().signEnabled);
+    const DealOutlook agreed = s.view().outlook;
+    s.sign();
+    EXPECT_EQ(agreed.budget, test::BudgetOutlook(BuildYearlyBudget(f.w()).netMillions, now));
+    EXPECT_EQ(s.view().outlook.budget, "");
 }

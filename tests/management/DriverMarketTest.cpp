@@ -4,6 +4,7 @@
 #include "management/DriverFixture.h"
 #include "management/DriverLineup.h"
 #include "management/DriverMarket.h"
+#include "management/OutlookText.h"
 #include "shell/Invariants.h"
 #include "support/TestSupport.h"
 
@@ -310,4 +311,31 @@ TEST(DriverMarket, AHireIsForTheLengthAgreedEvenAfterTalksWithAnother) {
     EXPECT_EQ(f.w().PersonName[9], "A. Eka");
     EXPECT_EQ(f.w().PersonContract[9], 3);
     EXPECT_EQ(f.w().PersonSalary[9], MillionsOf(2.6));
+}
+
+TEST(DriverMarket, TheBudgetLinesFollowTheBidAndTheLengthInTheSeatHiredFor) {
+    DriverFixture f({0.0, 0.0, 0.0});
+    f.w().SeasonYear = 1992;
+    f.driver(53, "P. Eka", 26, 1.0, 0);
+    DriverLineupScreen lineup(f.g);
+    lineup.enter();
+    lineup.selectSeat(4);
+    ASSERT_EQ(lineup.hire(), ScreenId::DriverMarket);
+    DriverMarketScreen m(f.g);
+    m.enter();
+    const std::string now = BuildYearlyBudget(f.w()).netMillions;
+
+    EXPECT_EQ(m.view().outlook.budget, test::BudgetOutlook("-1,00", now));
+    EXPECT_EQ(m.view().outlook.later, "");
+    m.setYears(3);
+    BidUpTo(m, f.w(), M(1.6)); // 1.0 + 3/5
+    EXPECT_EQ(m.view().outlook.budget, test::BudgetOutlook("-1,60", now));
+    EXPECT_EQ(m.view().outlook.later, "Sitoo tallin kausiksi 1993–1994: 1,6 M€/kausi");
+    m.negotiate();
+    ASSERT_TRUE(m.view().hireEnabled);
+    const DealOutlook agreed = m.view().outlook;
+    m.hire();
+    ASSERT_EQ(f.w().PersonName[12], "P. Eka");
+    EXPECT_EQ(agreed.budget, test::BudgetOutlook(BuildYearlyBudget(f.w()).netMillions, now));
+    EXPECT_EQ(m.view().outlook.budget, "") << "hired, nothing is on the table";
 }

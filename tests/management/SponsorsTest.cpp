@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "management/Sponsors.h"
+#include "management/Accounts.h"
+#include "management/OutlookText.h"
 #include "shell/Office.h"
 #include "PlayerTeamGame.h"
 #include "support/Figures.h"
@@ -250,4 +252,49 @@ TEST(SponsorDismissal, CostsSeasonsLeftTimesMoney) {
         EXPECT_TRUE(screen.view().listEnabled);
         EXPECT_TRUE(screen.view().signEnabled);
     }
+}
+
+TEST(SponsorOutlook, TheOfferShownSetsTheBudgetAndTheSeasonsItIsFixedFor) {
+    SponsorGame sg;
+    sg.w.SeasonYear = 1992;
+    sg.w.SponsorOfferMoney(3, 1) = 35;
+    sg.w.SponsorOfferYears(3, 1) = 1;
+    SponsorScreen screen(sg.g);
+    screen.enter();
+    const std::string now = BuildYearlyBudget(sg.w).netMillions;
+
+    EXPECT_EQ(screen.view().outlook.budget, test::BudgetOutlook("100,00", now));
+    EXPECT_EQ(screen.view().outlook.later, "Sitoo tallin kaudeksi 1993: 100 M€ (kiinteä summa 2 kautta)");
+    screen.select(3);
+    EXPECT_EQ(screen.view().outlook.budget, test::BudgetOutlook("35,00", now));
+    EXPECT_EQ(screen.view().outlook.later, "");
+
+    screen.select(1);
+    const DealOutlook shown = screen.view().outlook;
+    screen.sign();
+    EXPECT_EQ(shown.budget, test::BudgetOutlook(BuildYearlyBudget(sg.w).netMillions, now));
+    EXPECT_EQ(screen.view().outlook.budget, "") << "signed, nothing is on the table";
+}
+
+TEST(SponsorOutlook, TheRenewalFollowsItsTargetAndLengthUntilTheTermsAreSet) {
+    SponsorGame sg;
+    sg.w.SeasonYear = 1992;
+    sg.sponsor(0, 100);
+    SponsorScreen screen(sg.g);
+    screen.enter();
+    // The expired contract brings nothing now; one season renewed brings 103.
+    EXPECT_EQ(screen.view().outlook.budget, test::BudgetOutlook("103,00", "0,00"));
+    EXPECT_EQ(screen.view().outlook.later, "");
+    screen.selectRenewalTarget(4);
+    screen.setRenewalYears(3);
+    EXPECT_EQ(screen.view().outlook.budget, test::BudgetOutlook("120,00", "0,00"));
+    EXPECT_EQ(screen.view().outlook.later, "Sitoo tallin kausiksi 1993–1994: 120 M€/kausi (kiinteä summa 3 kautta)");
+
+    screen.renewalNegotiate();
+    sg.dice({0.99, 0.0, Keeps}); // +8 %
+    screen.renewalNegotiate();
+    const DealOutlook shown = screen.view().outlook;
+    EXPECT_EQ(shown.later, "Sitoo tallin kausiksi 1993–1994: 129 M€/kausi (kiinteä summa 3 kautta)");
+    screen.renewalSign();
+    EXPECT_EQ(shown.budget, test::BudgetOutlook(BuildYearlyBudget(sg.w).netMillions, "0,00"));
 }

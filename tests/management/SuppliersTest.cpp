@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "management/Accounts.h"
+#include "management/OutlookText.h"
 #include "management/Suppliers.h"
 #include "shell/Office.h"
 #include "shell/Rollover.h"
@@ -509,4 +510,54 @@ TEST(SupplierGladThresholds, EachKindHasItsOwn) {
         EXPECT_TRUE(c.renewal ? (sg.w.*info.renewalAgreed)[t] : (sg.w.*info.offerAgreed)(1, 1));
         EXPECT_EQ(sg.g.random.remaining(), 0u);
     }
+}
+
+TEST(SupplierOutlook, TheBudgetLinesFollowTheBidAndTellTheSignedBudget) {
+    SupplierGame s;
+    s.w.SeasonYear = 1992;
+    s.offer(SupplierKind::Engine, 2, 1, 12, 1);
+    SupplierScreen screen(s.g, SupplierKind::Engine);
+    screen.enter();
+    const std::string now = BuildYearlyBudget(s.w).netMillions;
+    ASSERT_EQ(now, "0,00");
+
+    // Offer 1 asks 11 M€ a season for two seasons.
+    SupplierView v = screen.view();
+    EXPECT_EQ(v.outlook.budget, test::BudgetOutlook("-11,00", now));
+    EXPECT_EQ(v.outlook.later, "Sitoo tallin kaudeksi 1993: 11 M€");
+    screen.step(BidStep::UpOne);
+    screen.step(BidStep::DownTenth);
+    v = screen.view();
+    EXPECT_EQ(v.outlook.budget, test::BudgetOutlook("-11,90", now));
+    EXPECT_EQ(v.outlook.later, "Sitoo tallin kaudeksi 1993: 11,9 M€");
+    EXPECT_EQ(screen.view().outlook.budget, v.outlook.budget) << "showing changes nothing";
+
+    screen.select(2); // a one-season offer ties nothing after this season
+    EXPECT_EQ(screen.view().outlook.budget, test::BudgetOutlook("-12,00", now));
+    EXPECT_EQ(screen.view().outlook.later, "");
+
+    screen.select(1);
+    s.dice({TextDie});
+    screen.negotiate();
+    ASSERT_TRUE(screen.view().signEnabled);
+    const DealOutlook agreed = screen.view().outlook;
+    screen.sign();
+    EXPECT_EQ(agreed.budget, test::BudgetOutlook(BuildYearlyBudget(s.w).netMillions, now))
+        << "signed, the organisation screen shows what the line promised";
+    EXPECT_EQ(screen.view().outlook.budget, "") << "a supplier under contract leaves nothing on the table";
+}
+
+TEST(SupplierOutlook, TheRenewalLinesFollowTheBidAndTheLength) {
+    SupplierGame s;
+    s.w.SeasonYear = 1992;
+    s.engineContract(0, 10);
+    SupplierScreen engines(s.g, SupplierKind::Engine);
+    engines.enter();
+    // The expired contract costs nothing now; renewed, it costs the bid.
+    EXPECT_EQ(engines.view().outlook.budget, test::BudgetOutlook("-10,00", "0,00"));
+    EXPECT_EQ(engines.view().outlook.later, "");
+    engines.setRenewalYears(3);
+    engines.renewalStep(BidStep::UpOne);
+    EXPECT_EQ(engines.view().outlook.budget, test::BudgetOutlook("-11,00", "0,00"));
+    EXPECT_EQ(engines.view().outlook.later, "Sitoo tallin kausiksi 1993–1994: 11 M€/kausi");
 }

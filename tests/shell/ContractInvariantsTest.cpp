@@ -17,17 +17,17 @@ TEST(ContractInvariants, EachBrokenContractIsNamed) {
     const std::vector<Case> cases = {
         {"a sound world", [](World&) {}, ""},
         {"an engine for four seasons", [](World& w) { w.TeamEngineContract[2] = 4; },
-         "team 2: engine contract of 4 seasons"},
+         "tallin 2 moottorisopimuksen kesto 4 (sallittu 0–3)"},
         {"a designer for five", [](World& w) { w.TeamDesignerContract[2] = 5; }, ""},
         {"a sponsor with no name", [](World& w) { w.TeamSponsorName[2] = ""; },
-         "team 2: sponsor contract without a name"},
+         "tallin 2 sponsorisopimuksella on 3 vuotta jäljellä, mutta nimi puuttuu"},
         {"an expired contract keeps its name", [](World& w) { w.TeamOilContract[2] = 0; }, ""},
         {"a negative price", [](World& w) { w.TeamTyrePrice[2] = Currency(-1); },
-         "team 2: tyre price below 0"},
+         "tallin 2 renkaiden hinta -1 (sallittu 0–1 000 000)"},
         {"a negative bid", [](World& w) { w.EngineOfferBid(3, 2) = -0.1; },
-         "player 2: supplier offer 3 below 0"},
+         "pelaajan 2 moottoritarjouksen 3 tarjottu hinta -0,1 (sallittu 0–1 000 000)"},
         {"a negative renewal bid", [](World& w) { w.TeamDesignerRenewalOffer[1] = -1; },
-         "team 1: a renewal bid below 0"},
+         "tallin 1 pääsuunnittelijan jatkotarjous -1 (sallittu 0–1 000 000)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

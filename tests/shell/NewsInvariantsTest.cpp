@@ -42,9 +42,6 @@ TEST(NewsInvariants, EachBrokenRuleIsReported) {
     };
     const std::vector<Case> cases = {
         {"a sound world", [](World&) {}, 0},
-        {"engine above 20", [](World& w) { w.TeamEngineLevel[3] = Currency::fromRaw(200001); }, 1},
-        {"aerodynamics below 0", [](World& w) { w.TeamAeroLevel[1] = Currency::fromRaw(-1); }, 1},
-        {"gearbox above 20", [](World& w) { w.TeamGearboxLevel[4] = Currency(21); }, 1},
         {"two teams' designers of one name", [](World& w) { w.TeamDesignerName[4] = "Suunnittelija1"; }, 0},
         {"two teams without a designer",
          [](World& w) { w.TeamDesignerName[3].clear(), w.TeamDesignerName[4].clear(); }, 0},

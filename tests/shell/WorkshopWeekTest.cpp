@@ -60,6 +60,7 @@ TEST(WorkshopWeek, AFoundedTeamBuildsItsFirstCarOnBorrowedMoney) {
     // A chief designer under contract, as the designer screen would sign him.
     w.TeamDesignerName[t] = "D. Piirtäjä";
     w.TeamDesignerContract[t] = 2;
+    w.TeamDesignerAge[t] = 40;
     for (int k = 1; k <= 5; ++k) w.TeamDesignerSkill(k, t) = 12;
     w.TeamMoney[t] = Currency(2'000'000);
 
@@ -90,7 +91,7 @@ TEST(WorkshopWeek, AFoundedTeamBuildsItsFirstCarOnBorrowedMoney) {
     PlayWeek(g.shell);
     EXPECT_EQ(w.CarDesignWeeks[1].floorInt(), 0);
     EXPECT_TRUE(g.shell.model<FactoryScreen>(ScreenId::Factory).view().designEnabled);
-    EXPECT_TRUE(CheckWorldInvariants(w).empty());
+    EXPECT_EQ(CheckWorldInvariants(w), std::vector<std::string>{});
 }
 
 TEST(WorkshopWeek, TheWindTunnelIsReadyAfterTwentyFourWeeks) {

@@ -14,7 +14,8 @@ TEST(AutoplayOptions, BadOptionsAreRefusedWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--year", "1995"}, {"--players", "3"}, {"--difficulty", "mahdoton"}, {"--slot", "9"},
         {"--team", "x"},    {"--found"},        {"--players", "1", "--team", "1", "--team", "2"},
-        {"--nopeus", "5"},  {"--seed", "-1"},   {"--list", "kaikki"},
+        {"--nopeus", "5"},  {"--seed", "-1"},   {"--difficulty", "6,1,1"}, {"--difficulty", "0,1,1"},
+        {"--difficulty", "5,5"}, {"--difficulty", "5,5,1,1"}, {"--difficulty", "5;5;1"}, {"--list", "kaikki"},
     };
     for (const auto& args : bad) EXPECT_THROW(autoplay::ParseOptions(args), std::invalid_argument) << args[0];
     const auto o = autoplay::ParseOptions({"--players", "2", "--found", "Oma", "--year", "1982", "--seed", "5"});
@@ -70,6 +71,31 @@ TEST(Autoplay, SetsUpAndSavesAGameThatLoadsBack) {
     ASSERT_EQ(autoplay::Run(o2, "autoplay", out2, err), 0);
     EXPECT_EQ(test::ReadBytes(SlotFolder(saves.path(), 7) / "savedata.444"),
               test::ReadBytes(SlotFolder(again.path(), 7) / "savedata.444"));
+}
+
+// The custom difficulty's sliders set the game's factors as the new-game screen's do, and the
+// summary names the difficulty the game really has, from a loaded slot too.
+TEST(Autoplay, PlaysTheCustomDifficultyAndReportsTheGamesOwn) {
+    test::TempDir saves;
+    const std::vector<std::string> common = {"--year", "2000", "--weeks", "1", "--seed", "3", "--save-dir",
+                                             saves.path().string(), "--data-dir", test::ShippedDataDir().string()};
+    auto args = common;
+    args.insert(args.end(), {"--difficulty", "5,1,3"});
+    std::ostringstream out, err;
+    ASSERT_EQ(autoplay::Run(autoplay::ParseOptions(args), "autoplay", out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("vaikeustaso mukautettu (1,2; 0,5; 0,85)"), std::string::npos) << out.str();
+
+    args = common;
+    args.insert(args.end(), {"--difficulty", "extreme", "--slot", "2"});
+    ASSERT_EQ(autoplay::Run(autoplay::ParseOptions(args), "autoplay", out, err), 0) << err.str();
+    std::ostringstream loaded;
+    ASSERT_EQ(autoplay::Run(autoplay::ParseOptions({"--load", "2", "--weeks", "1", "--save-every-week", "--save-dir",
+                                                    saves.path().string(), "--data-dir",
+                                                    test::ShippedDataDir().string()}),
+                            "autoplay", loaded, err),
+              0)
+        << err.str();
+    EXPECT_NE(loaded.str().find("vaikeustaso extreme"), std::string::npos) << loaded.str();
 }
 
 TEST(Autoplay, FoundingInAFullSeasonFails) {

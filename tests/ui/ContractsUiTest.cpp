@@ -59,8 +59,18 @@ void SignEngine(Fixture& f, int row) {
     const int p = f.w().CurrentPlayer;
     const double price = f.w().EngineOfferPrice(row + 1, p).value();
     QCOMPARE(screen->steps.bid->text(), QString::fromStdString(MillionsText(MoneyOf(price))));
+    // What the offer does to the yearly budget stands under the columns and follows the bid.
+    const auto shownOutlook = [&] {
+        const DealOutlook o = f.shell.model<SupplierScreen>(ScreenId::Engines).view().outlook;
+        return q(o.budget) + (o.later.empty() ? QString() : "\n" + q(o.later));
+    };
+    const QString before = screen->outlook->text();
+    QVERIFY(before.startsWith("Vuosibudjetti tällä sopimuksella: "));
+    QCOMPARE(before, shownOutlook());
     // Well above what a team at the foot of the table must pay (P x 1.18).
     for (double bid = price; bid < price * 1.3; bid += 1) Click(screen->steps.buttons[3]);
+    QVERIFY(screen->outlook->text() != before);
+    QCOMPARE(screen->outlook->text(), shownOutlook());
     f.game.random = Random::scripted({0.0, 0.0}); // the acceptance text, then no glad one
     Click(screen->negotiate);
     QVERIFY(screen->sign->isEnabled());
@@ -71,6 +81,7 @@ void SignEngine(Fixture& f, int row) {
     QCOMPARE(screen->result->text(), QString("Sinulla on jo moottoritoimittaja."));
     QVERIFY(screen->dismiss->isEnabled());
     QVERIFY(!screen->list->isEnabled());
+    QCOMPARE(screen->outlook->text(), QString()); // signed: nothing on the table
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <iomanip>
@@ -26,11 +27,13 @@
 #include "shell/SaveLoadScreens.h"
 #include "shell/Invariants.h"
 #include "shell/Office.h"
+#include "shell/Settings.h"
 #include "shell/Shell.h"
 #include "pool/Pool.h"
 #include "race/TestWeek.h"
 #include "race/Tuning.h"
 #include "world/Game.h"
+#include "world/Ranges.h"
 
 namespace vp::autoplay {
 
@@ -71,6 +74,18 @@ std::string YearsText() {
     return text;
 }
 
+// "a,b,c" with each position 1..5: the custom difficulty's sliders. Anything else is no custom choice.
+std::optional<std::array<int, 3>> ParseSliders(const std::string& text) {
+    if (text.size() != 5 || text[1] != ',' || text[3] != ',') return std::nullopt;
+    std::array<int, 3> sliders{};
+    for (int k = 0; k < 3; ++k) {
+        const char c = text[2 * k];
+        if (c < '1' || c > '5') return std::nullopt;
+        sliders[k] = c - '0';
+    }
+    return sliders;
+}
+
 } // namespace
 
 std::string List(const std::string& what) {
@@ -97,7 +112,9 @@ std::string Usage() {
            "Pelaa Vauhtipomoa ilman ikkunaa samoilla säännöillä kuin peli.\n\n"
            "  --year Y          aloitusvuosi: " + YearsText() + " (oletus 2000)\n"
            "  --players 1|2     pelaajien määrä (oletus 1)\n"
-           "  --difficulty D    helppo, normaali, vaikea tai extreme (oletus normaali)\n"
+           "  --difficulty D    helppo, normaali, vaikea tai extreme (oletus normaali), tai mukautettu\n"
+           "                    vaikeustaso liukusäätimien asentoina 1..5: rahansaanti,tekoäly,onnekkuus\n"
+           "                    (esimerkiksi 5,5,1)\n"
            "  --team N          pelaajan talli numerolla N (yksi valinta pelaajaa kohti, järjestyksessä)\n"
            "  --found NIMI      pelaaja perustaa uuden tallin nimeltä NIMI\n"
            "  --save-dir DIR    kansio, jossa tallennuspaikat save1 .. save8 ovat\n"
@@ -112,6 +129,7 @@ std::string Usage() {
            "  --event-counts    laske illan tapahtumat ja vastaukset, luettele kohtaamattomat\n"
            "  --list MITÄ       tulosta luettelo ja lopeta: years (aloitusvuodet), news (uutiset),\n"
            "                    events (illan tapahtumat) tai asking-events (kysyvät tapahtumat)\n"
+           "  --save-every-week tallenna joka viikko ja lataa takaisin: pelin on palattava samana\n"
            "  --version         ohjelman versio\n"
            "  --help            tämä ohje\n";
 }
@@ -136,10 +154,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.players = static_cast<int>(parseWhole(a, value(i), 1, 2));
         } else if (a == "--difficulty") {
             o.difficulty = value(i);
+            o.sliders = ParseSliders(o.difficulty);
             static const char* names[] = {"helppo", "normaali", "vaikea", "extreme"};
-            if (std::find(std::begin(names), std::end(names), o.difficulty) == std::end(names))
-                throw std::invalid_argument("--difficulty: helppo, normaali, vaikea tai extreme, ei \"" +
-                                            o.difficulty + "\"");
+            if (!o.sliders && std::find(std::begin(names), std::end(names), o.difficulty) == std::end(names))
+                throw std::invalid_argument(
+                    "--difficulty: helppo, normaali, vaikea, extreme tai kolme liukusäätimen asentoa 1..5 "
+                    "pilkuin eroteltuina (esimerkiksi 5,5,1), ei \"" + o.difficulty + "\"");
         } else if (a == "--team") {
             o.choices.push_back({static_cast<int>(parseWhole(a, value(i), 1, 13)), ""});
         } else if (a == "--found") {
@@ -149,6 +169,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--list") {
             o.list = value(i);
             List(o.list); // refuses an unknown list here, with the other option errors
+        } else if (a == "--save-every-week") {
+            o.saveEveryWeek = true;
         } else if (a == "--event-counts") {
             o.eventCounts = true;
         } else if (a == "--save-dir") {
@@ -354,11 +376,17 @@ void StartNewGame(Shell& shell, const Options& o, DriverDialogs& dialogs) {
     NewGameScreen& screen = shell.model<NewGameScreen>(ScreenId::NewGame);
     screen.selectPlayers(o.players - 1);
     static const char* names[] = {"helppo", "normaali", "vaikea", "extreme"};
-    screen.selectDifficulty(static_cast<int>(std::find(std::begin(names), std::end(names), o.difficulty) -
-                                             std::begin(names)));
+    screen.selectDifficulty(o.sliders ? CustomDifficulty
+                                      : static_cast<int>(std::find(std::begin(names), std::end(names), o.difficulty) -
+                                                         std::begin(names)));
     const auto years = StartingYears;
     screen.selectYear(static_cast<int>(std::find(years.begin(), years.end(), o.year) - years.begin()));
     screen.confirmOptions();
+    if (o.sliders) {
+        // "Mukautettu", as the new-game screen's sliders set it.
+        for (int k = 0; k < 3; ++k) screen.setSlider(k, (*o.sliders)[k]);
+        screen.confirmCustom();
+    }
     if (!screen.view().managers[0].visible)
         throw std::runtime_error(dialogs.told.empty() ? "uusi peli ei alkanut" : dialogs.told.back());
     for (int n = 1; n <= o.players; ++n) {
@@ -399,6 +427,31 @@ struct NewsWatch {
     int thisWeek = 0;
     std::set<int> itemsRun; // catalogue items that ran with their subjects (not as a quiet week)
 };
+
+// Within a week only the automatic save at the change of season speaks under this title.
+constexpr const char* AutoSaveFailedTitle = "Tallennus: ";
+
+// Saves the game into its slot, loads the slot back as the window's "Lataa peli" does, and reads
+// the file over a copy of the running world: every saved value must come back as it was, so the
+// copy must equal the running world in full.
+void SaveAndReadBack(Game& g, DriverDialogs& dialogs) {
+    const World& w = g.world();
+    const std::string when = std::to_string(w.SeasonYear.floorInt()) + " viikko " + std::to_string(w.Week.floorInt());
+    try {
+        SaveGame(g, CheckSavedWorld);
+        Game copy(g.dataDir, g.saveDir, &dialogs, Random::seeded(1));
+        LoadNamePools(copy);
+        LoadGame(copy, w.SaveSlot, CheckSavedWorld);
+    } catch (const FileError& e) {
+        Broken(when, {e.what()});
+    }
+    auto back = std::make_unique<World>(w);
+    RecordReader infoIn("info.444", WriteSlotInfo(w));
+    const SlotInfo info = ReadSlotInfo(infoIn);
+    RecordReader dataIn("savedata.444", WriteSaveData(w));
+    ReadSaveData(dataIn, *back, info);
+    if (!(*back == w)) Broken(when, {"ladattu peli ei ole sama kuin tallennettu"});
+}
 
 void WatchNews(Shell& shell, NewsWatch& watch) {
     if (shell.screen() != ScreenId::News) return;
@@ -503,8 +556,14 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
         while (played < o.weeks || w.SeasonYear.floorInt() < startYear + o.seasons) {
             const int year = w.SeasonYear.floorInt();
             const int before = w.NextRaceIndex.floorInt();
+            const std::size_t toldBefore = dialogs.told.size();
             PlayWeekTallied(shell, policy, tally, news);
             ++played;
+            // The game tells a failed automatic save and plays on; the driver stops on it, with
+            // the game's own words.
+            for (std::size_t k = toldBefore; k < dialogs.told.size(); ++k)
+                if (dialogs.told[k].rfind(AutoSaveFailedTitle, 0) == 0) throw std::runtime_error(dialogs.told[k]);
+            if (o.saveEveryWeek) SaveAndReadBack(g, dialogs);
             if (w.SeasonYear.floorInt() != year) {
                 reported = 1;
                 const std::string when = "kausi " + std::to_string(w.SeasonYear.floorInt());
@@ -534,8 +593,17 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
     }
 
     const World& w = g.world();
+    std::string difficulty = DifficultyLabel(w);
+    std::transform(difficulty.begin(), difficulty.end(), difficulty.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     out << "Vauhtipomo " << w.SeasonYear.floorInt() << ", viikko " << w.Week.floorInt() << ", " << w.teamCount()
-        << " tallia, vaikeustaso " << o.difficulty << "\n";
+        << " tallia, vaikeustaso " << difficulty;
+    if (difficulty == "mukautettu") {
+        out << " (";
+        for (int k = 1; k <= 3; ++k) out << (k > 1 ? "; " : "") << FinnishNumber(w.Difficulty[k].value());
+        out << ")";
+    }
+    out << "\n";
     out << "Valmistajien pisteet:";
     for (int t = 1; t <= w.teamCount(); ++t) out << " " << w.TeamName[t] << " " << w.TeamSeasonPoints[t] << ";";
     out << "\n";

@@ -2,6 +2,7 @@
 // The headless driver: plays the game through the same screen models as the window, with
 // a simple policy and no window at all.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,7 +25,8 @@ struct PlayerChoice {
 struct Options {
     int year = 2000;
     int players = 1;
-    std::string difficulty = "normaali";
+    std::string difficulty = "normaali"; // a preset's name, or the custom sliders as "a,b,c"
+    std::optional<std::array<int, 3>> sliders; // "Mukautettu": the three slider positions 1..5
     std::vector<PlayerChoice> choices; // one per player, in order
     std::filesystem::path saveDir;
     std::filesystem::path dataDir;
@@ -40,6 +42,8 @@ struct Options {
     // Prints one of the program's lists (see List) instead of playing.
     std::string list;
     bool version = false;
+    // Saves every week and loads the slot back: the game read back must equal the one played.
+    bool saveEveryWeek = false;
 };
 
 // Parses the command line; throws std::invalid_argument with a message for the user.

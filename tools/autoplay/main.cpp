@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     try {
         options = vp::autoplay::ParseOptions(args);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "vauhtipomo-autoplay: " << e.what() << "\n\n" << vp::autoplay::Usage();
+        std::cerr << "vauhtipomo-autoplay: " << e.what() << "\nOhje: vauhtipomo-autoplay --help\n";
         return 2;
     }
     if (options.version) {

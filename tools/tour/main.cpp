@@ -18,6 +18,7 @@
 #include "management/DriverLineup.h"
 #include "management/DriverMarket.h"
 #include "shell/Shell.h"
+#include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/ContractWidgets.h"
 #include "ui/MainWindow.h"
@@ -189,6 +190,13 @@ int main(int argc, char** argv) {
     shell.saveDialogSave();
     shot(ScreenId::Office, "toimisto-oma-talli");
     windowShot("ikkuna-toimisto");
+    {
+        // The same office on a dark desktop palette: every text and the warnings readable.
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(ui::DarkPalette());
+        windowShot("ikkuna-toimisto-tumma");
+        QApplication::setPalette(light);
+    }
     game.world().CurrentPlayer = 2;
     game.world().CurrentTeam = game.world().PlayerTeam[2];
     shell.enter(ScreenId::Office);

@@ -1,0 +1,39 @@
+// The menus and buttons Qt draws itself (a text box's right-click menu, a message box's buttons)
+// speak Finnish like the rest of the game.
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "ui/Application.h"
+
+class QtTranslationsUiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aTextBoxMenuIsFinnish() {
+        QLineEdit box;
+        box.setText("Kotitalli");
+        std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) texts << a->text();
+        QVERIFY(!texts.isEmpty());
+        for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
+            QVERIFY2(!texts.contains(english), qPrintable(texts.join(" | ")));
+    }
+    void standardButtonsAreFinnish() {
+        QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Yes)->text().remove('&'), QString("Kyllä"));
+        QCOMPARE(box.button(QDialogButtonBox::No)->text().remove('&'), QString("Ei"));
+    }
+};
+
+int main(int argc, char** argv) {
+    vp::ui::Application app(argc, argv);
+    QtTranslationsUiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "QtTranslationsUiTest.moc"

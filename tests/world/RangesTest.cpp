@@ -1,0 +1,145 @@
+// Every value's range comes from one table that the loader and the invariants both read: a world
+// at the rules' extremes saves and loads back as it was, and a value one step past a bound is
+// refused by the loader alone and by the invariants, in the same Finnish words.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "files/Cp1252.h"
+#include "files/RecordFormat.h"
+#include "files/SavedGame.h"
+#include "shell/Invariants.h"
+#include "support/TestSupport.h"
+#include "world/Ranges.h"
+
+using namespace vp;
+using test::TestGame;
+
+namespace {
+
+struct Case {
+    const char* what;
+    std::function<void(World&, double)> set;
+    const ValueRange& range;
+    double past;         // one step beyond the range
+    const char* refusal; // the line the loader and the invariants give for it
+};
+
+// Player 1 runs team 2 (so its staff may sink to -20); slot 7 holds a named driver.
+const std::vector<Case>& Cases() {
+    namespace R = ranges;
+    static const std::vector<Case> cases = {
+        {"a rival's engine from the largest sponsor sum", [](World& w, double v) { w.TeamEngineLevel[3] = Currency::fromDouble(v); },
+         R::PartLevel, 40.5, "tallin 3 moottorin taso 40,5 (sallittu 0–40)"},
+        {"dry tyres", [](World& w, double v) { w.TeamTyreLevel(1, 3) = Currency::fromDouble(v); }, R::PartLevel, -0.1,
+         "tallin 3 kuivan kelin renkaiden taso -0,1 (sallittu 0–40)"},
+        {"oils", [](World& w, double v) { w.TeamOilLevel[3] = Currency::fromDouble(v); }, R::PartLevel, 41,
+         "tallin 3 öljyjen taso 41 (sallittu 0–40)"},
+        {"electronics past 20 from the evenings", [](World& w, double v) { w.TeamElectronicsLevel[2] = Currency::fromDouble(v); },
+         R::ElectronicsLevel, 1000.5, "tallin 2 elektroniikan taso 1000,5 (sallittu 0–1000)"},
+        {"a reliability above the cap", [](World& w, double v) { w.TeamEngineReliability[3] = Currency::fromDouble(v); },
+         R::Reliability, 20.1, "tallin 3 moottorin luotettavuus 20,1 (sallittu -1000 – 20)"},
+        {"a rival designer's skill", [](World& w, double v) { w.TeamDesignerSkill(1, 3) = static_cast<i16>(v); },
+         R::DesignerSkill, 23, "tallin 3 pääsuunnittelijan aerodynamiikkataito 23 (sallittu 1–22)"},
+        {"a driver's skill", [](World& w, double v) { w.PersonSkill(2, 7) = static_cast<i16>(v); }, R::Skill, 23,
+         "kuljettajapaikan 7 kilpa-ajotaito 23 (sallittu 0–22)"},
+        {"a driver of four", [](World& w, double v) { w.PersonAge[7] = static_cast<i16>(v); }, R::Age, 4,
+         "kuljettajapaikan 7 ikä 4 (sallittu 16–10 000)"},
+        {"tuning", [](World& w, double v) { w.TeamTuning(2, 3) = Currency::fromDouble(v); }, R::Tuning, 2.5,
+         "tallin 3 vaihdelaatikon säätö 2,5 (sallittu 80–120)"},
+        {"the player's staff", [](World& w, double v) { w.TeamStaffMorale[2] = v; }, R::StaffMorale, -21,
+         "tallin 2 työmotivaatio -21 (sallittu -20 – 5)"},
+        {"trucks", [](World& w, double v) { w.TeamTrucks[2] = v; }, R::Trucks, 2.5,
+         "tallin 2 kuljetusrekkojen määrä 2,5 (sallittu kokonaisluku 0–15)"},
+        {"the mafia loan", [](World& w, double v) { w.TeamMafiaLoan[2] = v; }, R::MafiaLoan, 201,
+         "tallin 2 mafialaina 201 (sallittu 0–200)"},
+        {"the rival factor", [](World& w, double v) { w.Difficulty[2] = v; }, R::Difficulty, 1.25,
+         "vaikeuskerroin (tekoäly) 1,25 (sallittu 0,5–1,2)"},
+        {"workers", [](World& w, double v) { w.StaffWorkforce(1, 1) = v; }, R::Workers, 501,
+         "pelaajan 1 työntekijöiden määrä 501 (sallittu 10–500)"},
+        {"a mood", [](World& w, double v) { w.PersonMorale(1, 7) = static_cast<i16>(v); }, R::Mood, -11,
+         "kuljettajapaikan 7 motivaatio -11 (sallittu -10 – 10)"},
+        {"a sponsor lengthened by the evenings", [](World& w, double v) { w.TeamSponsorContract[3] = static_cast<i16>(v); },
+         R::LongContractYears, 100, "tallin 3 sponsorisopimuksen kesto 100 (sallittu 0–99)"},
+        {"the testing budget", [](World& w, double v) { w.TeamTestingBudget[3] = Currency::fromDouble(v); },
+         R::TestingBudget, 0, "tallin 3 testausbudjetti 0 (sallittu 1–30)"},
+        {"an engine offer", [](World& w, double v) { w.EngineOfferLevel(3, 1) = static_cast<i16>(v); }, R::OfferLevel, 20,
+         "pelaajan 1 moottoritarjouksen 3 taso 20 (sallittu 0–19)"},
+        {"a sum in millions", [](World& w, double v) { w.TeamSponsorMoney[3] = Currency::fromDouble(v); }, R::Price,
+         1500000, "tallin 3 sponsorin maksu 1 500 000 (sallittu 0–1 000 000)"},
+    };
+    return cases;
+}
+
+std::unique_ptr<World> StartedWorld() {
+    TestGame t;
+    test::StartNewGame(t.game, 2000, {2});
+    EXPECT_FALSE(t.w().PersonName[7].empty());
+    return std::make_unique<World>(t.w());
+}
+
+} // namespace
+
+TEST(ValueRanges, AWorldAtTheRulesExtremesSavesAndLoadsBackEqual) {
+    const auto start = StartedWorld();
+    for (const Case& c : Cases()) {
+        for (const double v : {c.range.lo, c.range.hi}) {
+            SCOPED_TRACE(std::string(c.what) + " at " + FinnishNumber(v));
+            TestGame t;
+            t.game.adoptWorld(std::make_unique<World>(*start));
+            c.set(t.w(), v);
+            EXPECT_EQ(CheckSavedWorld(t.w()), std::vector<std::string>{});
+            SaveGameAs(t.game, 2, CheckSavedWorld);
+            TestGame back;
+            back.game.saveDir = t.game.saveDir;
+            LoadGame(back.game, 2, CheckSavedWorld);
+            EXPECT_EQ(WriteSaveData(back.w()), WriteSaveData(t.w()));
+            // Read over the running world, the file gives every value back as it was.
+            auto over = std::make_unique<World>(t.w());
+            RecordReader info("info", WriteSlotInfo(t.w()));
+            RecordReader data("data", WriteSaveData(t.w()));
+            ReadSaveData(data, *over, ReadSlotInfo(info));
+            EXPECT_TRUE(*over == t.w());
+        }
+    }
+}
+
+TEST(ValueRanges, AValuePastItsBoundIsRefusedInTheSameFinnishWordsByTheLoaderAndTheInvariants) {
+    const auto start = StartedWorld();
+    TestGame running;
+    test::StartNewGame(running.game, 1988, {6});
+    const auto before = std::make_unique<World>(running.w());
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        auto damaged = std::make_unique<World>(*start);
+        c.set(*damaged, c.past);
+        const auto broken = CheckSavedWorld(*damaged);
+        EXPECT_NE(std::find(broken.begin(), broken.end(), c.refusal), broken.end())
+            << (broken.empty() ? "nothing" : broken.front());
+        // The loader holds the file to the same table even with no further rules.
+        const auto dir = SlotFolder(running.game.saveDir, 4);
+        std::filesystem::create_directories(dir);
+        test::WriteBytes(dir / "info.444", EncodeCp1252(WriteSlotInfo(*damaged)));
+        test::WriteBytes(dir / "savedata.444", EncodeCp1252(WriteSaveData(*damaged)));
+        try {
+            LoadGame(running.game, 4);
+            ADD_FAILURE() << "loaded";
+        } catch (const FileError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(std::string(c.refusal) + "."), std::string::npos) << what;
+            EXPECT_NE(what.find("save4"), std::string::npos) << what;
+        }
+    }
+    EXPECT_TRUE(running.w() == *before);
+}
+
+TEST(ValueRanges, NumbersReadAsTheFinnishWriteThem) {
+    const std::pair<double, const char*> cases[] = {
+        {22, "22"},          {20.5, "20,5"},        {-0.1, "-0,1"},     {0.25, "0,25"},
+        {1000, "1000"},      {10000, "10 000"},     {1e13, "10 000 000 000 000"},
+        {-30000, "-30 000"}, {1.2345, "1,2345"},    {0, "0"},   {1e15, "1 000 000 000 000 000"},
+    };
+    for (const auto& [v, text] : cases) EXPECT_EQ(FinnishNumber(v), text) << v;
+}
