@@ -139,7 +139,7 @@ void PoolCouponScreen::activate() {
     v_.tipsterTitle = w.CommentatorName(1, 1) + " " + w.CommentatorName(2, 1) + " antaa veikkausvihjeen:";
     v_.tip = drawTip();
     // The whole part of the millions, towards minus infinity for a team in debt.
-    constexpr std::int64_t RawPerMillion = Currency::Scale * 1'000'000;
+    constexpr std::int64_t RawPerMillion = EurosPerMillion * Currency::Scale;
     std::int64_t millions = w.TeamMoney[t].raw() / RawPerMillion;
     if (w.TeamMoney[t].raw() % RawPerMillion < 0) --millions;
     v_.money = "Rahaa käytössä: " + std::to_string(millions) + " M€.";

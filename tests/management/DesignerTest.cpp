@@ -236,7 +236,7 @@ TEST(DesignerOutlook, TheBudgetLinesFollowTheBidAndTheLength) {
     screen.setYears(2);
     EXPECT_EQ(screen.view().outlook.later, "Sitoo tallin kaudeksi 1993: 5 M€");
     screen.setYears(5);
-    BidTo(screen, dg.w, M(6.7));
+    BidTo(screen, dg.w, MillionsOf(6.7));
     EXPECT_EQ(screen.view().outlook.budget, test::BudgetOutlook("-6,70", now));
     EXPECT_EQ(screen.view().outlook.later, "Sitoo tallin kausiksi 1993–1996: 6,7 M€/kausi");
 
@@ -256,7 +256,7 @@ TEST(DesignerOutlook, AnInsultLeavesNothingOnTheTableAndTheRenewalHasItsOwnLengt
     dg.w.SeasonYear = 1992;
     DesignerScreen screen(dg.g);
     screen.enter();
-    BidTo(screen, dg.w, M(1));
+    BidTo(screen, dg.w, MillionsOf(1));
     dg.dice({0.0});
     screen.negotiate(); // 1 < 0.6 x 5
     EXPECT_EQ(screen.view().outlook.budget, "");
@@ -270,7 +270,7 @@ TEST(DesignerOutlook, AnInsultLeavesNothingOnTheTableAndTheRenewalHasItsOwnLengt
     ASSERT_TRUE(renewal.view().renewalVisible);
     EXPECT_EQ(renewal.view().outlook.budget, test::BudgetOutlook("-6,00", "0,00"));
     renewal.setRenewalYears(2);
-    BidTo(renewal, renewing.w, M(6.5), true);
+    BidTo(renewal, renewing.w, MillionsOf(6.5), true);
     EXPECT_EQ(renewal.view().outlook.budget, test::BudgetOutlook("-6,50", "0,00"));
     EXPECT_EQ(renewal.view().outlook.later, "Sitoo tallin kaudeksi 1993: 6,5 M€");
 }

@@ -342,7 +342,7 @@ TEST(DriverLineup, TheRenewalsBudgetLinesFollowTheBidAndTheLength) {
     f.w().SeasonYear = 1992;
     f.driver(9, "E. Ykkönen", 28, 3.0, 2);
     f.driver(10, "R. Jatkaja", 30, 2.0, 0);
-    f.w().PersonAskingSalary(1, 10) = M(2.0);
+    f.w().PersonAskingSalary(1, 10) = MillionsOf(2.0);
     DriverLineupScreen s(f.g);
     s.enter();
     EXPECT_EQ(s.view().outlook.budget, "") << "the first driver is under contract";

@@ -328,7 +328,7 @@ TEST(DriverMarket, TheBudgetLinesFollowTheBidAndTheLengthInTheSeatHiredFor) {
     EXPECT_EQ(m.view().outlook.budget, test::BudgetOutlook("-1,00", now));
     EXPECT_EQ(m.view().outlook.later, "");
     m.setYears(3);
-    BidUpTo(m, f.w(), M(1.6)); // 1.0 + 3/5
+    BidUpTo(m, f.w(), MillionsOf(1.6)); // 1.0 + 3/5
     EXPECT_EQ(m.view().outlook.budget, test::BudgetOutlook("-1,60", now));
     EXPECT_EQ(m.view().outlook.later, "Sitoo tallin kausiksi 1993–1994: 1,6 M€/kausi");
     m.negotiate();
