@@ -83,8 +83,7 @@ void JuniorStarJoins(EventContext& c) {
     w.PersonContract[seat] = 2;
     w.PersonSalary[seat] = Currency(c.g.random.between(1, 4));
     for (int k = 1; k <= 5; ++k) w.PersonSkill(k, seat) = static_cast<i16>(c.g.random.between(14, 16));
-    w.PersonId[seat] = w.NextPersonId;
-    ++w.NextPersonId;
+    w.PersonId[seat] = TakePersonId(w);
 }
 
 void RaiseSkill(EventContext& c, int most) {

@@ -6,9 +6,12 @@
 // the memory. Files are created without following symbolic links and never over an existing
 // name, so a link planted where a temporary file goes cannot redirect the write.
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace vp {
 
@@ -37,6 +40,33 @@ void SyncDirectory(const std::filesystem::path& dir);
 
 // A name beside `path` that no file has yet: path + "." + random letters + suffix.
 std::filesystem::path FreshSiblingName(const std::filesystem::path& path, const char* suffix);
+
+// Why the system refused a file operation, as the end of a Finnish sentence: "levy on täynnä".
+// The common failures have their own words; any other is named by its number.
+std::string SystemErrorReason(int err);
+std::string SystemErrorReason(const std::error_code& ec);
+
+// An advisory lock on a folder, held until the object goes. Another copy of the game takes the
+// same lock, so only one of them works in the folder at a time; a copy that dies lets go at once.
+// Locked() is false when the folder was not there to lock (nothing in it to protect).
+class FolderLock {
+public:
+    // Waits up to `patience` for the folder; throws FolderBusy when another holder keeps it.
+    FolderLock(const std::filesystem::path& dir, std::chrono::milliseconds patience);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool locked() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// The folder's lock stayed with another holder for all the time given.
+class FolderBusy : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Whether a file name is a temporary file the game writes and renames (ending in .tmp): one that is
 // still there after a crash is a leftover.

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -277,12 +278,6 @@ void CheckLoadedWorld(RecordReader& in, const World& w, const SlotInfo& info) {
     CheckLoadedValues(in, w, info);
 }
 
-std::filesystem::path withSuffix(const std::filesystem::path& p, const char* suffix) {
-    std::filesystem::path q = p;
-    q += suffix;
-    return q;
-}
-
 const char* const CommitMark = "tallennus.valmis";
 
 bool IsSeasonFile(const std::string& name) {
@@ -362,7 +357,9 @@ void ReadSaveData(RecordReader& in, World& w, const SlotInfo& info) {
 void SaveFileOps::createFolder(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) throw FileError(dir.string(), 0, 0, "Kansiota " + dir.string() + " ei voi luoda: " + ec.message() + ".");
+    if (ec)
+        throw FileError(dir.string(), 0, 0,
+                        "Kansiota " + dir.string() + " ei voi luoda, koska " + SystemErrorReason(ec) + ".");
 }
 
 void SaveFileOps::writeFile(const std::filesystem::path& file, const std::string& bytes) {
@@ -373,12 +370,21 @@ void SaveFileOps::rename(const std::filesystem::path& from, const std::filesyste
     std::error_code ec;
     std::filesystem::rename(from, to, ec);
     if (ec)
-        throw FileError(to.string(), 0, 0, "Tiedostoa " + to.string() + " ei voi kirjoittaa: " + ec.message() + ".");
+        throw FileError(to.string(), 0, 0,
+                        "Tiedostoa " + to.string() + " ei voi kirjoittaa, koska " + SystemErrorReason(ec) + ".");
 }
 
-void SaveFileOps::createMark(const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw FileError(file.string(), 0, 0, "Tiedostoa " + file.string() + " ei voi kirjoittaa.");
+void SaveFileOps::createMark(const std::filesystem::path& file, const std::string& journal) {
+    // A fresh name first: a link planted at the mark's name is replaced by the rename, never
+    // followed.
+    const auto fresh = FreshSiblingName(file, ".tmp");
+    try {
+        WriteFileDurably(fresh, journal);
+        rename(fresh, file);
+    } catch (const FileError&) {
+        remove(fresh);
+        throw;
+    }
 }
 
 void SaveFileOps::syncFolder(const std::filesystem::path& dir) { SyncDirectory(dir); }
@@ -389,30 +395,131 @@ void SaveFileOps::remove(const std::filesystem::path& file) {
 }
 
 void SaveFileOps::copyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code ec;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec)
-        throw FileError(to.string(), 0, 0, "Tiedostoa " + to.string() + " ei voi kirjoittaa: " + ec.message() + ".");
+    // Read whole and written anew: whatever stood at the new name (a link) is replaced, not
+    // written through.
+    WriteFileDurably(to, ReadFileBytes(from));
 }
 
-void RecoverSlot(const std::filesystem::path& slotDir, SaveFileOps& ops) {
-    std::error_code ec;
-    const bool committed = std::filesystem::exists(slotDir / CommitMark, ec);
-    for (const char* name : {"savedata.444", "info.444"}) {
-        const auto pending = withSuffix(slotDir / name, ".new");
-        if (!std::filesystem::exists(pending, ec)) continue;
-        if (committed)
-            ops.rename(pending, slotDir / name); // the new game was complete: finish putting it in place
-        else
-            ops.remove(pending); // cut short before completion: the old game stands
-    }
-    if (committed) {
-        ops.syncFolder(slotDir);
-        ops.remove(slotDir / CommitMark);
+SlotLock::SlotLock(const std::filesystem::path& saveDir, int k, std::chrono::milliseconds patience) {
+    try {
+        lock_.emplace(SlotFolder(saveDir, k), patience);
+    } catch (const FolderBusy&) {
+        throw FileError(SlotFolder(saveDir, k).string(), 0, 0,
+                        "Tallennuspaikka " + std::to_string(k) +
+                            " on toisen samaan aikaan käynnissä olevan Vauhtipomon käytössä. Yritä hetken "
+                            "kuluttua uudelleen.");
     }
 }
 
 namespace {
+
+const char* const GameFiles[] = {"savedata.444", "info.444"};
+
+bool IsGameFile(const std::string& name) { return name == GameFiles[0] || name == GameFiles[1]; }
+
+// The only files a commit mark may name: the game's two files and season files, plain names in
+// the slot's own folder.
+bool IsSlotFile(const std::string& name) { return IsGameFile(name) || IsSeasonFile(name); }
+
+std::string Pending(const std::string& name) { return name + ".new"; }
+
+// What a save puts in place once it counts: files written beside the old ones under their
+// pending names that replace them, and files that leave the slot.
+struct SlotChange {
+    std::vector<std::string> replaced;
+    std::vector<std::string> dropped;
+};
+
+std::string JournalText(const SlotChange& c) {
+    std::string text;
+    for (const auto& name : c.replaced) text += "uusi " + name + "\n";
+    for (const auto& name : c.dropped) text += "pois " + name + "\n";
+    return text;
+}
+
+// The change a commit mark lists; nothing when the mark is not one the game wrote, for then
+// nothing in it is trusted.
+std::optional<SlotChange> ParseJournal(const std::string& text) {
+    SlotChange c;
+    // An empty mark is the older kind, made before marks listed anything: the game's two files.
+    if (text.empty()) return SlotChange{{GameFiles[0], GameFiles[1]}, {}};
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::string word = line.substr(0, 5), name = line.size() > 5 ? line.substr(5) : "";
+        if (!IsSlotFile(name)) return std::nullopt;
+        if (word == "uusi ")
+            c.replaced.push_back(name);
+        else if (word == "pois ")
+            c.dropped.push_back(name);
+        else
+            return std::nullopt;
+    }
+    return c;
+}
+
+bool Exists(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+// Puts a committed change in place; every step can be taken again after a crash. The game's own
+// files must go in (a failure leaves the mark, so the next look at the slot tries again); a
+// season file that cannot is left out, and what stopped it is returned.
+std::vector<std::string> ApplyChange(const std::filesystem::path& dir, const SlotChange& c, SaveFileOps& ops) {
+    std::vector<std::string> failed;
+    for (const auto& name : c.replaced)
+        if (IsGameFile(name) && Exists(dir / Pending(name))) ops.rename(dir / Pending(name), dir / name);
+    for (const auto& name : c.dropped) ops.remove(dir / name);
+    for (const auto& name : c.replaced) {
+        if (IsGameFile(name) || !Exists(dir / Pending(name))) continue;
+        try {
+            ops.rename(dir / Pending(name), dir / name);
+        } catch (const FileError& e) {
+            ops.remove(dir / Pending(name));
+            failed.push_back(e.what());
+        }
+    }
+    return failed;
+}
+
+} // namespace
+
+void RecoverSlot(const std::filesystem::path& slotDir, SaveFileOps& ops) {
+    const auto mark = slotDir / CommitMark;
+    std::error_code ec;
+    const auto markStatus = std::filesystem::symlink_status(mark, ec);
+    std::optional<SlotChange> change;
+    if (std::filesystem::is_regular_file(markStatus)) {
+        try {
+            change = ParseJournal(ReadFileBytes(mark));
+        } catch (const FileError&) {
+        }
+    }
+    if (change) {
+        ApplyChange(slotDir, *change, ops); // the new game was complete: finish putting it in place
+    } else {
+        // Cut short before it counted: the old game stands, and what was written for the new
+        // one goes.
+        std::vector<std::filesystem::path> pending;
+        for (std::filesystem::directory_iterator it(slotDir, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.size() > 4 && name.ends_with(".new") && IsSlotFile(name.substr(0, name.size() - 4)))
+                pending.push_back(it->path());
+        }
+        for (const auto& file : pending) ops.remove(file);
+    }
+    if (std::filesystem::exists(markStatus)) {
+        ops.syncFolder(slotDir);
+        ops.remove(mark);
+    }
+}
+
+namespace {
+
+// The two files of a slot as bytes on disk.
+struct SlotBytes {
+    std::string info, data;
+};
 
 // Reads a slot's two texts into w (a fresh world) and holds the result to the further rules.
 SlotInfo ReadSlotTexts(const std::string& infoLabel, std::string infoText, const std::string& dataLabel,
@@ -433,23 +540,196 @@ SlotInfo ReadSlotTexts(const std::string& infoLabel, std::string infoText, const
     return info;
 }
 
-// Reads slot k completely into a new world that keeps only the program's name pools.
-std::unique_ptr<World> ReadSlot(const World& current, const std::filesystem::path& saveDir, int k, SlotInfo* infoOut,
-                                const WorldCheck& rules) {
-    const auto dir = SlotFolder(saveDir, k);
+// Reads slot k's files; the caller holds the slot's lock.
+SlotBytes ReadSlotBytes(const std::filesystem::path& dir) {
+    SlotBytes b;
+    b.info = ReadFileBytes(dir / "info.444");
+    b.data = ReadFileBytes(dir / "savedata.444");
+    return b;
+}
+
+// The slot's files read into a new world that keeps only the program's name pools.
+std::unique_ptr<World> ReadSlot(const World& current, const std::filesystem::path& dir, const SlotBytes& b,
+                                SlotInfo* infoOut, const WorldCheck& rules) {
     auto w = std::make_unique<World>();
     CopyNamePools(current, *w);
-    std::string infoText = DecodeFileText(dir / "info.444");
-    std::string dataText = DecodeFileText(dir / "savedata.444");
-    const SlotInfo info = ReadSlotTexts((dir / "info.444").string(), std::move(infoText),
-                                        (dir / "savedata.444").string(), std::move(dataText), *w, rules);
+    const SlotInfo info = ReadSlotTexts((dir / "info.444").string(), DecodeCp1252(b.info),
+                                        (dir / "savedata.444").string(), DecodeCp1252(b.data), *w, rules);
     if (infoOut) *infoOut = info;
     return w;
+}
+
+// A fingerprint of a slot's two files (64-bit FNV-1a): equal files give equal digests, and
+// another copy's save is all but sure to give another one. 0 stands for no game.
+std::uint64_t Digest(const SlotBytes& b) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    auto add = [&](const std::string& s) {
+        for (const unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
+        h = (h ^ 0xff) * 0x100000001b3ull; // where the first file ends
+    };
+    add(b.info);
+    add(b.data);
+    return h == 0 ? 1 : h;
+}
+
+// What the slot holds now; 0 when it holds no game that can be read.
+std::uint64_t CurrentDigest(const std::filesystem::path& dir) {
+    try {
+        return Digest(ReadSlotBytes(dir));
+    } catch (const FileError&) {
+        return 0;
+    }
 }
 
 void RequireSlot(int k, const std::filesystem::path& saveDir) {
     if (k < 1 || k > SaveSlots)
         throw FileError(saveDir.string(), 0, 0, "Tallennuspaikkaa ei ole valittu: valitse se tallentamalla (F2).");
+}
+
+// The game written, encoded and read back in memory: a game the slot could not give back (a
+// character the files cannot hold, a value out of range, a broken rule) stops the save before
+// the slot is touched.
+SlotBytes EncodeSlot(const World& w, const std::filesystem::path& dir, const WorldCheck& rules) {
+    const auto info = dir / "info.444";
+    const auto data = dir / "savedata.444";
+    SlotBytes b;
+    std::string dataText, backText;
+    try {
+        dataText = WriteSaveData(w);
+        b.info = EncodeCp1252(WriteSlotInfo(w));
+        b.data = EncodeCp1252(dataText);
+        auto back = std::make_unique<World>();
+        ReadSlotTexts(info.string(), DecodeCp1252(b.info), data.string(), DecodeCp1252(b.data), *back, rules);
+        backText = WriteSaveData(*back);
+    } catch (const EncodingError& e) {
+        throw FileError(data.string(), 0, 0, "Peliä ei voi tallentaa: " + std::string(e.what()) + ".");
+    } catch (const FileError& e) {
+        throw FileError(data.string(), 0, 0, "Peliä ei voi tallentaa: " + std::string(e.what()));
+    }
+    if (backText != dataText)
+        throw FileError(data.string(), 0, 0,
+                        "Peliä ei voi tallentaa, koska tallennettu peli ei latautuisi takaisin samanlaisena.");
+    return b;
+}
+
+// Writes the game's two files beside the old ones, makes the mark that lets the whole change
+// count, and puts everything in place. The caller holds the lock and has repaired the slot. A
+// failure before the mark takes back what was written for the change (a crash leaves it for
+// the next repair). Returns what kept season files out.
+std::vector<std::string> CommitSlot(const std::filesystem::path& dir, SaveFileOps& ops, const SlotBytes& b,
+                                    SlotChange change) {
+    change.replaced.insert(change.replaced.begin(), {GameFiles[0], GameFiles[1]});
+    try {
+        ops.writeFile(dir / Pending("savedata.444"), b.data);
+        ops.writeFile(dir / Pending("info.444"), b.info);
+        ops.createMark(dir / CommitMark, JournalText(change)); // from here on the new game counts
+    } catch (const FileError&) {
+        for (const auto& name : change.replaced) ops.remove(dir / Pending(name));
+        throw;
+    }
+    ops.syncFolder(dir); // the mark is on disk before any old file is replaced
+    std::vector<std::string> failed = ApplyChange(dir, change, ops);
+    ops.syncFolder(dir);
+    ops.remove(dir / CommitMark);
+    // Done only when the slot gives back what was written.
+    const SlotBytes back = ReadSlotBytes(dir);
+    if (back.data != b.data || back.info != b.info)
+        throw FileError((dir / "savedata.444").string(), 0, 0,
+                        "Tallennus epäonnistui: tallennuspaikasta " + dir.string() +
+                            " luettu peli ei ollut sama kuin siihen kirjoitettu.");
+    return failed;
+}
+
+// Season files of this game copied into the slot under their pending names, beside whatever
+// the slot holds; the change lists them and every other season file there, which leaves.
+SlotChange StageSeasonFiles(const std::filesystem::path& from, const std::filesystem::path& to, SaveFileOps& ops) {
+    SlotChange change;
+    auto seasonFiles = [](const std::filesystem::path& dir) {
+        std::error_code ec;
+        std::vector<std::string> names;
+        for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            if (IsSeasonFile(it->path().filename().string())) names.push_back(it->path().filename().string());
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            throw FileError(dir.string(), 0, 0,
+                            "Kansiota " + dir.string() + " ei voi lukea, koska " + SystemErrorReason(ec) + ".");
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> ours = from.empty() ? std::vector<std::string>{} : seasonFiles(from);
+    try {
+        for (const auto& name : ours) {
+            change.replaced.push_back(name);
+            ops.copyFile(from / name, to / Pending(name));
+        }
+    } catch (const FileError&) {
+        for (const auto& name : change.replaced) ops.remove(to / Pending(name));
+        throw;
+    }
+    for (const auto& name : seasonFiles(to))
+        if (!std::binary_search(ours.begin(), ours.end(), name)) change.dropped.push_back(name);
+    return change;
+}
+
+bool AskOverwrite(Game& g, int k) {
+    // With no one to ask, another copy's save is kept.
+    return g.dialogs &&
+           g.dialogs->ask("Tallennus", "Toinen samaan aikaan käynnissä oleva Vauhtipomo on tallentanut "
+                                       "tallennuspaikkaan " +
+                                           std::to_string(k) +
+                                           " sen jälkeen, kun tämä peli viimeksi ladattiin tai tallennettiin "
+                                           "sinne. Haluatko tallentaa sen päälle?");
+}
+
+// Saves the game into slot k: the game's files, and when it moves from another slot its season
+// files too. Returns false when the player keeps another copy's save.
+bool SaveInto(Game& g, int k, SaveFileOps& ops, const WorldCheck& rules) {
+    World& w = g.world();
+    RequireSlot(k, g.saveDir);
+    const auto dir = SlotFolder(g.saveDir, k);
+    const int old = w.SaveSlot;
+    // A game saving again into the slot it came from (after a failed save left it without one)
+    // keeps its season files there.
+    const bool moving = old != k && g.slotSeen.slot != k;
+    const SlotBytes bytes = EncodeSlot(w, dir, rules);
+    ops.createFolder(dir);
+    std::uint64_t accepted = 0; // another copy's save the player has chosen to overwrite
+    for (;;) {
+        std::uint64_t otherSave = 0; // another copy's save found in the slot, to be asked about
+        std::vector<std::string> failed;
+        {
+            const SlotLock lock(g.saveDir, k, ops.lockPatience());
+            RecoverSlot(dir, ops);
+            RemoveLeftovers(dir, ops);
+            const std::uint64_t found = CurrentDigest(dir);
+            if (g.slotSeen.slot == k && found != 0 && found != g.slotSeen.digest && found != accepted) {
+                otherSave = found;
+            } else {
+                SlotChange change;
+                if (moving) {
+                    const bool fromSlot = old >= 1 && old <= SaveSlots;
+                    change = StageSeasonFiles(fromSlot ? SlotFolder(g.saveDir, old) : std::filesystem::path(), dir, ops);
+                }
+                failed = CommitSlot(dir, ops, bytes, change);
+                g.slotSeen = {k, Digest(bytes)};
+                w.SaveSlot = static_cast<i16>(k);
+                w.GameStarted = false; // the first save has been made
+            }
+        }
+        if (otherSave == 0) {
+            if (!failed.empty()) {
+                std::string why;
+                for (const auto& f : failed) why += "\n" + f;
+                throw SeasonFilesNotMoved(dir.string(), "Peli tallennettiin paikkaan " + std::to_string(k) +
+                                                            ", mutta edellisten kausien tilastot jäivät osin "
+                                                            "siirtämättä." +
+                                                            why);
+            }
+            return true;
+        }
+        // Asked with the slot let go, so that the other copy is not kept waiting on the player.
+        if (!AskOverwrite(g, k)) return false;
+        accepted = otherSave;
+    }
 }
 
 } // namespace
@@ -465,117 +745,39 @@ void RemoveLeftovers(const std::filesystem::path& slotDir, SaveFileOps& ops) {
 void WriteSlot(const World& w, const std::filesystem::path& saveDir, int k, SaveFileOps& ops, const WorldCheck& rules) {
     RequireSlot(k, saveDir);
     const auto dir = SlotFolder(saveDir, k);
-    const auto info = dir / "info.444";
-    const auto data = dir / "savedata.444";
-    // Written, encoded and read back in memory first: a game the slot could not give back
-    // (a character the files cannot hold, a value out of range, a broken rule) stops the save
-    // before the slot is touched.
-    std::string infoBytes, dataBytes;
-    try {
-        const std::string dataText = WriteSaveData(w);
-        infoBytes = EncodeCp1252(WriteSlotInfo(w));
-        dataBytes = EncodeCp1252(dataText);
-        auto back = std::make_unique<World>();
-        ReadSlotTexts(info.string(), DecodeCp1252(infoBytes), data.string(), DecodeCp1252(dataBytes), *back, rules);
-        if (WriteSaveData(*back) != dataText)
-            throw FileError(data.string(), 0, 0, "tallennus ei lue takaisin samana");
-    } catch (const EncodingError& e) {
-        throw FileError(data.string(), 0, 0, "Peliä ei voi tallentaa: " + std::string(e.what()) + ".");
-    } catch (const FileError& e) {
-        throw FileError(data.string(), 0, 0, "Peliä ei voi tallentaa: " + std::string(e.what()));
-    }
+    const SlotBytes bytes = EncodeSlot(w, dir, rules);
     ops.createFolder(dir);
+    const SlotLock lock(saveDir, k, ops.lockPatience());
     RecoverSlot(dir, ops);
-    ops.writeFile(withSuffix(data, ".new"), dataBytes);
-    ops.writeFile(withSuffix(info, ".new"), infoBytes);
-    ops.createMark(dir / CommitMark); // from here on the new game counts
-    ops.syncFolder(dir); // the mark is on disk before any old file is replaced
-    ops.rename(withSuffix(data, ".new"), data);
-    ops.rename(withSuffix(info, ".new"), info);
-    ops.syncFolder(dir);
-    ops.remove(dir / CommitMark);
-    // Done only when the slot gives back what was written.
-    if (ReadFileBytes(data) != dataBytes || ReadFileBytes(info) != infoBytes)
-        throw FileError(data.string(), 0, 0,
-                        "Tallennus epäonnistui: tiedosto " + data.string() + " ei lue takaisin samana.");
+    RemoveLeftovers(dir, ops);
+    CommitSlot(dir, ops, bytes, {});
 }
 
-void SaveGame(Game& g, const WorldCheck& rules) {
+bool SaveGame(Game& g, const WorldCheck& rules) {
     SaveFileOps ops;
-    WriteSlot(g.world(), g.saveDir, g.world().SaveSlot, ops, rules);
+    return SaveGame(g, ops, rules);
 }
 
-void SaveGameAs(Game& g, int k, const WorldCheck& rules) {
-    World& w = g.world();
-    const int old = w.SaveSlot;
+bool SaveGame(Game& g, SaveFileOps& ops, const WorldCheck& rules) { return SaveInto(g, g.world().SaveSlot, ops, rules); }
+
+bool SaveGameAs(Game& g, int k, const WorldCheck& rules) {
     SaveFileOps ops;
-    if (old == k) {
-        WriteSlot(w, g.saveDir, k, ops, rules);
-        w.GameStarted = false;
-        return;
-    }
-    RequireSlot(k, g.saveDir);
-    const auto to = SlotFolder(g.saveDir, k);
-    // This game's season files go into the new slot beside its files under fresh names first,
-    // then the game; only when both stand does the slot switch over to them. A failure before
-    // that leaves the slot's old game whole.
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> staged; // fresh name, final name
-    auto unstage = [&] {
-        for (const auto& [fresh, final] : staged) ops.remove(fresh);
-    };
-    try {
-        ops.createFolder(to);
-        RemoveLeftovers(to, ops);
-        if (old >= 1 && old <= SaveSlots) {
-            const auto from = SlotFolder(g.saveDir, old);
-            std::error_code ec;
-            std::vector<std::filesystem::path> files;
-            for (std::filesystem::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
-                if (IsSeasonFile(it->path().filename().string())) files.push_back(it->path());
-            if (ec && std::filesystem::exists(from))
-                throw FileError(from.string(), 0, 0, "Kansiota " + from.string() + " ei voi lukea: " + ec.message() + ".");
-            for (const auto& file : files) {
-                const auto final = to / file.filename();
-                staged.emplace_back(FreshSiblingName(final, ".tmp"), final);
-                ops.copyFile(file, staged.back().first);
-            }
-        }
-        WriteSlot(w, g.saveDir, k, ops, rules);
-    } catch (...) {
-        unstage();
-        throw;
-    }
-    w.SaveSlot = static_cast<i16>(k);
-    w.GameStarted = false; // the first save has been made
-    // The slot now holds this game: another game's season files do not belong there.
-    try {
-        std::error_code ec;
-        std::vector<std::filesystem::path> foreign;
-        for (std::filesystem::directory_iterator it(to, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            const bool ours = std::any_of(staged.begin(), staged.end(),
-                                          [&](const auto& s) { return s.second.filename() == name; });
-            if (IsSeasonFile(name) && !ours) foreign.push_back(it->path());
-        }
-        for (const auto& file : foreign) ops.remove(file);
-        for (std::size_t i = 0; i < staged.size(); ++i) {
-            ops.rename(staged[i].first, staged[i].second);
-            staged[i].first.clear();
-        }
-    } catch (const FileError& e) {
-        for (const auto& [fresh, final] : staged)
-            if (!fresh.empty()) ops.remove(fresh);
-        throw SeasonFilesNotMoved(to.string(), "Peli tallennettiin paikkaan " + std::to_string(k) +
-                                                   ", mutta edellisten kausien tilastot jäivät osin siirtämättä.\n" +
-                                                   e.what());
-    }
+    return SaveGameAs(g, k, ops, rules);
 }
+
+bool SaveGameAs(Game& g, int k, SaveFileOps& ops, const WorldCheck& rules) { return SaveInto(g, k, ops, rules); }
 
 void LoadGame(Game& g, int k, const WorldCheck& rules) {
     if (k < 1 || k > SaveSlots) throw FileError(g.saveDir.string(), 0, 0, "Tallennuspaikkaa " + std::to_string(k) + " ei ole.");
-    SaveFileOps ops;
-    RecoverSlot(SlotFolder(g.saveDir, k), ops);
-    auto w = ReadSlot(g.world(), g.saveDir, k, nullptr, rules);
+    const auto dir = SlotFolder(g.saveDir, k);
+    SlotBytes bytes;
+    {
+        SaveFileOps ops;
+        const SlotLock lock(g.saveDir, k);
+        RecoverSlot(dir, ops);
+        bytes = ReadSlotBytes(dir);
+    }
+    auto w = ReadSlot(g.world(), dir, bytes, nullptr, rules);
     w->SaveSlot = static_cast<i16>(k);
     w->TeamSeasonFastestLaps.fill(0);
     // The terms of a sponsor renewal under way are not in the file: the talks start again, open
@@ -590,47 +792,49 @@ void LoadGame(Game& g, int k, const WorldCheck& rules) {
         w->SponsorOfferOpen(SponsorOfferPlaces, n) = w->TeamSponsorRenewalOpen[t];
     }
     g.adoptWorld(std::move(w));
+    g.slotSeen = {k, Digest(bytes)};
 }
 
 SlotStatus ProbeSlot(const std::filesystem::path& saveDir, int k, const WorldCheck& rules) {
     SlotStatus s;
     const auto dir = SlotFolder(saveDir, k);
+    auto unreadable = [&](const std::string& problem) {
+        s.inUse = true;
+        s.damaged = true;
+        s.problem = problem;
+        return s;
+    };
     std::error_code ec;
     const auto folder = std::filesystem::status(dir, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
         // Something stands where the slot is but cannot be looked into: not an empty slot.
-        s.inUse = true;
-        s.damaged = true;
-        s.problem = "Tallennuspaikan kansiota " + dir.string() + " ei voi lukea: " + ec.message() + ".";
-        return s;
+        return unreadable("Tallennuspaikan kansiota " + dir.string() + " ei voi lukea, koska " +
+                          SystemErrorReason(ec) + ".");
     }
-    if (std::filesystem::exists(folder)) {
-        if (!std::filesystem::is_directory(folder)) {
-            s.inUse = true;
-            s.damaged = true;
-            s.problem = "Tallennuspaikan kansion " + dir.string() + " paikalla on tiedosto.";
-            return s;
-        }
-        SaveFileOps ops;
-        try {
-            RecoverSlot(dir, ops);
-            RemoveLeftovers(dir, ops);
-        } catch (const FileError&) {
-            // A slot that cannot be repaired reads as whatever is there.
-        }
+    if (!std::filesystem::exists(folder)) return s;
+    if (!std::filesystem::is_directory(folder))
+        return unreadable("Tallennuspaikan kansion " + dir.string() + " paikalla on tiedosto.");
+    std::optional<SlotLock> lock;
+    try {
+        lock.emplace(saveDir, k);
+    } catch (const FileError& e) {
+        return unreadable(e.what());
+    }
+    SaveFileOps ops;
+    try {
+        RecoverSlot(dir, ops);
+        RemoveLeftovers(dir, ops);
+    } catch (const FileError&) {
+        // A slot that cannot be repaired reads as whatever is there.
     }
     const auto infoStatus = std::filesystem::symlink_status(dir / "info.444", ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-        s.inUse = true;
-        s.damaged = true;
-        s.problem = "Tallennuspaikkaa " + dir.string() + " ei voi lukea: " + ec.message() + ".";
-        return s;
-    }
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return unreadable("Tallennuspaikkaa " + dir.string() + " ei voi lukea, koska " + SystemErrorReason(ec) + ".");
     if (!std::filesystem::exists(infoStatus)) return s;
     s.inUse = true;
     try {
         const auto none = std::make_unique<World>();
-        ReadSlot(*none, saveDir, k, &s.info, rules);
+        ReadSlot(*none, dir, ReadSlotBytes(dir), &s.info, rules);
     } catch (const FileError& e) {
         s.damaged = true;
         s.problem = e.what();

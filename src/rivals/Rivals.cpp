@@ -87,8 +87,7 @@ void NewRivalDriver(Game& g, int t, int k) {
         const int skill = base + Spread(g);
         w.PersonSkill(s, d) = static_cast<i16>(skill > MaxDriverSkill ? MaxDriverSkill : skill);
     }
-    w.PersonId[d] = w.NextPersonId;
-    w.NextPersonId = static_cast<i16>(w.NextPersonId + 1);
+    w.PersonId[d] = TakePersonId(w);
 }
 
 } // namespace

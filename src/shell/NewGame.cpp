@@ -111,8 +111,7 @@ void GenerateWorld(Game& g) {
             w.PersonDealAgreed(n, p) = false;
         }
         w.PersonRetiring[p] = false;
-        w.PersonId[p] = w.NextPersonId;
-        w.NextPersonId = static_cast<i16>(w.NextPersonId + 1);
+        w.PersonId[p] = TakePersonId(w);
         for (int r = 1; r <= RaceCount; ++r) w.PersonRaceResult(r, p) = 0;
     };
     for (int p = FirstPoolSlot; p <= 90; ++p)

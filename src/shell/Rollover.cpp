@@ -108,6 +108,9 @@ template <class TableT> void MoveEntries(TableT& dst, const TableT& src, int fro
     }
 }
 
+// Serial numbers kept free for the coming season; below this the numbers simply run on.
+constexpr int PersonIdReserve = 8192;
+
 int Int(double v) {
     return static_cast<int>(std::floor(v));
 }
@@ -202,6 +205,10 @@ void StartNewSeason(Game& g) {
     RemoveRetiredDesigners(w);
     PackFreePool(w);
     PriceRenewals(g);
+    // The serial numbers restart from 1 long before the file's 16 bits run out, leaving far
+    // more numbers free than any season gives out (a couple of dozen a year), so the game can
+    // go on for ever with every person's number his alone.
+    if (w.NextPersonId > MaxPersonId - PersonIdReserve) RenumberPersonIds(w);
     GenerateWorld(g);
 }
 

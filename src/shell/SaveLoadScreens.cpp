@@ -37,7 +37,11 @@ DialogResult SaveScreen::save() {
         !g_.dialogs->ask("Tallennus", "Tallennus on jo käytössä. Haluatko tallentaa päälle?"))
         return DialogResult::Stay;
     try {
-        SaveGameAs(g_, v_.slot, CheckSavedWorld);
+        if (!SaveGameAs(g_, v_.slot, CheckSavedWorld)) {
+            // The player keeps what another copy of the game saved there.
+            describe();
+            return DialogResult::Stay;
+        }
     } catch (const SeasonFilesNotMoved& e) {
         // The game itself is in its new slot; the message says what was left behind.
         g_.dialogs->tell("Tallennus", e.what());
@@ -101,7 +105,7 @@ ScreenId QuickSave(Game& g) {
     if (g.world().SaveSlot == NoSaveSlot || g.world().SaveSlot < 1 || g.world().SaveSlot > SaveSlots)
         return ScreenId::Save;
     try {
-        SaveGame(g, CheckSavedWorld);
+        if (!SaveGame(g, CheckSavedWorld)) return ScreenId::None; // another copy's save is kept
     } catch (const std::exception& e) {
         g.dialogs->tell("Tallenus", std::string("Tallennus epäonnistui.\n") + e.what());
         return ScreenId::None;
@@ -121,6 +125,8 @@ void AutoSave(Game& g) {
         return;
     }
     try {
+        // False when the player keeps what another copy of the game saved there: the game keeps
+        // its slot, and the next save asks again.
         SaveGame(g, CheckSavedWorld);
     } catch (const std::exception& e) {
         // The slot keeps its last good save; the game plays on without a slot, so that the

@@ -290,7 +290,9 @@ bool WriteSeasonFiles(Game& g) {
         std::filesystem::create_directories(dir, ec);
         if (ec)
             throw FileError(dir.string(), 0, 0,
-                            "Kansiota " + dir.string() + " ei voi luoda: " + ec.message() + ".");
+                            "Kansiota " + dir.string() + " ei voi luoda, koska " + SystemErrorReason(ec) + ".");
+        // Another copy of the game working in the slot finishes first.
+        const SlotLock lock(g.saveDir, w.SaveSlot);
         WriteFileAtomic(SeasonFilePath(g, SeasonFileKind::Drivers, year), DriverSeasonFileText(w));
         WriteFileAtomic(SeasonFilePath(g, SeasonFileKind::Teams, year), TeamSeasonFileText(w));
     } catch (const FileError& e) {

@@ -2,6 +2,7 @@
 // One running game: its world, its random generator, where its files live and how it talks
 // to the player. No globals: two games can live side by side (tests do that).
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -19,8 +20,12 @@ struct Game {
 
     World& world() { return *world_; }
     const World& world() const { return *world_; }
-    // Replaces the world wholesale (a finished load). The old one is gone.
-    void adoptWorld(std::unique_ptr<World> w) { world_ = std::move(w); }
+    // Replaces the world wholesale (a finished load). The old one is gone, and with it what
+    // the old game knew of its slot.
+    void adoptWorld(std::unique_ptr<World> w) {
+        world_ = std::move(w);
+        slotSeen = {};
+    }
 
 private:
     std::unique_ptr<World> world_; // large: kept on the heap
@@ -30,6 +35,14 @@ public:
     std::filesystem::path dataDir; // the shipped data files, read-only
     std::filesystem::path saveDir; // holds save1 .. save8
     Dialogs* dialogs = nullptr;
+
+    // What this game last read from or wrote into a save slot (a digest of the slot's files), so
+    // that a save notices when another copy of the game has written there since. Slot 0: none.
+    struct SlotSeen {
+        int slot = 0;
+        std::uint64_t digest = 0;
+    };
+    SlotSeen slotSeen;
 };
 
 } // namespace vp

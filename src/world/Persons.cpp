@@ -1,6 +1,8 @@
 #include "world/Persons.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vp {
 
@@ -24,6 +26,31 @@ void SwapPersons(World& w, int a, int b) {
             swap(x, y);
         });
     });
+}
+
+void RenumberPersonIds(World& w) {
+    std::vector<i16*> refs; // every place that holds a serial number
+    for (int p = 1; p <= MaxPersons; ++p) refs.push_back(&w.PersonId[p]);
+    for (const TopTableRef& t : TopTables(w))
+        if (t.id)
+            for (int k = 1; k <= TopRanks; ++k) refs.push_back(&(*t.id)[k]);
+    std::vector<i16> used;
+    for (const i16* id : refs)
+        if (*id != 0) used.push_back(*id);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    // The same old number becomes the same new one wherever it stands, so a driver's TOP-20
+    // rows stay his.
+    for (i16* id : refs)
+        if (*id != 0) *id = static_cast<i16>(1 + (std::lower_bound(used.begin(), used.end(), *id) - used.begin()));
+    w.NextPersonId = static_cast<i16>(used.size() + 1);
+}
+
+i16 TakePersonId(World& w) {
+    if (w.NextPersonId < 1 || w.NextPersonId >= MaxPersonId) RenumberPersonIds(w);
+    const i16 id = w.NextPersonId;
+    w.NextPersonId = static_cast<i16>(id + 1);
+    return id;
 }
 
 namespace {

@@ -63,6 +63,20 @@ void SetMood(World& w, int slot, int amount, int weeks, MoodSlot which);
 
 void SwapPersons(World& w, int a, int b);
 
+// The largest serial number a person can have: the saved game holds it in 16 bits.
+inline constexpr int MaxPersonId = 32767;
+
+// Gives a new person the next serial number (NextPersonId, which then moves on). Should the
+// numbers the file can hold run out, the numbers in use are first renumbered from 1, so that
+// however long the game goes on every person's number stays his alone.
+i16 TakePersonId(World& w);
+
+// Renumbers every serial number in use, the persons' in the slots and those the drivers' TOP-20
+// tables keep for drivers who have left, to 1..n in their old order; each table that refers to
+// a person follows him, and NextPersonId becomes n + 1. At most 136 + 7 x 20 numbers are in use,
+// so n stays far below MaxPersonId.
+void RenumberPersonIds(World& w);
+
 // A random name of a pool: pool(1 + Int(count x U)).
 template <class Pool>
 const std::string& PickName(Game& g, const Pool& pool, const Number& count) {

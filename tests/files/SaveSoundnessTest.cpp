@@ -24,11 +24,6 @@ using test::TestGame;
 
 namespace {
 
-std::string SlotBytes(const std::filesystem::path& saveDir, int k) {
-    const auto dir = SlotFolder(saveDir, k);
-    return test::ReadBytes(dir / "info.444") + "|" + test::ReadBytes(dir / "savedata.444");
-}
-
 // Writes a slot's two files as given, bypassing the writer's own checks.
 void PlantSlot(const std::filesystem::path& saveDir, int k, const std::string& info, const std::string& data) {
     const auto dir = SlotFolder(saveDir, k);
@@ -166,13 +161,13 @@ TEST(SavedGame, LoadThenSaveIsByteIdenticalForEveryByteValue) {
         if (b != '"') everyByte += static_cast<char>(b);
     ReplaceOnce(data, "\"MERKKI\"", "\"" + everyByte + "\"");
     test::WriteBytes(dir / "savedata.444", data);
-    const std::string planted = SlotBytes(t.game.saveDir, 2);
+    const std::string planted = test::SlotBytes(t.game.saveDir, 2);
 
     TestGame other;
     other.game.saveDir = t.game.saveDir;
     LoadGame(other.game, 2, CheckSavedWorld);
     SaveGame(other.game, CheckSavedWorld);
-    EXPECT_EQ(SlotBytes(t.game.saveDir, 2), planted);
+    EXPECT_EQ(test::SlotBytes(t.game.saveDir, 2), planted);
 }
 
 // A name the files cannot hold never reaches a file: the save fails with a message and the slot
@@ -191,10 +186,10 @@ TEST(SavedGame, ASaveThatWouldNotLoadIsNeverWritten) {
         TestGame t;
         test::StartNewGame(t.game, 2000, {1});
         SaveGameAs(t.game, 3, CheckSavedWorld);
-        const std::string before = SlotBytes(t.game.saveDir, 3);
+        const std::string before = test::SlotBytes(t.game.saveDir, 3);
         damage(t.w());
         EXPECT_THROW(SaveGame(t.game, CheckSavedWorld), FileError) << what;
-        EXPECT_EQ(SlotBytes(t.game.saveDir, 3), before) << what;
+        EXPECT_EQ(test::SlotBytes(t.game.saveDir, 3), before) << what;
         for (const auto& e : std::filesystem::directory_iterator(SlotFolder(t.game.saveDir, 3)))
             EXPECT_EQ(e.path().extension(), ".444") << what << ": left behind " << e.path();
         // Through the menu the player is told and the game goes on.
@@ -278,7 +273,7 @@ TEST(AutoSave, AFailedSaveAtTheChangeOfSeasonIsToldAndLeavesNoSlot) {
     TestGame t;
     test::StartNewGame(t.game, 2000, {1});
     SaveGameAs(t.game, 2, CheckSavedWorld);
-    const std::string saved = SlotBytes(t.game.saveDir, 2);
+    const std::string saved = test::SlotBytes(t.game.saveDir, 2);
     // A full or read-only folder: here a file where the slot's temporary files must go.
     test::WriteBytes(SlotFolder(t.game.saveDir, 2) / "savedata.444.new", "");
     std::filesystem::create_directories(SlotFolder(t.game.saveDir, 2) / "info.444.new");
@@ -290,7 +285,7 @@ TEST(AutoSave, AFailedSaveAtTheChangeOfSeasonIsToldAndLeavesNoSlot) {
     EXPECT_NE(t.dialogs.shown[0].text.find("Automaattinen tallennus epäonnistui"), std::string::npos)
         << t.dialogs.shown[0].text;
     EXPECT_EQ(t.w().SaveSlot, NoSaveSlot);
-    EXPECT_EQ(SlotBytes(t.game.saveDir, 2), saved);
+    EXPECT_EQ(test::SlotBytes(t.game.saveDir, 2), saved);
     // F2 now asks for a slot, and the next change of season says why nothing was saved.
     EXPECT_EQ(QuickSave(t.game), ScreenId::Save);
     t.dialogs.shown.clear();
@@ -318,21 +313,14 @@ TEST(SaveScreen, TheFirstSaveCanBeLeftAfterItFails) {
 
 // A game moving to another slot: when the save fails, that slot keeps its own game and files.
 TEST(SavedGame, AFailedMoveLeavesTheOtherSlotAsItWas) {
-    TestGame t;
-    test::StartNewGame(t.game, 2000, {1});
-    SaveGameAs(t.game, 1);
-    test::WriteBytes(SlotFolder(t.game.saveDir, 1) / "stat2000.444", "oma");
-    TestGame other;
-    other.game.saveDir = t.game.saveDir;
-    test::StartNewGame(other.game, 1992, {2});
-    SaveGameAs(other.game, 2);
-    test::WriteBytes(SlotFolder(t.game.saveDir, 2) / "stat1992.444", "vieras");
-    const std::string otherSlot = SlotBytes(t.game.saveDir, 2);
+    TestGame t, other;
+    test::SaveTwoGames(t, other);
+    const std::string otherSlot = test::SlotBytes(t.game.saveDir, 2);
 
     t.w().PersonId[2] = t.w().PersonId[1]; // the game cannot be saved as it stands
     EXPECT_THROW(SaveGameAs(t.game, 2, CheckSavedWorld), FileError);
     EXPECT_EQ(t.w().SaveSlot, 1);
-    EXPECT_EQ(SlotBytes(t.game.saveDir, 2), otherSlot);
+    EXPECT_EQ(test::SlotBytes(t.game.saveDir, 2), otherSlot);
     EXPECT_EQ(test::ReadBytes(SlotFolder(t.game.saveDir, 2) / "stat1992.444"), "vieras");
     EXPECT_FALSE(std::filesystem::exists(SlotFolder(t.game.saveDir, 2) / "stat2000.444"));
     std::size_t files = 0;
@@ -399,6 +387,29 @@ TEST(FileIo, PlantedLinksAreNotWrittenThroughAndLeftoversAreRemoved) {
     const SlotStatus s = ProbeSlot(t.game.saveDir, 1);
     EXPECT_TRUE(s.inUse && !s.damaged) << s.problem;
     EXPECT_FALSE(std::filesystem::exists(slot / "stat2000.444.abc.tmp"));
+
+    // The commit mark: a link at its name is replaced, and what it points to is never made.
+    const auto absent = dir / "ei-ole.txt";
+    std::filesystem::create_symlink(absent, slot / "tallennus.valmis.linkki");
+    SaveFileOps ops;
+    ops.createMark(slot / "tallennus.valmis.linkki", "uusi info.444\n");
+    EXPECT_FALSE(std::filesystem::exists(absent));
+    EXPECT_FALSE(std::filesystem::is_symlink(slot / "tallennus.valmis.linkki"));
+    EXPECT_EQ(test::ReadBytes(slot / "tallennus.valmis.linkki"), "uusi info.444\n");
+    std::filesystem::remove(slot / "tallennus.valmis.linkki");
+
+    // A game moving in with its season files, links planted at the mark's and a staged file's
+    // names: neither link is followed.
+    test::WriteBytes(slot / "stat2000.444", "oma");
+    std::filesystem::create_directories(SlotFolder(t.game.saveDir, 2));
+    std::filesystem::create_symlink(absent, SlotFolder(t.game.saveDir, 2) / "tallennus.valmis");
+    std::filesystem::create_symlink(victim, SlotFolder(t.game.saveDir, 2) / "stat2000.444.new");
+    SaveGameAs(t.game, 2);
+    EXPECT_FALSE(std::filesystem::exists(absent));
+    EXPECT_EQ(test::ReadBytes(victim), "koskematon");
+    EXPECT_EQ(test::ReadBytes(SlotFolder(t.game.saveDir, 2) / "stat2000.444"), "oma");
+    EXPECT_FALSE(std::filesystem::is_symlink(SlotFolder(t.game.saveDir, 2) / "stat2000.444"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(SlotFolder(t.game.saveDir, 2) / "tallennus.valmis")));
 }
 
 TEST(SavedGame, AnUnreadableSlotFolderIsNotShownAsEmpty) {

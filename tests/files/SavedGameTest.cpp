@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "files/Cp1252.h"
 #include "files/FileIo.h"
 #include "files/SavedGame.h"
@@ -11,11 +13,6 @@ using namespace vp;
 using test::TestGame;
 
 namespace {
-
-std::string SlotBytes(const std::filesystem::path& saveDir, int k) {
-    const auto dir = SlotFolder(saveDir, k);
-    return test::ReadBytes(dir / "info.444") + "|" + test::ReadBytes(dir / "savedata.444");
-}
 
 // Puts some of every kind of value into places a new game leaves at their defaults.
 void Scribble(World& w) {
@@ -37,6 +34,44 @@ void Scribble(World& w) {
     w.TrackRecordTime[30] = 83.456;
 }
 
+// Ops that stop (as a crash would: no clean-up) at a chosen step; a write stopped half-way
+// leaves half a file behind.
+struct Crash {};
+struct CrashingOps : SaveFileOps {
+    int stepsLeft;
+    explicit CrashingOps(int n) : stepsLeft(n) {}
+    void tick() {
+        if (stepsLeft-- == 0) throw Crash{};
+    }
+    void createFolder(const std::filesystem::path& d) override { tick(), SaveFileOps::createFolder(d); }
+    void writeFile(const std::filesystem::path& f, const std::string& b) override {
+        if (stepsLeft == 0) {
+            test::WriteBytes(f, b.substr(0, b.size() / 2));
+            throw Crash{};
+        }
+        tick(), SaveFileOps::writeFile(f, b);
+    }
+    void rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
+        tick(), SaveFileOps::rename(a, b);
+    }
+    void remove(const std::filesystem::path& f) override { tick(), SaveFileOps::remove(f); }
+    void copyFile(const std::filesystem::path& a, const std::filesystem::path& b) override {
+        tick(), SaveFileOps::copyFile(a, b);
+    }
+    void createMark(const std::filesystem::path& f, const std::string& journal) override {
+        tick(), SaveFileOps::createMark(f, journal);
+    }
+    void syncFolder(const std::filesystem::path& d) override { tick(), SaveFileOps::syncFolder(d); }
+};
+
+// Every file of a slot folder with its bytes.
+std::map<std::string, std::string> FolderFiles(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        files[e.path().filename().string()] = test::ReadBytes(e.path());
+    return files;
+}
+
 } // namespace
 
 TEST(SavedGame, SaveLoadSaveGivesTheSameBytes) {
@@ -50,14 +85,14 @@ TEST(SavedGame, SaveLoadSaveGivesTheSameBytes) {
         test::StartNewGame(t.game, c.year, c.teams);
         Scribble(t.w());
         SaveGameAs(t.game, 3);
-        const std::string first = SlotBytes(t.game.saveDir, 3);
+        const std::string first = test::SlotBytes(t.game.saveDir, 3);
 
         TestGame other;
         other.game.saveDir = t.game.saveDir;
         LoadGame(other.game, 3);
         EXPECT_EQ(other.w().SaveSlot, 3);
         SaveGame(other.game);
-        EXPECT_EQ(SlotBytes(t.game.saveDir, 3), first) << c.year;
+        EXPECT_EQ(test::SlotBytes(t.game.saveDir, 3), first) << c.year;
         EXPECT_EQ(other.w().PlayerCount, static_cast<int>(c.teams.size()));
         EXPECT_EQ(other.w().TeamMoney[3], Currency::fromRaw(-123'456'789));
         EXPECT_EQ(other.w().TopDriverAverageName[20], "Ö. Äyräväinen");
@@ -170,35 +205,10 @@ TEST(SavedGame, OutOfRangeIndicesAreRefused) {
 }
 
 TEST(SavedGame, ASaveCutShortAtAnyStepLeavesTheOldOrTheNewGame) {
-    // Ops that stop (as a crash would: no clean-up) at a chosen step; a write stopped half-way
-    // leaves half a file behind.
-    struct Crash {};
-    struct CrashingOps : SaveFileOps {
-        int stepsLeft;
-        explicit CrashingOps(int n) : stepsLeft(n) {}
-        void tick() {
-            if (stepsLeft-- == 0) throw Crash{};
-        }
-        void createFolder(const std::filesystem::path& d) override { tick(), SaveFileOps::createFolder(d); }
-        void writeFile(const std::filesystem::path& f, const std::string& b) override {
-            if (stepsLeft == 0) {
-                test::WriteBytes(f, b.substr(0, b.size() / 2));
-                throw Crash{};
-            }
-            tick(), SaveFileOps::writeFile(f, b);
-        }
-        void rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
-            tick(), SaveFileOps::rename(a, b);
-        }
-        void remove(const std::filesystem::path& f) override { tick(), SaveFileOps::remove(f); }
-        void createMark(const std::filesystem::path& f) override { tick(), SaveFileOps::createMark(f); }
-        void syncFolder(const std::filesystem::path& d) override { tick(), SaveFileOps::syncFolder(d); }
-    };
-
     TestGame t;
     test::StartNewGame(t.game, 2000, {1});
     SaveGameAs(t.game, 5);
-    const std::string oldGame = SlotBytes(t.game.saveDir, 5);
+    const std::string oldGame = test::SlotBytes(t.game.saveDir, 5);
     t.w().Week = 9;
     t.w().TeamMoney[1] = Currency(1);
     const std::string newText = EncodeCp1252(WriteSlotInfo(t.w())) + "|" + EncodeCp1252(WriteSaveData(t.w()));
@@ -217,7 +227,7 @@ TEST(SavedGame, ASaveCutShortAtAnyStepLeavesTheOldOrTheNewGame) {
         // The next look at the slot repairs it.
         const SlotStatus status = ProbeSlot(copy.path(), 5);
         EXPECT_TRUE(status.inUse && !status.damaged) << "step " << steps << ": " << status.problem;
-        const std::string now = SlotBytes(copy.path(), 5);
+        const std::string now = test::SlotBytes(copy.path(), 5);
         EXPECT_TRUE(now == oldGame || now == newText) << "step " << steps;
         if (completed) {
             EXPECT_EQ(now, newText);
@@ -230,20 +240,51 @@ TEST(SavedGame, ASaveCutShortAtAnyStepLeavesTheOldOrTheNewGame) {
 }
 
 TEST(SavedGame, AGameMovingSlotsTakesItsSeasonFilesAndDropsAnother) {
-    TestGame t;
-    test::StartNewGame(t.game, 2000, {1});
-    SaveGameAs(t.game, 1);
-    test::WriteBytes(SlotFolder(t.game.saveDir, 1) / "stat2000.444", "oma");
-    test::WriteBytes(SlotFolder(t.game.saveDir, 1) / "stad2000.444", "oma");
-    // Slot 2 holds another game with its own season files.
-    std::filesystem::create_directories(SlotFolder(t.game.saveDir, 2));
-    test::WriteBytes(SlotFolder(t.game.saveDir, 2) / "stat1985.444", "vieras");
-    t.dialogs.answer(true);
+    TestGame t, other;
+    test::SaveTwoGames(t, other); // slot 2 holds another game with its own season files
     SaveGameAs(t.game, 2);
     EXPECT_EQ(test::ReadBytes(SlotFolder(t.game.saveDir, 2) / "stat2000.444"), "oma");
     EXPECT_EQ(test::ReadBytes(SlotFolder(t.game.saveDir, 2) / "stad2000.444"), "oma");
-    EXPECT_FALSE(std::filesystem::exists(SlotFolder(t.game.saveDir, 2) / "stat1985.444"));
+    EXPECT_FALSE(std::filesystem::exists(SlotFolder(t.game.saveDir, 2) / "stat1992.444"));
     EXPECT_EQ(t.w().SaveSlot, 2);
+}
+
+// A game moving into a slot that holds another game: whatever step the save is cut short at,
+// the next look finds the other game with its own season files or this game with its own,
+// never one game beside the other's files.
+TEST(SavedGame, AMoveCutShortAtAnyStepLeavesOneWholeGameInTheSlot) {
+    TestGame t, other;
+    test::SaveTwoGames(t, other);
+    test::WriteBytes(SlotFolder(t.game.saveDir, 2) / "stad2000.444", "vieras"); // a name both games have
+    const auto oldSlot = FolderFiles(SlotFolder(t.game.saveDir, 2));
+    const std::map<std::string, std::string> newSlot = {{"info.444", EncodeCp1252(WriteSlotInfo(t.w()))},
+                                                        {"savedata.444", EncodeCp1252(WriteSaveData(t.w()))},
+                                                        {"stat2000.444", "oma"},
+                                                        {"stad2000.444", "oma"}};
+    const auto saves = t.game.saveDir;
+    bool completed = false;
+    int steps = 0;
+    for (; !completed && steps < 80; ++steps) {
+        test::TempDir copy;
+        std::filesystem::copy(saves, copy.path(), std::filesystem::copy_options::recursive);
+        t.game.saveDir = copy.path();
+        t.w().SaveSlot = 1;
+        CrashingOps ops(steps);
+        try {
+            completed = SaveGameAs(t.game, 2, ops);
+        } catch (const Crash&) {
+        }
+        const SlotStatus status = ProbeSlot(copy.path(), 2); // the next look repairs the slot
+        EXPECT_TRUE(status.inUse && !status.damaged) << "step " << steps << ": " << status.problem;
+        const auto now = FolderFiles(SlotFolder(copy.path(), 2));
+        EXPECT_TRUE(now == oldSlot || now == newSlot) << "step " << steps << ": " << now.size() << " files";
+        if (completed) {
+            EXPECT_EQ(now, newSlot);
+        }
+    }
+    t.game.saveDir = saves;
+    EXPECT_TRUE(completed);
+    EXPECT_GE(steps, 10);
 }
 
 TEST(SaveScreen, FirstSaveCannotBeCancelledAndOverwritingAsksOnce) {

@@ -50,6 +50,7 @@ std::string ReadBytes(const std::filesystem::path& file) {
 #include <gtest/gtest.h>
 
 #include "files/DataLoader.h"
+#include "files/SavedGame.h"
 #include "shell/NewGame.h"
 
 namespace vp::test {
@@ -85,6 +86,22 @@ void StartNewGame(Game& g, int year, const std::vector<int>& teams, int difficul
     }
     ASSERT_TRUE(s.view().startVisible);
     ASSERT_EQ(s.startGame(), ScreenId::Office);
+}
+
+std::string SlotBytes(const std::filesystem::path& saveDir, int k) {
+    const auto dir = SlotFolder(saveDir, k);
+    return ReadBytes(dir / "info.444") + "|" + ReadBytes(dir / "savedata.444");
+}
+
+void SaveTwoGames(TestGame& mine, TestGame& other) {
+    StartNewGame(mine.game, 2000, {1});
+    SaveGameAs(mine.game, 1);
+    WriteBytes(SlotFolder(mine.game.saveDir, 1) / "stat2000.444", "oma");
+    WriteBytes(SlotFolder(mine.game.saveDir, 1) / "stad2000.444", "oma");
+    other.game.saveDir = mine.game.saveDir;
+    StartNewGame(other.game, 1992, {2});
+    SaveGameAs(other.game, 2);
+    WriteBytes(SlotFolder(mine.game.saveDir, 2) / "stat1992.444", "vieras");
 }
 
 } // namespace vp::test

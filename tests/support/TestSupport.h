@@ -55,4 +55,11 @@ struct TestGame {
 void StartNewGame(Game& g, int year, const std::vector<int>& teams, int difficultyIndex = 1,
                   const std::vector<std::string>& foundedNames = {});
 
+// A slot's two files as they are on disk, joined: equal exactly when both files are.
+std::string SlotBytes(const std::filesystem::path& saveDir, int k);
+
+// Two games on one save folder: `mine` (2000) saved in slot 1 with its season files stat2000
+// and stad2000 ("oma"), `other` (1992) saved in slot 2 with its stat1992 ("vieras").
+void SaveTwoGames(TestGame& mine, TestGame& other);
+
 } // namespace vp::test

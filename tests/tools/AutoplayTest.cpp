@@ -6,7 +6,9 @@
 #include "events/EveningEvents.h"
 #include "events/NewsItems.h"
 #include "files/SavedGame.h"
+#include "shell/Invariants.h"
 #include "support/TestSupport.h"
+#include "world/Persons.h"
 
 using namespace vp;
 
@@ -137,4 +139,34 @@ TEST(Autoplay, LoadPlaysOnFromASavedSlot) {
     EXPECT_FALSE(ProbeSlot(t.game.saveDir, 6).inUse);
     EXPECT_THROW(autoplay::ParseOptions({"--load", "2", "--team", "3"}), std::invalid_argument);
     EXPECT_THROW(autoplay::ParseOptions({"--load", "9"}), std::invalid_argument);
+}
+
+// A game long enough that its people's serial numbers have reached the last one the file holds
+// plays on into the next season, where new drivers come, and every save on the way loads back.
+TEST(Autoplay, AGamePastTheLastPersonNumberPlaysOnAndSaves) {
+    test::TestGame t;
+    test::StartNewGame(t.game, 2001, {4});
+    World& w = t.w();
+    // The same people numbered as after a thousand seasons: up to 32766, the next one 32767.
+    RenumberPersonIds(w);
+    const int shift = MaxPersonId - w.NextPersonId;
+    for (int p = 1; p <= MaxPersons; ++p)
+        if (w.PersonId[p] != 0) w.PersonId[p] = static_cast<i16>(w.PersonId[p] + shift);
+    for (const TopTableRef& table : TopTables(w))
+        if (table.id)
+            for (int k = 1; k <= TopRanks; ++k)
+                if ((*table.id)[k] != 0) (*table.id)[k] = static_cast<i16>((*table.id)[k] + shift);
+    w.NextPersonId = MaxPersonId;
+    ASSERT_TRUE(CheckWorldInvariants(w).empty());
+    SaveGameAs(t.game, 6, CheckSavedWorld);
+
+    const auto o = autoplay::ParseOptions({"--load", "6", "--seasons", "1", "--seed", "8", "--save-dir",
+                                           t.game.saveDir.string(), "--data-dir", test::ShippedDataDir().string()});
+    std::ostringstream out, err;
+    ASSERT_EQ(autoplay::Run(o, "autoplay", out, err), 0) << err.str();
+    test::TestGame loaded;
+    loaded.game.saveDir = t.game.saveDir;
+    LoadGame(loaded.game, 6, CheckSavedWorld);
+    EXPECT_EQ(loaded.w().SeasonYear.floorInt(), 2002);
+    EXPECT_LT(loaded.w().NextPersonId, 1000); // numbered afresh, with room for ever after
 }

@@ -133,3 +133,49 @@ TEST(SwapPersons, RefusesSlotsOutsideThePeopleAndIgnoresASlotWithItself) {
     EXPECT_EQ(w->PersonName[5], "D. Diniz");
     EXPECT_EQ(w->PersonName[136], "C. Coulthard");
 }
+
+// Renumbering: every person keeps a number of his own, the TOP-20 rows of drivers still in
+// the game and of drivers who have left point at the same men as before, and the next number
+// follows the last one given.
+TEST(PersonIds, RenumberingKeepsEveryNumberItsOwnAndTheRecordsWithTheirHolders) {
+    auto w = std::make_unique<World>();
+    w->PersonId[1] = 30000;
+    w->PersonId[2] = 12;
+    w->PersonId[5] = 32000;
+    w->PersonId[53] = 31000;
+    w->TopDriverRacesId[1] = 32000; // the driver in slot 5
+    w->TopDriverRacesId[2] = 500;   // a driver who has left the game
+    w->TopDriverWinsId[1] = 500;
+    w->TopDriverPointsId[3] = 12; // the driver in slot 2
+    w->NextPersonId = 32767;
+    RenumberPersonIds(*w);
+    // In the old order: 12, 500, 30000, 31000, 32000.
+    EXPECT_EQ(w->PersonId[2], 1);
+    EXPECT_EQ(w->PersonId[1], 3);
+    EXPECT_EQ(w->PersonId[53], 4);
+    EXPECT_EQ(w->PersonId[5], 5);
+    EXPECT_EQ(w->TopDriverRacesId[1], w->PersonId[5]);
+    EXPECT_EQ(w->TopDriverRacesId[2], 2);
+    EXPECT_EQ(w->TopDriverWinsId[1], 2);
+    EXPECT_EQ(w->TopDriverPointsId[3], w->PersonId[2]);
+    EXPECT_EQ(w->PersonId[3], 0); // an empty slot stays empty
+    EXPECT_EQ(w->TopDriverRacesId[3], 0);
+    EXPECT_EQ(w->NextPersonId, 6);
+}
+
+TEST(PersonIds, ANewPersonTakesTheNextNumberAndTheLastOneTheFileHoldsIsNeverPassed) {
+    auto w = std::make_unique<World>();
+    w->PersonId[1] = 40;
+    w->NextPersonId = 41;
+    EXPECT_EQ(TakePersonId(*w), 41);
+    EXPECT_EQ(w->NextPersonId, 42);
+    EXPECT_EQ(w->PersonId[1], 40); // numbers run on as they are while there is room
+
+    w->PersonId[1] = 32766;
+    w->PersonId[2] = 100;
+    w->NextPersonId = MaxPersonId;
+    EXPECT_EQ(TakePersonId(*w), 3);
+    EXPECT_EQ(w->PersonId[2], 1);
+    EXPECT_EQ(w->PersonId[1], 2);
+    EXPECT_EQ(w->NextPersonId, 4);
+}

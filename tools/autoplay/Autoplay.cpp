@@ -576,7 +576,10 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
                 Game copy(g.dataDir, g.saveDir, &dialogs, Random::seeded(1));
                 LoadNamePools(copy);
                 LoadGame(copy, w.SaveSlot, CheckSavedWorld);
-                if (WriteSaveData(copy.world()) != first || WriteSaveData(w) != first)
+                // Another copy of the game may have saved the slot in between: only this game's
+                // own save is held to the bytes.
+                const bool own = copy.slotSeen.digest == g.slotSeen.digest;
+                if ((own && WriteSaveData(copy.world()) != first) || WriteSaveData(w) != first)
                     Broken(when, {"tallennus ja lataus eivät anna samaa tiedostoa"});
             } else if (before >= 1 && w.NextRaceIndex.floorInt() != before) {
                 report(reported);
