@@ -9,14 +9,19 @@ autoplay=$1
 seasons=${SOAK_SEASONS:-3}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-for year in 1982 1988 1992 2000 2001 2002 2003; do
+# The starting years and the news catalogue as the program knows them.
+years=$("$autoplay" --list years)
+news=$("$autoplay" --list news)
+played=0
+for year in $years; do
     "$autoplay" --year "$year" --seasons "$seasons" --seed "$year" --save-dir "$dir/one-$year" >"$dir/one-$year.out"
     "$autoplay" --year "$year" --players 2 --team 2 --found Kotitalli --difficulty vaikea --seasons "$seasons" \
         --seed "$((year + 1))" --save-dir "$dir/two-$year" --slot 8 >"$dir/two-$year.out"
+    played=$((played + 2))
 done
 # "Uutiset: 59/82: 1 2 3 ..." from every game: the items that ran.
 missing=$(cat "$dir"/*.out | sed -n 's/^Uutiset: [0-9]*\/[0-9]*://p' | tr ' ' '\n' | sed '/^$/d' | sort -u |
-    comm -13 - <(seq 1 82 | sort -u) | sort -n | tr '\n' ' ')
+    comm -13 - <(printf '%s\n' $news | sort -u) | sort -n | tr '\n' ' ')
 if [ -n "$missing" ]; then
     echo "soak: news items never run: $missing" >&2
     exit 1
@@ -35,4 +40,4 @@ for game in "${games[@]}"; do
     "$autoplay" --year 2000 --difficulty "$d" "${who[@]}" --seasons 3 --seed 19 --save-every-week \
         --save-dir "$dir/d-$d" >/dev/null
 done
-echo "soak: 14 games of $seasons seasons played, every news item run, and one season saved and loaded every week; every difficulty saved and read back every week"
+echo "soak: $played games of $seasons seasons played, every news item run, and one season saved and loaded every week; every difficulty saved and read back every week"

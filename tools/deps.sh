@@ -37,3 +37,5 @@ VP_UI_PACKAGES+=(qt6-translations-l10n)
 # (dpkg-shlibdeps, file), the platform plugins the package depends on, man for the manual pages'
 # check and lintian for the package's.
 VP_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file binutils qt6-qpa-plugins man-db lintian)
+# ./lint.sh: the formatter and clang-tidy.
+VP_LINT_PACKAGES=(clang-format clang-tidy)

@@ -8,18 +8,17 @@ namespace vp {
 namespace {
 
 const char* const LineBreak = "\r";
-const Currency Top = Currency(20);
 
 Currency Tenths(int k) {
     return Currency::fromRaw(std::int64_t{k} * (Currency::Scale / 10));
 }
 
 bool Improvable(Currency v) {
-    return v > Currency(0) && v < Top;
+    return v > Currency(0) && v < TopLevel;
 }
 
 void CapAt20(Currency& v) {
-    if (v > Top) v = Top;
+    if (v > TopLevel) v = TopLevel;
 }
 
 // Every level and reliability of the team above 20 comes back to 20; nothing lifts a value

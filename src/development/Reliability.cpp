@@ -9,7 +9,6 @@ namespace vp {
 namespace {
 
 const char* const LineBreak = "\r";
-const Currency Top = Currency(20);
 constexpr int ReliabilityAreas = 4;
 
 Currency& ReliabilityOf(World& w, int area, int t) {
@@ -33,10 +32,10 @@ int FacilitiesInUse(const World& w, int t) {
 // all four values at most 20.
 bool ApplyFinding(World& w, int t, int area, Currency gain) {
     Currency& v = ReliabilityOf(w, area, t);
-    if (!(v > Currency(0) && v < Top)) return false;
+    if (!(v > Currency(0) && v < TopLevel)) return false;
     v += gain;
     for (int a = 1; a <= ReliabilityAreas; ++a)
-        if (ReliabilityOf(w, a, t) > Top) ReliabilityOf(w, a, t) = Top;
+        if (ReliabilityOf(w, a, t) > TopLevel) ReliabilityOf(w, a, t) = TopLevel;
     return true;
 }
 

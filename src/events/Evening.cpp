@@ -25,7 +25,7 @@ void PickSubject(EventContext& c, EventSubject subject) {
         c.slot = PickRivalRaceDriver(c.g);
         break;
     case EventSubject::RivalTeam:
-        c.rival = PickRivalTeam(c.g);
+        c.rival = PickRivalTeam(c.g, WhenNoneFits::KeepLastOf1001);
         break;
     case EventSubject::InjectionDriver: {
         // The first or the second driver with equal chance; an empty seat falls back on the

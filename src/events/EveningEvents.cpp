@@ -13,23 +13,7 @@ EventContext::EventContext(Game& game)
       player(game.world().CurrentPlayer) {}
 
 bool LuckRoll(Game& g) {
-    return 4 * g.random.uniform() - g.world().Difficulty[3].value() <= 1;
-}
-
-void SetMood(World& w, int slot, int amount, int weeks) {
-    w.PersonMorale(1, slot) = static_cast<i16>(amount);
-    w.PersonMorale(2, slot) = static_cast<i16>(weeks);
-}
-
-int PickRivalTeam(Game& g) {
-    const World& w = g.world();
-    int t = 0;
-    // Bounded like the driver pickers: a world with no rival team at all cannot loop for ever.
-    for (int attempt = 0; attempt < 1001; ++attempt) {
-        t = g.random.wholeNumber(w.teamCount());
-        if (t != w.PlayerTeam[1].floorInt() && t != w.PlayerTeam[2].floorInt()) break;
-    }
-    return t;
+    return 4 * g.random.uniform() - g.world().difficultyLuck().value() <= 1;
 }
 
 Currency Tenths(long long tenths) {
@@ -47,19 +31,12 @@ Currency ScaleToTenth(Currency c, int num, int den) {
 namespace {
 
 const char* const CR = "\r";
-const Currency LevelCap(20);
 
 void Money(EventContext& c, long long euros) {
     c.w.TeamMoney[c.team] += Currency(euros);
 }
 void Morale(EventContext& c, int delta) {
     c.w.TeamStaffMorale[c.team] = c.w.TeamStaffMorale[c.team].value() + delta;
-}
-void RaiseCapped(Currency& level, Currency by) {
-    level = std::min(level + by, LevelCap);
-}
-void LowerFloored(Currency& level, Currency by) {
-    level = std::max(level - by, Currency(0));
 }
 
 EventCase Say(std::string text) {
@@ -122,7 +99,7 @@ std::string Injection(EventContext& c) {
     switch (c.g.random.wholeNumber(5)) {
     case 1:
         c.w.PersonCondition[c.slot] = static_cast<i16>(c.w.PersonCondition[c.slot] - 5);
-        SetMood(c.w, c.slot, -3, 5);
+        SetMood(c.w, c.slot, -3, 5, MoodSlot::AsDrawn);
         return d + " tuntee olonsa huonoksi ja oksentelee pitkän aikaa... Fyysinen kunto romahtaa täysin ja "
                    "fiilis "
                    "tippuu siinä sivussa. Ei hyvältä näytä. Outo hiippari oli ollut kuitenkin liian "
@@ -133,7 +110,7 @@ std::string Injection(EventContext& c) {
                " ei huomaa mitään eroa. Käteen jäi vain pieni jälki pistoksesta ja budjettiin tuli viiden "
                "miljoonan lovi.";
     case 3:
-        SetMood(c.w, c.slot, 3, 5);
+        SetMood(c.w, c.slot, 3, 5, MoodSlot::AsDrawn);
         return d + " motivoituu aivan uudella tavalla, vaikka pistoksesta ei ollutkaan mitään apua.";
     case 4:
         RaiseSkill(c, 2);
@@ -142,7 +119,7 @@ std::string Injection(EventContext& c) {
                    "mieltä! Viisi miljoonaa eivät menneet hukkaan.";
     default:
         for (int i = 0; i < 3; ++i) RaiseSkill(c, 3);
-        SetMood(c.w, c.slot, 3, 5);
+        SetMood(c.w, c.slot, 3, 5, MoodSlot::AsDrawn);
         return d + " tuntee olonsa mahtavaksi ja kierrosajoista on huomattavissa todella suurta parannusta. "
                    "Kukaan "
                    "ei tiedä mitä töhnää ruiskussa oli, mutta ajotaito ainakin parani kummasti!";
@@ -300,7 +277,7 @@ std::vector<EveningEvent> BuildCatalogue() {
               c.w.EventPerson[1] = static_cast<i16>(c.g.random.wholeNumber(SponsorDrawRange(c.w)));
               c.w.EventPerson[2] = static_cast<i16>(c.g.random.wholeNumber(10));
               c.w.EventPerson[3] =
-                  static_cast<i16>(1 + std::floor(100 * c.g.random.uniform() * c.w.Difficulty[3].value()));
+                  static_cast<i16>(1 + std::floor(100 * c.g.random.uniform() * c.w.difficultyLuck().value()));
           },
           [](const C& c) {
               return "Monikansallinen suuryritys " + c.w.SponsorNamePool[c.w.EventPerson[1]] +
@@ -374,7 +351,7 @@ std::vector<EveningEvent> BuildCatalogue() {
                         "pellolle tuhlaamasta aikaasi.";
              Currency& aero = c.w.TeamAeroLevel[c.team];
              // No cap after the test: a level just under 20 may end a little above it.
-             if (aero > Currency(0) && aero < LevelCap) aero += Tenths(c.g.random.wholeNumber(2));
+             if (aero > Currency(0) && aero < TopLevel) aero += Tenths(c.g.random.wholeNumber(2));
              return "Kyllä! HydroWaxin ansiosta kierrosaika oli 0,001 sekuntia nopeampi! Tämähän tarkoittaa "
                     "suoraa aerodynamiikan parannusta, joten kiität kauniisti Hra HydroWaxia ja kävelet "
                     "myhäillen pois kuvauspaikalta.";
@@ -435,7 +412,7 @@ std::vector<EveningEvent> BuildCatalogue() {
           [](C& c) {
               Morale(c, 1);
               const int amount = c.g.random.wholeNumber(3);
-              SetMood(c.w, c.slot, amount, c.g.random.wholeNumber(5));
+              SetMood(c.w, c.slot, amount, c.g.random.wholeNumber(5), MoodSlot::AsDrawn);
           }},
          {},
          nullptr,
@@ -516,7 +493,7 @@ std::vector<EveningEvent> BuildCatalogue() {
           },
           [](C& c) {
               const int amount = c.g.random.wholeNumber(3);
-              SetMood(c.w, c.slot, -amount, c.g.random.wholeNumber(5));
+              SetMood(c.w, c.slot, -amount, c.g.random.wholeNumber(5), MoodSlot::AsDrawn);
           }},
          Say("Tapahtuu kummia: Toimistosi oven eteen on tullut koira jonottamaan työpaikkaa. Mutta, kun "
              "menet "
@@ -562,9 +539,9 @@ std::vector<EveningEvent> BuildCatalogue() {
          {},
          [](C& c) -> std::string {
              Currency& aero = c.w.TeamAeroLevel[c.team];
-             if (aero > Currency(0) && aero < LevelCap)
+             if (aero > Currency(0) && aero < TopLevel)
                  aero += Tenths(1 + static_cast<long long>(
-                                        std::floor(2 * c.g.random.uniform() * c.w.Difficulty[3].value())));
+                                        std::floor(2 * c.g.random.uniform() * c.w.difficultyLuck().value())));
              return "Tietokonemallit auttavat insinöörejä kummasti ja auton aerodynamiikka parantuu.";
          },
          [](C& c) -> std::string {
@@ -586,7 +563,7 @@ std::vector<EveningEvent> BuildCatalogue() {
          },
          [](C& c) -> std::string {
              // The one luck test that compares with "less than", its favourable side the attack.
-             if (4 * c.g.random.uniform() - c.w.Difficulty[3].value() < 1) {
+             if (4 * c.g.random.uniform() - c.w.difficultyLuck().value() < 1) {
                  Morale(c, -5);
                  Money(c, -20'000'000);
                  for (int s = FirstDriverSlot(c.team); s <= 4 * c.team; ++s)
@@ -642,12 +619,12 @@ std::vector<EveningEvent> BuildCatalogue() {
          [](C& c) -> std::string {
              AboutQuestioned(c);
              c.w.PersonSalary[c.slot] = ScaleToTenth(c.w.PersonSalary[c.slot], 11, 10);
-             SetMood(c.w, c.slot, 5, c.g.random.between(5, 9));
+             SetMood(c.w, c.slot, 5, c.g.random.between(5, 9), MoodSlot::AsDrawn);
              return c.person() + " on erittäin tyytyväinen ja ajaa kuin hullu pysyen silti radalla.";
          },
          [](C& c) -> std::string {
              AboutQuestioned(c);
-             SetMood(c.w, c.slot, -10, c.g.random.wholeNumber(5));
+             SetMood(c.w, c.slot, -10, c.g.random.wholeNumber(5), MoodSlot::AsDrawn);
              Morale(c, -3);
              return c.person() + " kiroaa sinut ja lähtee haukkumaan sinua muillekin... Tallin yhteishenki "
                                  "kärsii.";
@@ -673,7 +650,7 @@ std::vector<EveningEvent> BuildCatalogue() {
              AboutQuestioned(c);
              c.w.PersonContract[c.slot] = static_cast<i16>(c.w.PersonContract[c.slot] + 2);
              c.w.PersonSalary[c.slot] = ScaleToTenth(c.w.PersonSalary[c.slot], 8, 10);
-             SetMood(c.w, c.slot, 5, c.g.random.between(5, 9));
+             SetMood(c.w, c.slot, 5, c.g.random.between(5, 9), MoodSlot::AsDrawn);
              return c.person() + " on erittäin tyytyväinen. Mies on kuin uudestisyntynyt.";
          },
          [](C& c) -> std::string {
@@ -745,7 +722,7 @@ std::vector<EveningEvent> BuildCatalogue() {
          [](C& c) -> std::string {
              AboutQuestioned(c);
              c.w.PersonSalary[c.slot] = ScaleToTenth(c.w.PersonSalary[c.slot], 8, 10);
-             SetMood(c.w, c.slot, -2, 2);
+             SetMood(c.w, c.slot, -2, 2, MoodSlot::AsDrawn);
              Morale(c, 1);
              return "Kuljettajasi kiroaa tätäkin ja raivoaa ympäriinsä. Tallin muu henkilökunta on asiasta "
                     "vahingoniloinen ja työmotivaatio paranee.";
@@ -806,8 +783,8 @@ std::vector<EveningEvent> BuildCatalogue() {
              "onnistuit "
              "pääsemään tallipäälliköksi ja hän itse asiassa kehuu sinua aikalailla."),
          [](C& c) -> std::string {
-             RaiseCapped(c.w.TeamEngineLevel[c.team], Currency(1));
-             LowerFloored(c.w.TeamEngineReliability[c.team], Tenths(c.g.random.between(5, 15)));
+             RaiseLevel(c.w.TeamEngineLevel[c.team], Currency(1), BeyondRange::Clamped);
+             LowerLevel(c.w.TeamEngineReliability[c.team], Tenths(c.g.random.between(5, 15)), BeyondRange::Clamped);
              return "Selvä. Nyt käytössä ovat uudet ja tehokkaat moottorit.";
          },
          Reply("No, ei sitten. Katsellaan myöhemmin.")});
@@ -847,8 +824,8 @@ std::vector<EveningEvent> BuildCatalogue() {
              "on "
              "kumma mitä tavaraa nykynuoriso ostaa."),
          [](C& c) -> std::string {
-             RaiseCapped(c.w.TeamOilReliability[c.team], Tenths(c.g.random.between(5, 10)));
-             LowerFloored(c.w.TeamOilLevel[c.team], Tenths(c.g.random.between(5, 10)));
+             RaiseLevel(c.w.TeamOilReliability[c.team], Tenths(c.g.random.between(5, 10)), BeyondRange::Clamped);
+             LowerLevel(c.w.TeamOilLevel[c.team], Tenths(c.g.random.between(5, 10)), BeyondRange::Clamped);
              return "OK. Otamme käyttöön uudet öljylitkut.";
          },
          Reply("Eipä sitten.")});
@@ -1003,7 +980,7 @@ std::vector<EveningEvent> BuildCatalogue() {
                  Say("Tarjousmarket Vilppula myy halvalla pieniä leikkiformula-autoja."),
                  [](C& c) -> std::string {
                      AboutQuestioned(c);
-                     SetMood(c.w, c.slot, 5, 5);
+                     SetMood(c.w, c.slot, 5, 5, MoodSlot::AsDrawn);
                      return "Kuljettajasi on tyytyväinen ja ajelee nyt aivan onnessaan.";
                  },
                  Reply("''No ei sitten. Eivät ne sinne autoon mahtuisikaan'', kuittaa kuljettajasi.")});
@@ -1092,7 +1069,7 @@ std::vector<EveningEvent> BuildCatalogue() {
          [](C& c) -> std::string {
              Money(c, -5'000'000);
              if (LuckRoll(c.g)) {
-                 RaiseCapped(c.w.TeamTyreLevel(2, c.team), Tenths(15));
+                 RaiseLevel(c.w.TeamTyreLevel(2, c.team), Tenths(15), BeyondRange::Clamped);
                  return "Rengastoimittajasi onnistuu kuin onnistuukin kehittämään uuden mullistavan "
                         "sadekelinrenkaan! Saat huomattavaa parannusta entiseen verrattuna.";
              }
@@ -1115,7 +1092,7 @@ std::vector<EveningEvent> BuildCatalogue() {
                      "kuljettajasi "
                      "luulee kohentaneensa yleiskuntoaan huomattavasti ja hänen mielialansakin on loistava.";
           },
-          [](C& c) { SetMood(c.w, c.slot, 3, 3); }},
+          [](C& c) { SetMood(c.w, c.slot, 3, 3, MoodSlot::AsDrawn); }},
          {},
          nullptr,
          nullptr});
@@ -1152,7 +1129,7 @@ std::vector<EveningEvent> BuildCatalogue() {
                                 : "Kuljettasi joutuu kuitenkin naurunalaiseksi ja hänen motivaationsa "
                                   "tippuu...");
           },
-          [](C& c) { SetMood(c.w, c.slot, c.dice[0] ? 3 : -3, 3); }},
+          [](C& c) { SetMood(c.w, c.slot, c.dice[0] ? 3 : -3, 3, MoodSlot::AsDrawn); }},
          {},
          nullptr,
          nullptr});
@@ -1199,7 +1176,7 @@ std::vector<EveningEvent> BuildCatalogue() {
           },
           [](C& c) {
               static const int amount[] = {2, 1, 5, 10}, weeks[] = {3, 20, 5, 10};
-              SetMood(c.w, c.slot, amount[c.dice[0] - 1], weeks[c.dice[0] - 1]);
+              SetMood(c.w, c.slot, amount[c.dice[0] - 1], weeks[c.dice[0] - 1], MoodSlot::AsDrawn);
           }},
          Say("Postilaatikossasi on nallekarhu..."),
          nullptr,
@@ -1256,10 +1233,10 @@ std::vector<EveningEvent> BuildCatalogue() {
              World& w = c.w;
              // Neither gain is capped: an exchange can lift a level a little above 20.
              w.TeamElectronicsLevel[c.team] += Tenths(
-                 static_cast<long long>(std::floor(10 * w.Difficulty[3].value() * c.g.random.uniform() / 2)));
+                 static_cast<long long>(std::floor(10 * w.difficultyLuck().value() * c.g.random.uniform() / 2)));
              const int rival = w.EventPerson[1];
              w.TeamElectronicsLevel[rival] += Tenths(
-                 static_cast<long long>(std::floor(10 * w.Difficulty[2].value() * c.g.random.uniform() / 2)));
+                 static_cast<long long>(std::floor(10 * w.difficultyRivals().value() * c.g.random.uniform() / 2)));
              return "Tietojen jaon seuraksena tallisi insinöörit saavat muutamia uusia ideoita ja rakentavat "
                     "avuliata härveleitä.";
          },
@@ -1303,8 +1280,8 @@ std::vector<EveningEvent> BuildCatalogue() {
                      "sekä luotettavuus nousee.";
           },
           [](C& c) {
-              RaiseCapped(c.w.TeamElectronicsLevel[c.team], Tenths(3));
-              RaiseCapped(c.w.TeamElectronicsReliability[c.team], Tenths(3));
+              RaiseLevel(c.w.TeamElectronicsLevel[c.team], Tenths(3), BeyondRange::Clamped);
+              RaiseLevel(c.w.TeamElectronicsReliability[c.team], Tenths(3), BeyondRange::Clamped);
           }},
          {},
          nullptr,
@@ -1353,7 +1330,7 @@ std::vector<EveningEvent> BuildCatalogue() {
                      "joten siitä ei sadekelillä ole mitään hyötyä, mutta kuivalla kelillä uudet renkaat "
                      "näyttävät muille kaapin paikan.";
           },
-          [](C& c) { RaiseCapped(c.w.TeamTyreLevel(1, c.team), Tenths(4)); }},
+          [](C& c) { RaiseLevel(c.w.TeamTyreLevel(1, c.team), Tenths(4), BeyondRange::Clamped); }},
          {},
          nullptr,
          nullptr});

@@ -68,16 +68,9 @@ const std::vector<EveningEvent>& EveningEvents();
 // Event n's row, or null for the flat-battery numbers.
 const EveningEvent* FindEveningEvent(int n);
 
-// The luck test shared by the events and their answers: favourable when 4 x U - Difficulty(3)
-// is at most 1, so it succeeds with probability (1 + Difficulty(3)) / 4.
+// The luck test shared by the events and their answers: favourable when 4 x U - the luck factor
+// is at most 1, so it succeeds with probability (1 + luck) / 4.
 bool LuckRoll(Game& g);
-
-// Mood + a for weeks w: the driver's temporary motivation and how long it lasts, both
-// overwritten.
-void SetMood(World& w, int slot, int amount, int weeks);
-
-// A team that neither player runs, drawn uniformly from all teams.
-int PickRivalTeam(Game& g);
 
 // Money helpers of the events: tenths of a level or of a million.
 Currency Tenths(long long tenths);

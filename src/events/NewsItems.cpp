@@ -12,10 +12,6 @@ namespace vp {
 
 namespace {
 
-bool IsPlayerTeam(const World& w, int t) {
-    return t == w.PlayerTeam[1].floorInt() || t == w.PlayerTeam[2].floorInt();
-}
-
 bool Named(const World& w, int s) {
     return s >= 1 && s <= MaxPersons && !w.PersonName[s].empty();
 }
@@ -34,31 +30,13 @@ bool HasAnybody(const World& w, int t) {
     return false;
 }
 
-// Draws until the value fits. The rules redraw "until" without a bound, which is safe only
-// when something fits at all: a world without a fitting subject (a two-team game run by two
-// players, a rival team without drivers) gets 0 at once. The attempt cap only guards against
-// a generator that never comes round.
-template <class Draw, class Fits> int DrawUntil(int lo, int hi, Draw draw, Fits fits) {
-    bool possible = false;
-    for (int v = lo; v <= hi && !possible; ++v) possible = fits(v);
-    if (!possible) return 0;
-    for (int attempt = 0; attempt < 100000; ++attempt) {
-        const int v = draw();
-        if (fits(v)) return v;
-    }
-    return 0;
-}
-
 int WholePart(double v) {
     return static_cast<int>(std::floor(v));
 }
 
 int RivalTeamWith(Game& g, int seats, int other) {
     const World& w = g.world();
-    const int teams = w.teamCount();
-    return DrawUntil(
-        1, teams, [&] { return g.random.wholeNumber(teams); },
-        [&](int t) { return t != other && !IsPlayerTeam(w, t) && HasSeats(w, t, seats); });
+    return PickRivalTeam(g, WhenNoneFits::NoTeam, [&](int t) { return t != other && HasSeats(w, t, seats); });
 }
 
 int MiddleRivalWith(Game& g, int seats) {
@@ -68,17 +46,17 @@ int MiddleRivalWith(Game& g, int seats) {
     // numbers are redrawn like a player's team.
     return DrawUntil(
         6, 6 + (teams - 1) / 2, [&] { return 6 + WholePart(teams * g.random.uniform() / 2); },
-        [&](int t) { return t >= 1 && t <= teams && !IsPlayerTeam(w, t) && HasSeats(w, t, seats); });
+        [&](int t) { return t >= 1 && t <= teams && !IsPlayerTeam(w, t, PlayerColumns::Both) && HasSeats(w, t, seats); });
 }
 
 int RivalRaceDriver(Game& g) {
     const World& w = g.world();
     bool anyone = false;
     for (int t = 1; t <= w.teamCount() && !anyone; ++t)
-        anyone = !IsPlayerTeam(w, t) && (Named(w, FirstDriverSlot(t)) || Named(w, SecondDriverSlot(t)));
+        anyone = !IsPlayerTeam(w, t, PlayerColumns::Both) && (Named(w, FirstDriverSlot(t)) || Named(w, SecondDriverSlot(t)));
     if (!anyone) return 0;
     const int s = PickRivalRaceDriver(g);
-    return Named(w, s) && !IsPlayerTeam(w, TeamOfPerson(s)) ? s : 0;
+    return Named(w, s) && !IsPlayerTeam(w, TeamOfPerson(s), PlayerColumns::Both) ? s : 0;
 }
 
 int CountRaceDrivers(const World& w) {
@@ -102,8 +80,6 @@ int AnyRaceDriver(Game& g, int other) {
 
 // ---- Effects ----------------------------------------------------------------------------------
 
-constexpr long long Million = 1000000;
-
 void AddMoney(World& w, int t, long long euros) {
     if (t >= 1 && t <= w.teamCount()) w.TeamMoney[t] += Currency(euros);
 }
@@ -112,24 +88,7 @@ void AddMorale(World& w, int t, int amount) {
     if (t >= 1 && t <= w.teamCount()) w.TeamStaffMorale[t] = w.TeamStaffMorale[t].value() + amount;
 }
 
-// Mood + a for `weeks` weeks.
-void SetMood(World& w, int s, int a, int weeks) {
-    if (!Named(w, s)) return;
-    w.PersonMorale(1, s) = static_cast<i16>(a);
-    w.PersonMorale(2, s) = static_cast<i16>(weeks);
-}
-
-constexpr Currency TopLevel = Currency(20);
 const Currency HalfLevel = Currency::fromRaw(Currency::Scale / 2);
-
-// A raise stops at 20; a level that somehow stood above it is not lowered by a raise.
-void RaiseLevel(Currency& level, Currency step) {
-    level = std::min(level + step, std::max(level, TopLevel));
-}
-
-void LowerLevel(Currency& level, Currency step) {
-    level = std::max(level - step, std::min(level, Currency(0)));
-}
 
 void ConcertMood(Game& g, NewsDraw& d) {
     static constexpr int ByReply[] = {3, 2, 1, 0, -1, -2};
@@ -141,8 +100,8 @@ void MarmotBallStakes(Game& g, NewsDraw& d) {
     if (d.pick[0] == 3) return; // a draw
     const int winner = d.pick[0] == 1 ? d.teamA : d.teamB;
     const int loser = d.pick[0] == 1 ? d.teamB : d.teamA;
-    AddMoney(w, winner, 2 * Million);
-    AddMoney(w, loser, -2 * Million);
+    AddMoney(w, winner, 2'000'000);
+    AddMoney(w, loser, -2'000'000);
 }
 
 void JailedDriver(Game& g, NewsDraw& d) {
@@ -157,19 +116,19 @@ void JailedDriver(Game& g, NewsDraw& d) {
 }
 
 void EngineBanned(Game& g, NewsDraw& d) {
-    LowerLevel(g.world().TeamEngineLevel[d.teamA], HalfLevel);
+    LowerLevel(g.world().TeamEngineLevel[d.teamA], HalfLevel, BeyondRange::Kept);
 }
 
 void NewEngine(Game& g, NewsDraw& d) {
-    RaiseLevel(g.world().TeamEngineLevel[d.teamA], HalfLevel);
+    RaiseLevel(g.world().TeamEngineLevel[d.teamA], HalfLevel, BeyondRange::Kept);
 }
 
 void NewGearbox(Game& g, NewsDraw& d) {
-    RaiseLevel(g.world().TeamGearboxLevel[d.teamA], HalfLevel);
+    RaiseLevel(g.world().TeamGearboxLevel[d.teamA], HalfLevel, BeyondRange::Kept);
 }
 
 void GroundEffectSubstitute(Game& g, NewsDraw& d) {
-    RaiseLevel(g.world().TeamAeroLevel[d.teamA], Currency(1));
+    RaiseLevel(g.world().TeamAeroLevel[d.teamA], Currency(1), BeyondRange::Kept);
 }
 
 // A new principal out of the pool; the old one takes his place in it. A pool name that
@@ -205,19 +164,19 @@ void DriverInLove(Game& g, NewsDraw& d) {
     AddMorale(w, TeamOfPerson(d.personA), 1);
     const int a = g.random.wholeNumber(3);
     const int weeks = g.random.wholeNumber(5);
-    SetMood(w, d.personA, a, weeks);
+    SetMood(w, d.personA, a, weeks, MoodSlot::NamedOnly);
 }
 
 void MissedNationalDay(Game& g, NewsDraw& d) {
     const int a = g.random.wholeNumber(3);
     const int weeks = g.random.wholeNumber(5);
-    SetMood(g.world(), d.personA, -a, weeks);
+    SetMood(g.world(), d.personA, -a, weeks, MoodSlot::NamedOnly);
 }
 
 void ContractExtended(Game& g, NewsDraw& d) {
     World& w = g.world();
     ++w.PersonContract[d.personA];
-    SetMood(w, d.personA, 2, 3);
+    SetMood(w, d.personA, 2, 3, MoodSlot::NamedOnly);
 }
 
 void DriversSwapped(Game& g, NewsDraw& d) {
@@ -226,7 +185,7 @@ void DriversSwapped(Game& g, NewsDraw& d) {
 
 void LevyOnAllTeams(Game& g, NewsDraw&) {
     World& w = g.world();
-    for (int t = 1; t <= w.teamCount(); ++t) AddMoney(w, t, -3 * Million);
+    for (int t = 1; t <= w.teamCount(); ++t) AddMoney(w, t, -3'000'000);
 }
 
 // Skills run 1..20 everywhere in the game, so a fright never takes one below 1.
@@ -239,7 +198,7 @@ void EnlightenedOrFrightened(Game& g, NewsDraw& d) {
 void DriverImproves(Game& g, NewsDraw& d) {
     World& w = g.world();
     if (d.form == 1) {
-        SetMood(w, d.personA, 3, 3);
+        SetMood(w, d.personA, 3, 3, MoodSlot::NamedOnly);
         return;
     }
     for (int i = 0; i < 5; ++i) {
@@ -249,15 +208,15 @@ void DriverImproves(Game& g, NewsDraw& d) {
 }
 
 void DreamsOfAWoman(Game& g, NewsDraw& d) {
-    SetMood(g.world(), d.personA, 5, 3);
+    SetMood(g.world(), d.personA, 5, 3, MoodSlot::NamedOnly);
 }
 
 void TiredOfTesting(Game& g, NewsDraw& d) {
-    SetMood(g.world(), d.personA, -5, 4);
+    SetMood(g.world(), d.personA, -5, 4, MoodSlot::NamedOnly);
 }
 
 void BreakUp(Game& g, NewsDraw& d) {
-    SetMood(g.world(), d.personA, -5, 5);
+    SetMood(g.world(), d.personA, -5, 5, MoodSlot::NamedOnly);
 }
 
 void BrokenLeg(Game& g, NewsDraw& d) {
@@ -286,18 +245,18 @@ void DesignersSwapped(Game& g, NewsDraw& d) {
 
 void PracticeBlockingFines(Game& g, NewsDraw& d) {
     World& w = g.world();
-    AddMoney(w, d.teamA, -15 * Million);
-    AddMoney(w, d.teamB, -15 * Million);
+    AddMoney(w, d.teamA, -15'000'000);
+    AddMoney(w, d.teamB, -15'000'000);
 }
 
 void TestingBonus(Game& g, NewsDraw& d) {
     World& w = g.world();
-    SetMood(w, FirstDriverSlot(d.teamA), 3, 5);
-    SetMood(w, SecondDriverSlot(d.teamA), 3, 5);
+    SetMood(w, FirstDriverSlot(d.teamA), 3, 5, MoodSlot::NamedOnly);
+    SetMood(w, SecondDriverSlot(d.teamA), 3, 5, MoodSlot::NamedOnly);
 }
 
 void SeatConfirmed(Game& g, NewsDraw& d) {
-    SetMood(g.world(), SecondDriverSlot(d.teamA), 3, 5);
+    SetMood(g.world(), SecondDriverSlot(d.teamA), 3, 5, MoodSlot::NamedOnly);
 }
 
 // ---- The catalogue ----------------------------------------------------------------------------
@@ -333,14 +292,14 @@ const std::vector<NewsItem>& Catalogue() {
          {{"{T} on saanut liian vähän matkakorvauksia FIA:lta. FIA päättää hyvittää virheensä maksamalla "
            "heille 10 miljoonaa euroa.",
            {}}},
-         {10000000, 0, nullptr}},
+         {10'000'000, 0, nullptr}},
         {3,
          NewsSubject::FirstTen,
          NewsForms::Single,
          {{"{T} on saanut 10 miljoonaa liikaa matkakorvauksia FIA:lta. FIA pyytää ystävällisesti tallia "
            "palauttamaan rahat. Mikäli talli ei palauta rahoja heitä uhkaa kilpailukielto!",
            {}}},
-         {-10000000, 0, nullptr}},
+         {-10'000'000, 0, nullptr}},
         {4,
          NewsSubject::FirstTen,
          NewsForms::Single,
@@ -350,6 +309,7 @@ const std::vector<NewsItem>& Catalogue() {
            "{R1}"
            "\r"
            "Voihan se näin olla...",
+           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one reply written over two lines
            {{"-Höpö höpö. Asia on kuulkaas niin, että automme ovat täysin kilpailukykyisiä ihan normaali "
              "painoisenakin!",
              "-Entäs sitten? Nehän ovat vain testejä...",
@@ -432,6 +392,7 @@ const std::vector<NewsItem>& Catalogue() {
            "käyttöjärjestelmää {T}-tallin tietokonejärjestelmissä. {PT} kommentoi asiaa seuraavasti:"
            "\r"
            "{R1}",
+           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one reply written over two lines
            {{"-Meillä ei ole mitään häntä henkilökohtaisesti vastaan, mutta hänen käyttöjärjestelmänsä "
              "pysyvät kyllä poissa meidän koneistamme.",
              "-Hän kiisti juuri puhelimessa koko lausunnon. Taisi olla pelkkä väärinkäsitys.",
@@ -565,6 +526,7 @@ const std::vector<NewsItem>& Catalogue() {
            "Olikos tämä nyt uutisankka vai onko minua muuten vaan pissitty silmään?",
            {{"-Mitä? Mistä ihmeestä olet saanut päähäsi, että olisin rakastunut? Hohhoijaa mitä juttua...",
              "-Häitä? Kenen kanssa? Voisitko hieman tarkentaa...",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one reply written over two lines
              "-Tämä on täysin minun henkilökohtainen asiani, joten voisitko painua sinne mistä olet "
              "tullutkin!",
              "-Det är INTE ditt problem! Gå och fiska!",
@@ -675,7 +637,7 @@ const std::vector<NewsItem>& Catalogue() {
          {{"{T}-talli saa onnekkaan sattuman kautta rahaa 10 miljoonaa. Tallissa on juhlatunnelma ja "
            "motivaatio kohoaa.",
            {}}},
-         {10000000, 1, nullptr}},
+         {10'000'000, 1, nullptr}},
         {27,
          NewsSubject::RivalRaceDriver,
          NewsForms::Single,
@@ -800,7 +762,7 @@ const std::vector<NewsItem>& Catalogue() {
            "langettaa tallille 20 miljoonan euron sakot. Sakot tulivat periaatteesta täysin syyttä, koska "
            "laittomuuksia ei oltu vielä käytetty, mutta FIA teki päätöksensä.",
            {}}},
-         {-20000000, 0, nullptr}},
+         {-20'000'000, 0, nullptr}},
         {38,
          NewsSubject::RivalTeam,
          NewsForms::Single,
@@ -995,7 +957,7 @@ const std::vector<NewsItem>& Catalogue() {
              "paljoa vakoilleet.",
              "-Teimme väärin. En ymmärrä miten olen voinut sietää itseäni näinä vuosina... Häpeän tätä ja "
              "jätän tehtäväni tallipäällikkönä."}}}},
-         {-10000000, 0, ReplacePrincipal}},
+         {-10'000'000, 0, ReplacePrincipal}},
         {57,
          NewsSubject::None,
          NewsForms::Single,
@@ -1345,7 +1307,7 @@ int DrawLowerHalfRival(Game& g) {
     const int teams = w.teamCount();
     return DrawUntil(
         teams / 2, teams - 1, [&] { return WholePart(teams / 2.0 + teams * g.random.uniform() / 2); },
-        [&](int t) { return t >= 1 && t <= teams && !IsPlayerTeam(w, t); });
+        [&](int t) { return t >= 1 && t <= teams && !IsPlayerTeam(w, t, PlayerColumns::Both); });
 }
 
 int DrawMiddleRival(Game& g) {
@@ -1356,7 +1318,7 @@ std::pair<int, int> DrawSwapPair(Game& g) {
     const World& w = g.world();
     const int teams = w.teamCount();
     auto draw = [&] { return 3 + WholePart((teams - 3) * g.random.uniform()); };
-    auto fits = [&](int t) { return t >= 1 && t <= teams && !IsPlayerTeam(w, t) && HasAnybody(w, t); };
+    auto fits = [&](int t) { return t >= 1 && t <= teams && !IsPlayerTeam(w, t, PlayerColumns::Both) && HasAnybody(w, t); };
     const int a = DrawUntil(3, teams - 1, draw, fits);
     if (a == 0) return {0, 0};
     const int b = DrawUntil(3, teams - 1, draw, [&](int t) { return t != a && fits(t); });
@@ -1369,7 +1331,7 @@ int DrawRivalPerson(Game& g) {
     const int slots = w.personSlotsInUse();
     return DrawUntil(
         1, slots, [&] { return g.random.wholeNumber(slots); },
-        [&](int s) { return Named(w, s) && !IsPlayerTeam(w, TeamOfPerson(s)); });
+        [&](int s) { return Named(w, s) && !IsPlayerTeam(w, TeamOfPerson(s), PlayerColumns::Both); });
 }
 
 bool DrawNewsSubjects(Game& g, const NewsItem& item, NewsDraw& d) {

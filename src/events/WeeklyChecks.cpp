@@ -84,8 +84,8 @@ void WeeklyDriverTick(World& w) {
     for (int s = 1; s <= MaxPersons; ++s) {
         if (!w.PersonName[s].empty() && w.PersonCondition[s] < 3) ++w.PersonCondition[s];
         // The clearing comes before the countdown, so a mood set for w weeks lasts w + 1 ticks.
-        if (w.PersonMorale(2, s) == 0) w.PersonMorale(1, s) = 0;
-        if (w.PersonMorale(2, s) > 0) --w.PersonMorale(2, s);
+        if (w.personMoodWeeks(s) == 0) w.personMood(s) = 0;
+        if (w.personMoodWeeks(s) > 0) --w.personMoodWeeks(s);
     }
 }
 

@@ -118,7 +118,7 @@ void TransferGame(A& a, World& w, int teams, int players) {
         a.boolean(w.PersonDealAgreed(1, p)), a.boolean(w.PersonDealAgreed(2, p)), a.boolean(w.PersonDealOpen(1, p));
         a.boolean(w.PersonDealOpen(2, p)), a.cur(w.PersonAskingSalary(1, p)), a.cur(w.PersonAskingSalary(2, p));
         a.line();
-        a.i16(w.PersonCondition[p]), a.i16(w.PersonMorale(1, p)), a.i16(w.PersonMorale(2, p));
+        a.i16(w.PersonCondition[p]), a.i16(w.personMood(p)), a.i16(w.personMoodWeeks(p));
         a.boolean(w.PersonRetiring[p]), a.line();
     }
     for (int p = 1; p <= MaxPersons; ++p)
@@ -201,8 +201,8 @@ void TransferGame(A& a, World& w, int teams, int players) {
     a.num(w.CarDesignWeeks[2]), a.i16(w.CurrentPlayer), a.line();
     a.i16(w.WindTunnelBuildWeeks[1]), a.i16(w.WindTunnelBuildWeeks[2]), a.i16(w.TestTrackBuildWeeks[1]);
     a.i16(w.TestTrackBuildWeeks[2]), a.line();
-    a.num(w.RaceWeekendStage), a.cur(w.NegotiationOffer), a.num(w.CurrentRaceTrack), a.num(w.Difficulty[1]);
-    a.num(w.Difficulty[2]), a.num(w.Difficulty[3]), a.i16(w.StartYear), a.i16(w.NextPersonId), a.line();
+    a.num(w.RaceWeekendStage), a.cur(w.NegotiationOffer), a.num(w.CurrentRaceTrack), a.num(w.difficultyMoney());
+    a.num(w.difficultyRivals()), a.num(w.difficultyLuck()), a.i16(w.StartYear), a.i16(w.NextPersonId), a.line();
     a.num(w.StaffWorkforce(1, 1)), a.num(w.StaffWorkforce(2, 1)), a.num(w.StaffWorkforce(1, 2));
     a.num(w.StaffWorkforce(2, 2)), a.line();
     a.boolean(w.MafiaDebtor[1]), a.boolean(w.MafiaDebtor[2]), a.boolean(w.RaceReportsOn);

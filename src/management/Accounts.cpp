@@ -8,7 +8,6 @@ namespace vp {
 
 namespace {
 
-constexpr std::int64_t EurosPerMillion = 1'000'000;
 // A currency value's raw units per hundredth of a million euros (10 000 € x 10 000).
 constexpr std::int64_t RawPerMillionHundredth = 100'000'000;
 

@@ -9,7 +9,7 @@ namespace vp {
 
 namespace {
 
-constexpr std::int64_t RawPerMillion = 1'000'000 * Currency::Scale;
+constexpr std::int64_t RawPerMillion = EurosPerMillion * Currency::Scale;
 
 Number& LoanOf(World& w, Lender l, int t) {
     return l == Lender::Bank ? w.TeamBankLoan[t] : w.TeamMafiaLoan[t];

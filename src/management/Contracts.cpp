@@ -22,10 +22,6 @@ Currency Tenths(std::int64_t tenths) {
     return Currency::fromRaw(tenths * (Currency::Scale / 10));
 }
 
-bool IsPlayerTeam(const World& w, int t) {
-    return t == w.PlayerTeam[1].floorInt() || t == w.PlayerTeam[2].floorInt();
-}
-
 void Announce(Text& line, const Text& name, const char* sentence) {
     line += LineBreak;
     line += LineBreak;
@@ -97,7 +93,7 @@ void PriceDriverRenewal(World& w, int p) {
 void CheckRivalDriverRetirements(Game& g) {
     World& w = g.world();
     for (int s = 1; s <= MaxPersons; ++s) {
-        if (IsPlayerTeam(w, TeamOfPerson(s))) continue;
+        if (IsPlayerTeam(w, TeamOfPerson(s), PlayerColumns::Both)) continue;
         const char* sentence = DriverDecidesToRetire(g, s);
         // Free-pool drivers decide too, but nobody reports on a driver without a team.
         if (sentence && s < FirstPoolSlot) Announce(w.NewsLines[2], w.PersonName[s], sentence);
@@ -107,7 +103,7 @@ void CheckRivalDriverRetirements(Game& g) {
 void CheckRivalDesignerRetirements(Game& g) {
     World& w = g.world();
     for (int t = 1; t <= w.teamCount(); ++t) {
-        if (IsPlayerTeam(w, t)) continue;
+        if (IsPlayerTeam(w, t, PlayerColumns::Both)) continue;
         if (const char* sentence = DesignerDecidesToRetire(g, t))
             Announce(w.NewsLines[2], w.TeamDesignerName[t], sentence);
     }
@@ -217,7 +213,7 @@ void PriceRenewals(Game& g) {
         }
         if (w.TeamSponsorContract[t] == 0 && !w.TeamSponsorName[t].empty()) {
             const int base = rnd.draw(10) + 160 - 10 * t;
-            w.TeamSponsorMoney[t] = Tenths(Int(10 * std::sqrt(w.Difficulty[1].value()) * base));
+            w.TeamSponsorMoney[t] = Tenths(Int(10 * std::sqrt(w.difficultyMoney().value()) * base));
         }
 
         w.TeamEngineRenewalOffer[t] = Number(w.TeamEnginePrice[t]);

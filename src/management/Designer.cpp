@@ -323,7 +323,7 @@ void DesignerScreen::dismiss() {
                                                          MillionsText(cost) +
                                                          " M€. Haluatko irtisanoa pääinsinöörin?"))
         return;
-    w.TeamMoney[t] -= cost * 1000000;
+    w.TeamMoney[t] -= cost * EurosPerMillion;
     int place = 0;
     for (int k = 1; k <= DesignerCandidates && place == 0; ++k)
         if (w.DesignerOfferName(k, p).empty()) place = k;

@@ -58,7 +58,7 @@ std::string DriverSeatText(const World& w, int place) {
            (w.PersonRetiring[place] ? "   ELÄKE!" : "") +
            "\nSopimuksen arvo: " + MillionsText(w.PersonSalary[place]) +
            " miljoonaa\nKunto: " + std::to_string(w.PersonCondition[place]) +
-           "  Motivaatio: " + std::to_string(w.PersonMorale(1, place));
+           "  Motivaatio: " + std::to_string(w.personMood(place));
 }
 
 Currency FireDriver(World& w, int t, int k) {
@@ -66,7 +66,7 @@ Currency FireDriver(World& w, int t, int k) {
     if (w.PersonName[place].empty()) return Currency(0);
     const Currency cost = Compensation(w, place);
     // M€ to euros; money may go negative, firing is never refused.
-    w.TeamMoney[t] -= cost * 1000000;
+    w.TeamMoney[t] -= cost * EurosPerMillion;
     ReleaseDriverToPool(w, place);
     return cost;
 }

@@ -234,7 +234,7 @@ void SponsorScreen::dismiss() {
     if (!g_.dialogs->ask("Irtisanomisen vahvistus.", "Sponsorin irtisanominen maksaa " + MillionsText(cost) +
                                                          " M€. Haluatko irtisanoa sposorin?"))
         return;
-    w.TeamMoney[t] -= cost * 1000000;
+    w.TeamMoney[t] -= cost * EurosPerMillion;
     w.TeamSponsorName[t] = "";
     w.TeamSponsorMoney[t] = Currency(0);
     w.TeamSponsorContract[t] = 0;

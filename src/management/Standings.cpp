@@ -68,10 +68,22 @@ int PickRivalRaceDriver(Game& g) {
     for (int attempt = 0; attempt < 1001; ++attempt) {
         s = PickRandomRaceDriver(g);
         const int team = TeamOfPerson(s);
-        if (!w.PersonName[s].empty() && team != w.PlayerTeam[1].floorInt() && team != w.PlayerTeam[2].floorInt())
-            break;
+        if (!w.PersonName[s].empty() && !IsPlayerTeam(w, team, PlayerColumns::Both)) break;
     }
     return s;
+}
+
+int PickRivalTeam(Game& g, WhenNoneFits giveUp, const std::function<bool(int)>& fits) {
+    const World& w = g.world();
+    const int teams = w.teamCount();
+    const auto rival = [&](int t) { return !IsPlayerTeam(w, t, PlayerColumns::Both) && (!fits || fits(t)); };
+    if (giveUp == WhenNoneFits::NoTeam) return DrawUntil(1, teams, [&] { return g.random.wholeNumber(teams); }, rival);
+    int t = 0;
+    for (int attempt = 0; attempt < 1001; ++attempt) {
+        t = g.random.wholeNumber(teams);
+        if (rival(t)) break;
+    }
+    return t;
 }
 
 int PickOwnDriver(Game& g) {

@@ -576,7 +576,7 @@ void SupplierScreen::dismiss() {
     const Currency cost = (w.*kind_.teamPrice)[t] * (w.*kind_.teamContract)[t];
     const std::string question = kind_.dismissCost + MillionsText(cost) + kind_.dismissQuestion;
     if (!g_.dialogs->ask("Irtisanomisen vahvistus.", question)) return;
-    w.TeamMoney[t] -= cost * 1000000;
+    w.TeamMoney[t] -= cost * EurosPerMillion;
     (w.*kind_.teamName)[t] = "";
     for (int which = 1; which <= 2; ++which) kind_.teamFigure(w, which, t) = Currency(0);
     (w.*kind_.teamContract)[t] = 0;

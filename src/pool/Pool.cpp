@@ -79,12 +79,6 @@ void ReplaceAll(std::string& s, const std::string& key, const std::string& value
         s.replace(at, key.size(), value);
 }
 
-bool IsPlayerTeam(const World& w, int t) {
-    for (int p = 1; p <= w.PlayerCount; ++p)
-        if (w.PlayerTeam[p].floorInt() == t) return true;
-    return false;
-}
-
 BetMark MarkOf(const std::string& text) {
     if (text == "1") return BetMark::One;
     if (text == "X") return BetMark::Draw;
@@ -145,7 +139,7 @@ void PoolCouponScreen::activate() {
     v_.tipsterTitle = w.CommentatorName(1, 1) + " " + w.CommentatorName(2, 1) + " antaa veikkausvihjeen:";
     v_.tip = drawTip();
     // The whole part of the millions, towards minus infinity for a team in debt.
-    constexpr std::int64_t RawPerMillion = Currency::Scale * 1'000'000;
+    constexpr std::int64_t RawPerMillion = EurosPerMillion * Currency::Scale;
     std::int64_t millions = w.TeamMoney[t].raw() / RawPerMillion;
     if (w.TeamMoney[t].raw() % RawPerMillion < 0) --millions;
     v_.money = "Rahaa käytössä: " + std::to_string(millions) + " M€.";
@@ -233,7 +227,7 @@ void PoolResultsScreen::activate() {
 
     static constexpr BetMark Marks[3] = {BetMark::One, BetMark::Draw, BetMark::Two};
     for (int t = 1; t <= teams; ++t) {
-        if (IsPlayerTeam(w, t)) continue;
+        if (IsPlayerTeam(w, t, PlayerColumns::HumanPlayers)) continue;
         for (int j = 1; j <= PoolPairings; ++j) w.BetCoupon(j, t) = BetMarkText(Marks[g_.random.draw(3)]);
         w.BetStake[t] = g_.random.wholeNumber(100'000);
     }

@@ -139,21 +139,66 @@ std::vector<std::string> PositionColumn(const World& w) {
     return column;
 }
 
-std::string ResultColumn(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines, int k) {
+const char* ResultsColumnCaption(ResultsColumn c) {
+    switch (c) {
+    case ResultsColumn::Position:
+    case ResultsColumn::Mark:
+        return "";
+    case ResultsColumn::Driver:
+        return "Kuljettaja";
+    case ResultsColumn::Nationality:
+        return "Maa";
+    case ResultsColumn::Team:
+        return "Talli";
+    case ResultsColumn::Time:
+        return "Aika";
+    case ResultsColumn::Gap:
+        return "Ero";
+    }
+    return "";
+}
+
+const std::string& ResultLine::cell(ResultsColumn c) const {
+    static const std::string none;
+    switch (c) {
+    case ResultsColumn::Position:
+        return none;
+    case ResultsColumn::Mark:
+        return mark;
+    case ResultsColumn::Driver:
+        return name;
+    case ResultsColumn::Nationality:
+        return nationality;
+    case ResultsColumn::Team:
+        return team;
+    case ResultsColumn::Time:
+        return time;
+    case ResultsColumn::Gap:
+        return gap;
+    }
+    return none;
+}
+
+std::string ResultCell(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines, int r,
+                       ResultsColumn c) {
+    if (c == ResultsColumn::Position)
+        return r >= 0 && r < static_cast<int>(positions.size()) ? positions[static_cast<std::size_t>(r)] : "";
+    return r >= 0 && r < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(r)].cell(c) : "";
+}
+
+std::string ResultColumn(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines,
+                         ResultsColumn c) {
     std::string text;
-    if (k == 0) {
+    if (c == ResultsColumn::Position) {
         for (const auto& p : positions) text += p + "\n";
         return text;
     }
-    for (const auto& l : lines) {
-        const std::string* cells[] = {&l.mark, &l.name, &l.nationality, &l.team, &l.time, &l.gap};
-        if (k >= 1 && k <= 6) text += *cells[k - 1] + "\n";
-    }
+    for (const auto& l : lines) text += l.cell(c) + "\n";
     return text;
 }
 
-std::string RaceResultsView::column(int k) const {
-    return ResultColumn(positions, lines, k);
+std::string RaceResultsView::column(ResultsColumn c) const {
+    return ResultColumn(positions, lines, c);
 }
 
 RaceResultsScreen::RaceResultsScreen(Game& g) : RaceResultsScreen(g, SimulateSession) {}

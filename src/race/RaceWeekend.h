@@ -39,19 +39,35 @@ void AwardRacePoints(World& w);
 // cars "D  N  F" with the reason in the gap column.
 void FinishRaceTexts(World& w);
 
+// The columns of every results table (the race weekend's and the test week's), left to right.
+// The window's table takes its columns, captions and cells from here, so a new column is one
+// enumerator, its caption, its ResultLine field and its cell below.
+// The gap column stays last: it carries the retirement reason, which the table never cuts.
+enum class ResultsColumn { Position, Mark, Driver, Nationality, Team, Time, Gap };
+inline constexpr int ResultsColumnCount = static_cast<int>(ResultsColumn::Gap) + 1;
+
+// A column's caption above the table; over a finished race the gap column is headed by the
+// view's reasonTitle instead.
+const char* ResultsColumnCaption(ResultsColumn c);
+
 // One listed car of a session: "*" for the current team's cars.
 struct ResultLine {
     std::string mark, name, nationality, team, time, gap;
     friend bool operator==(const ResultLine&, const ResultLine&) = default;
+    // The line's cell in column c; empty for the position, which the line does not hold.
+    const std::string& cell(ResultsColumn c) const;
 };
 // Cars in finishing order, without the ones whose time text is empty (empty seats and cars
 // more than 30 s off the pace in timed sessions).
 std::vector<ResultLine> ListSession(const World& w);
 // The position column: 1..2 x TeamCount.
 std::vector<std::string> PositionColumn(const World& w);
-// Result column k of a results table as its label shows it, every line ending in a line break:
-// 0 positions, 1 marks, 2 names, 3 nationalities, 4 teams, 5 times, 6 gaps.
-std::string ResultColumn(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines, int k);
+// The text of one cell of a results table: row r's position or its line's cell.
+std::string ResultCell(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines, int r,
+                       ResultsColumn c);
+// Column c of a results table as its label shows it, every line ending in a line break.
+std::string ResultColumn(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines,
+                         ResultsColumn c);
 
 struct RaceResultsView {
     // Set when the screen hands over at once without being shown (stage 0: betting results).
@@ -61,22 +77,21 @@ struct RaceResultsView {
     std::string track; // "Monaco (6/17)"
     std::string intro;
 
-    std::vector<std::string> positions; // first column
-    std::vector<ResultLine> lines;      // the other six columns, row by row
+    std::vector<std::string> positions; // the position column
+    std::vector<ResultLine> lines;      // the other columns, row by row
 
     bool fastestLapVisible = false;
     std::string fastestLapCaption = "Kilpailun nopein kierros:";
     std::string fastestLapDriver;
     std::string fastestLapTime;
 
-    bool reasonTitleVisible = false; // the title above the last column
+    bool reasonTitleVisible = false; // the title above the gap column
     std::string reasonTitle = "Keskeytyksen syy:";
 
     std::string okCaption = "OK";
 
-    // Column k as its label shows it, every line ending in a line break: 0 positions,
-    // 1 marks, 2 names, 3 nationalities, 4 teams, 5 times, 6 gaps.
-    std::string column(int k) const;
+    // Column c as its label shows it, every line ending in a line break.
+    std::string column(ResultsColumn c) const;
 };
 
 // The session simulation as the results screen calls it; tests put a scripted field here.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "race/TimeText.h"
+#include "world/TimeText.h"
 
 namespace vp {
 
@@ -280,7 +280,7 @@ void RateDrivers(World& w, int kind, int weather) {
     for (int c = 1; c <= carCount(w); ++c) {
         const int s = DriverOfCar(c);
         const int rating = SeatFilled(w, s) ? w.PersonSkill(kind, s) + w.PersonSkill(weather + 3, s) +
-                                                  w.PersonCondition[s] + w.PersonMorale(1, s)
+                                                  w.PersonCondition[s] + w.personMood(s)
                                             : EmptySeatRating;
         w.SessionDriverRating[c] = Currency(rating);
     }

@@ -8,8 +8,8 @@
 
 namespace vp {
 
-std::string TestWeekView::column(int k) const {
-    return ResultColumn(positions, lines, k);
+std::string TestWeekView::column(ResultsColumn c) const {
+    return ResultColumn(positions, lines, c);
 }
 
 namespace {

@@ -43,15 +43,14 @@ struct TestWeekView {
     std::string playerName;                  // the current player's name with two players
     bool playerNameVisible = false;          // the name is shown only in a two-player game
     std::string intro;                       // commentator, weather and track, two lines
-    std::vector<std::string> positions;      // first result column: 1..2 x TeamCount
-    std::vector<ResultLine> lines;           // the other six columns, row by row
+    std::vector<std::string> positions;      // the position column: 1..2 x TeamCount
+    std::vector<ResultLine> lines;           // the other columns, row by row
     std::string endCaption = "Päätä testit";
     std::string runCaption = "Aja lisää";
     std::string tuneCaption = "Säädä autoa";
 
-    // Result column k as its label shows it, every line ending in a line break: 0 positions,
-    // 1 marks, 2 names, 3 nationalities, 4 teams, 5 times, 6 gaps.
-    std::string column(int k) const;
+    // Column c as its label shows it, every line ending in a line break.
+    std::string column(ResultsColumn c) const;
 };
 
 // The test week screen. The window activates the screen each time it is shown: after the chain opens it,

@@ -151,7 +151,7 @@ void RivalSignSponsors(Game& g) {
     World& w = g.world();
     ForEachComputerTeam(w, [&](int t) {
         if (w.TeamSponsorContract[t] != 0) return;
-        const double m = w.Difficulty[2].value() * (1400 - 100 * t + 200 * g.random.uniform()) / 6;
+        const double m = w.difficultyRivals().value() * (1400 - 100 * t + 200 * g.random.uniform()) / 6;
         w.TeamSponsorMoney[t] = Currency(static_cast<long long>(std::floor(m)));
         w.TeamSponsorName[t] = PickName(g, w.SponsorNamePool, w.SponsorNameCount);
         w.TeamSponsorContract[t] = static_cast<i16>(g.random.between(1, 2));

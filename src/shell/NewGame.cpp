@@ -50,7 +50,7 @@ void GenerateWorld(Game& g) {
             w.SponsorOfferName(k, n) = PickName(g, w.SponsorNamePool, w.SponsorNameCount);
             w.SponsorOfferOpen(k, n) = true;
             const double base = 160 - 10 * w.PlayerTeam[n].value() + Int(rnd.uniform() * 10);
-            w.SponsorOfferMoney(k, n) = Int(std::sqrt(w.Difficulty[1].value()) * base);
+            w.SponsorOfferMoney(k, n) = Int(std::sqrt(w.difficultyMoney().value()) * base);
             w.SponsorOfferYears(k, n) = Int(rnd.uniform() * 3) + 1;
             w.SponsorOfferPenalty(k, n) = 0;
             w.SponsorOfferTarget(k, n) = 0;
@@ -163,7 +163,7 @@ void StartGame(Game& g) {
     World& w = g.world();
     for (int t = 1; t <= w.teamCount(); ++t) {
         w.TeamTestingBudget[t] = Currency(1);
-        w.TeamMoney[t] = Currency::fromDouble(w.Difficulty[1].value() * 100000000.0);
+        w.TeamMoney[t] = Currency::fromDouble(w.difficultyMoney().value() * (100 * EurosPerMillion));
     }
     w.CurrentPlayer = 1;
     w.CurrentTeam = w.PlayerTeam[1];
@@ -219,9 +219,9 @@ void NewGameScreen::confirmOptions() {
     w.PlayerCount = static_cast<i16>(v_.playersIndex + 1);
     if (v_.difficultyIndex < CustomDifficulty) {
         const auto& p = DifficultyPresets[v_.difficultyIndex];
-        w.Difficulty[1] = p.money;
-        w.Difficulty[2] = p.rivals;
-        w.Difficulty[3] = p.luck;
+        w.difficultyMoney() = p.money;
+        w.difficultyRivals() = p.rivals;
+        w.difficultyLuck() = p.luck;
     }
     const int year = StartingYears[v_.yearIndex];
     w.SeasonYear = year;
@@ -252,7 +252,10 @@ void NewGameScreen::setSlider(int k, int position) {
 
 void NewGameScreen::confirmCustom() {
     if (!v_.customVisible || !v_.customEnabled) return;
-    for (int k = 1; k <= 3; ++k) g_.world().Difficulty[k] = SliderFactor(v_.sliders[k - 1]);
+    World& w = g_.world();
+    w.difficultyMoney() = SliderFactor(v_.sliders[0]);
+    w.difficultyRivals() = SliderFactor(v_.sliders[1]);
+    w.difficultyLuck() = SliderFactor(v_.sliders[2]);
     v_.customEnabled = false;
     v_.managers[0].visible = true;
 }

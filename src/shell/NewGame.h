@@ -52,7 +52,7 @@ struct NewGameView {
 
     bool customVisible = false;
     bool customEnabled = true;
-    std::array<int, 3> sliders{4, 4, 4};
+    std::array<int, 3> sliders{4, 4, 4}; // money, rivals, luck
 
     struct Manager {
         bool visible = false;

@@ -13,7 +13,6 @@ namespace vp {
 
 namespace {
 
-constexpr std::int64_t EurosPerMillion = 1'000'000;
 
 // Places in the constructors' standings, by team number (index 0 unused).
 std::vector<int> TeamPlaces(const World& w) {
@@ -255,7 +254,7 @@ void NewYearScreen::activate() {
         w.TeamMoney[t] -= w.TeamSponsorPenalty[t] * EurosPerMillion;
     }
 
-    const double x = w.Difficulty[3].value() * 3 * g_.random.uniform();
+    const double x = w.difficultyLuck().value() * 3 * g_.random.uniform();
     if ((x <= 1 || StandingPosition(w, t) > t) && w.TeamSponsorContract[t] == 1) {
         v_.sponsorWithdrawal =
             "Sponsorisi ei ole tyytyväinen kuluneen kauden menestykseen, ja koska sopimuskin "

@@ -20,8 +20,8 @@ void ApplySettings(World& w) {
 std::string DifficultyLabel(const World& w) {
     auto same = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
     for (const auto& p : DifficultyPresets)
-        if (same(w.Difficulty[1].value(), p.money) && same(w.Difficulty[2].value(), p.rivals) &&
-            same(w.Difficulty[3].value(), p.luck))
+        if (same(w.difficultyMoney().value(), p.money) && same(w.difficultyRivals().value(), p.rivals) &&
+            same(w.difficultyLuck().value(), p.luck))
             return p.name;
     return "Mukautettu";
 }

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "race/TimeText.h"
+#include "world/TimeText.h"
 #include "stats/Records.h"
 
 namespace vp {

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Accessibility.h"
-#include "ui/SeasonCharts.h"
+#include "ui/ChartsTab.h"
 #include "ui/WeekScreens.h"
 
 namespace vp::ui {

@@ -74,8 +74,29 @@ QPushButton* MainButton(const QString& caption, QWidget* parent) {
     return b;
 }
 
+namespace {
+Qt::Alignment ResultsAlignment(ResultsColumn c) {
+    switch (c) {
+    case ResultsColumn::Position:
+    case ResultsColumn::Time:
+    case ResultsColumn::Gap:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case ResultsColumn::Mark:
+        return Qt::AlignCenter;
+    case ResultsColumn::Driver:
+    case ResultsColumn::Nationality:
+    case ResultsColumn::Team:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+int At(ResultsColumn c) { return static_cast<int>(c); }
+} // namespace
+
 ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
-    setupTable(this, {"", "", "Kuljettaja", "Maa", "Talli", "Aika", "Ero"});
+    QStringList captions;
+    for (int c = 0; c < ResultsColumnCount; ++c) captions << ResultsColumnCaption(static_cast<ResultsColumn>(c));
+    setupTable(this, captions);
     // The position and the mark have no heading on screen; a screen reader says what they are.
     NameColumns(this, {"Sija", "Oma talli"});
     setAccessibleName("Tulokset");
@@ -92,16 +113,13 @@ void ResultsTable::fill(const std::vector<std::string>& positions, const std::ve
     shownLines_ = lines;
     setRowCount(static_cast<int>(lines.size()));
     for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
-        const ResultLine& l = lines[r];
-        setItem(r, 0, cell(r < static_cast<int>(positions.size()) ? positions[r] : "", Qt::AlignRight | Qt::AlignVCenter));
-        setItem(r, 1, cell(l.mark, Qt::AlignCenter));
-        if (!l.mark.empty()) item(r, 1)->setData(Qt::AccessibleTextRole, "oma talli");
-        setItem(r, 2, cell(l.name));
-        setItem(r, 3, cell(l.nationality));
-        setItem(r, 4, cell(l.team));
-        setItem(r, 5, cell(l.time, Qt::AlignRight | Qt::AlignVCenter));
-        setItem(r, 6, cell(l.gap, Qt::AlignRight | Qt::AlignVCenter));
-        if (l.mark == "*")
+        for (int c = 0; c < ResultsColumnCount; ++c) {
+            const auto column = static_cast<ResultsColumn>(c);
+            setItem(r, c, cell(ResultCell(positions, lines, r, column), ResultsAlignment(column)));
+        }
+        if (!lines[static_cast<std::size_t>(r)].mark.empty())
+            item(r, At(ResultsColumn::Mark))->setData(Qt::AccessibleTextRole, "oma talli");
+        if (lines[static_cast<std::size_t>(r)].mark == "*")
             for (int c = 0; c < columnCount(); ++c) {
                 QFont f = item(r, c)->font();
                 f.setBold(true);
@@ -115,6 +133,10 @@ void ResultsTable::fill(const std::vector<std::string>& positions, const std::ve
 void ResultsTable::resizeEvent(QResizeEvent* e) {
     QTableWidget::resizeEvent(e);
     fitColumns();
+}
+
+void ResultsTable::setGapCaption(const std::string& caption) {
+    horizontalHeaderItem(At(ResultsColumn::Gap))->setText(q(caption));
 }
 
 void ResultsTable::fitColumns() {
@@ -174,10 +196,7 @@ void RaceResultsWidget::render() {
     track->setText(q(v.track));
     intro->setText(q(v.intro).trimmed());
     table->fill(v.positions, v.lines);
-    if (v.reasonTitleVisible)
-        table->horizontalHeaderItem(6)->setText(q(v.reasonTitle));
-    else
-        table->horizontalHeaderItem(6)->setText("Ero");
+    table->setGapCaption(v.reasonTitleVisible ? v.reasonTitle : ResultsColumnCaption(ResultsColumn::Gap));
     fastest->setVisible(v.fastestLapVisible);
     fastest->setText(q(v.fastestLapCaption + " " + v.fastestLapDriver + " " + v.fastestLapTime));
     ok->setText(q(v.okCaption));

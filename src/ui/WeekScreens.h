@@ -24,13 +24,15 @@
 
 namespace vp::ui {
 
-// A results list: position, "*", driver, nationality, team, time, gap. New results open at
+// A results list in the columns of ResultsColumn. New results open at
 // the top, where the winner is; the same results drawn again keep the player's scroll.
 class ResultsTable : public QTableWidget {
     Q_OBJECT
 public:
     explicit ResultsTable(QWidget* parent);
     void fill(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines);
+    // The gap column's head: its own caption, or the retirement reason's over a finished race.
+    void setGapCaption(const std::string& caption);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -6,6 +6,12 @@
 
 namespace vp {
 
+void SetMood(World& w, int slot, int amount, int weeks, MoodSlot which) {
+    if (which == MoodSlot::NamedOnly && (slot < 1 || slot > MaxPersons || w.PersonName[slot].empty())) return;
+    w.personMood(slot) = static_cast<i16>(amount);
+    w.personMoodWeeks(slot) = static_cast<i16>(weeks);
+}
+
 void SwapPersons(World& w, int a, int b) {
     // Slot 0 exists in every table but holds nobody; moving a driver there would lose him.
     for (int s : {a, b})
@@ -70,8 +76,8 @@ void NewDriver(Game& g, int p) {
     w.PersonSeasonFastestLaps[p] = 0;
     for (int r = 1; r <= RaceCount; ++r) w.PersonRaceResult(r, p) = 0;
     w.PersonCondition[p] = 0;
-    w.PersonMorale(1, p) = 0;
-    w.PersonMorale(2, p) = 0;
+    w.personMood(p) = 0;
+    w.personMoodWeeks(p) = 0;
     w.PersonRetiring[p] = false;
     w.PersonMarketFlag(1, p) = false;
     w.PersonMarketFlag(2, p) = false;

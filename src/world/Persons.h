@@ -56,6 +56,11 @@ template <class TableT, class G> void ForEachSlotEntry(TableT& table, int a, int
 // Exchanges everything stored for person slots a and b (1..136): identity, skills, contract,
 // money, career and season figures, condition, morale, and both players' negotiation state
 // with each of the two drivers. A slot outside 1..136 is a bug and throws IndexError.
+// Mood + amount for `weeks` weeks on person slot `slot`. The news move only a named driver's
+// mood; the evening sets the slot its event drew as it stands.
+enum class MoodSlot { NamedOnly, AsDrawn };
+void SetMood(World& w, int slot, int amount, int weeks, MoodSlot which);
+
 void SwapPersons(World& w, int a, int b);
 
 // The largest serial number a person can have: the saved game holds it in 16 bits.

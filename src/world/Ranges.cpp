@@ -148,8 +148,8 @@ void CheckPerson(const World& w, int p, RangeReport& r) {
     for (int k = 1; k <= 5; ++k) r.check(slot, R::Skill, w.PersonSkill(k, p), DriverSkillNames[k]);
     if (!w.PersonName[p].empty()) r.check(slot, R::Age, w.PersonAge[p]);
     r.check(slot, R::Condition, w.PersonCondition[p]);
-    r.check(slot, R::Mood, w.PersonMorale(1, p));
-    r.check(slot, R::MoodWeeks, w.PersonMorale(2, p));
+    r.check(slot, R::Mood, w.personMood(p));
+    r.check(slot, R::MoodWeeks, w.personMoodWeeks(p));
 }
 
 void CheckPlayer(const World& w, int n, RangeReport& r) {

@@ -51,6 +51,31 @@ private:
     std::int64_t raw_ = 0;
 };
 
+// What a Currency counts. The three share one exact type; the alias on a field and a
+// parameter says which unit it holds, so a sum of euros and millions reads wrong at a glance.
+using Euros = Currency;    // whole euros: a team's cash, the weekly accounts
+using Millions = Currency; // millions of euros: prices, salaries, sponsor money, bids
+using Level = Currency;    // a part's 0..20 level or reliability, and other step-wise grades
+
+// The top of a part's level and reliability.
+inline constexpr Level TopLevel = Level(20);
+// What a step does to a level that already stands outside 0..20 (an earlier event may have
+// pushed it there): the news leave it where it stands, the evening's events bring it back to
+// the bound it crossed.
+enum class BeyondRange { Kept, Clamped };
+inline void RaiseLevel(Level& level, Level step, BeyondRange beyond) {
+    const Level top = beyond == BeyondRange::Kept && TopLevel < level ? level : TopLevel;
+    level = level + step < top ? level + step : top;
+}
+inline void LowerLevel(Level& level, Level step, BeyondRange beyond) {
+    const Level bottom = beyond == BeyondRange::Kept && level < Level(0) ? level : Level(0);
+    level = bottom < level - step ? level - step : bottom;
+}
+
+// Euro amounts are written with digit separators (10'000'000); a figure the rules give in
+// millions becomes euros through this factor.
+inline constexpr std::int64_t EurosPerMillion = 1'000'000;
+
 // A dynamically typed number: empty until first assigned, then a whole or fractional value.
 // Empty reads as 0 everywhere; the files write it as an empty field, so the flag is kept.
 class Number {

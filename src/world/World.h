@@ -2,8 +2,9 @@
 // The whole game in one place: plain tables indexed by small whole numbers, named as the
 // game's rules name them. Index 0 of every dimension exists and is unused.
 //
-// Kinds: Currency (exact money), Number (empty/whole/fraction), std::int16_t, float,
-// bool (true is -1 on disk), std::string (UTF-8 in memory).
+// Kinds: Currency (exact fixed point; the aliases Euros, Millions and Level say which unit),
+// Number (empty/whole/fraction), std::int16_t, float, bool (true is -1 on disk), std::string
+// (UTF-8 in memory).
 
 #include <array>
 #include <cstdint>
@@ -66,7 +67,7 @@ struct World {
     i16 SaveSlot = 0;
     Table<Number, 3> Difficulty;
     Table<Number, 8> PointsForPosition;
-    Currency NegotiationOffer;
+    Millions NegotiationOffer; // the bid on a negotiation screen
     Number TestWeather; // the test week's weather; kept apart from NegotiationOffer
     bool GameStarted = false;
     i16 NextPersonId = 0;
@@ -96,27 +97,29 @@ struct World {
 
     // ---- Teams: engine, tyre and oil supply ----------------------------------------------
     TeamTable<Text> TeamEngineName;
-    TeamTable<Currency> TeamEngineLevel, TeamEngineReliability, TeamEnginePrice;
+    TeamTable<Level> TeamEngineLevel, TeamEngineReliability;
+    TeamTable<Millions> TeamEnginePrice;
     TeamTable<i16> TeamEngineContract;
     TeamTable<bool> TeamEngineRenewalAgreed, TeamEngineRenewalOpen, TeamEngineSpareFlag;
     TeamTable<Number> TeamEngineRenewalOffer;
 
     TeamTable<Text> TeamTyreName;
-    Table<Currency, 2, MaxTeams> TeamTyreLevel; // (1 dry / 2 wet, team)
+    Table<Level, 2, MaxTeams> TeamTyreLevel; // (1 dry / 2 wet, team)
     TeamTable<i16> TeamTyreContract;
-    TeamTable<Currency> TeamTyrePrice;
+    TeamTable<Millions> TeamTyrePrice;
     TeamTable<bool> TeamTyreRenewalAgreed, TeamTyreRenewalOpen;
     TeamTable<Number> TeamTyreRenewalOffer;
 
     TeamTable<Text> TeamOilName;
-    TeamTable<Currency> TeamOilLevel, TeamOilReliability, TeamOilPrice;
+    TeamTable<Level> TeamOilLevel, TeamOilReliability;
+    TeamTable<Millions> TeamOilPrice;
     TeamTable<i16> TeamOilContract;
     TeamTable<bool> TeamOilRenewalAgreed, TeamOilRenewalOpen;
     TeamTable<Number> TeamOilRenewalOffer;
 
     // ---- Teams: main sponsor ---------------------------------------------------------------
     TeamTable<Text> TeamSponsorName;
-    TeamTable<Currency> TeamSponsorMoney, TeamSponsorPenalty;
+    TeamTable<Millions> TeamSponsorMoney, TeamSponsorPenalty;
     TeamTable<i16> TeamSponsorContract, TeamSponsorTarget;
     TeamTable<bool> TeamSponsorRenewalOpen;
 
@@ -124,23 +127,23 @@ struct World {
     TeamTable<Text> TeamDesignerName;
     Table<i16, 5, MaxTeams> TeamDesignerSkill; // (skill, team)
     TeamTable<i16> TeamDesignerContract, TeamDesignerAge;
-    TeamTable<Currency> TeamDesignerSalary;
+    TeamTable<Millions> TeamDesignerSalary;
     TeamTable<bool> TeamDesignerRenewalAgreed, TeamDesignerRenewalOpen, TeamDesignerRetiring;
     TeamTable<Number> TeamDesignerRenewalOffer;
 
     // ---- Teams: car and facilities ---------------------------------------------------------
-    TeamTable<Currency> TeamAeroLevel, TeamCoolingLevel, TeamGearboxLevel, TeamGearboxReliability;
-    TeamTable<Currency> TeamElectronicsLevel, TeamElectronicsReliability;
-    Table<Currency, DevelopmentAreas, MaxTeams> TeamDevelopmentBudget; // (area, team)
-    Table<Currency, 4, MaxTeams> TeamTuning;                           // (part, team)
-    TeamTable<Currency> TeamTestingBudget;
+    TeamTable<Level> TeamAeroLevel, TeamCoolingLevel, TeamGearboxLevel, TeamGearboxReliability;
+    TeamTable<Level> TeamElectronicsLevel, TeamElectronicsReliability;
+    Table<Level, DevelopmentAreas, MaxTeams> TeamDevelopmentBudget; // (area, team): spending level 0..10
+    Table<Currency, 4, MaxTeams> TeamTuning;                           // (part, team): per cent, 80..120
+    TeamTable<Currency> TeamTestingBudget; // tenths of a million per test week, 1..30
     Table<bool, 2, MaxTeams> TeamWindTunnel; // (1 built / 2 in use, team)
     Table<bool, 2, MaxTeams> TeamTestTrack;
     TeamTable<Number> TeamTrucks;
     Table<bool, GadgetCount, MaxTeams> TeamGadget; // (gadget, team)
 
     // ---- Teams: money and staff ------------------------------------------------------------
-    TeamTable<Currency> TeamMoney; // euros; every other money field is in millions
+    TeamTable<Euros> TeamMoney; // every other money field is in millions
     TeamTable<Number> TeamBankLoan, TeamMafiaLoan, TeamStaffMorale;
 
     // ---- Players ---------------------------------------------------------------------------
@@ -155,8 +158,8 @@ struct World {
     PersonTable<Text> PersonName, PersonNationality;
     PersonTable<i16> PersonId, PersonAge, PersonContract;
     Table<i16, 5, MaxPersons> PersonSkill; // (skill, slot)
-    PersonTable<Currency> PersonSalary;
-    Table<Currency, MaxPlayers, MaxPersons> PersonAskingSalary; // (player, slot)
+    PersonTable<Millions> PersonSalary;
+    Table<Millions, MaxPlayers, MaxPersons> PersonAskingSalary; // (player, slot)
     Table<bool, MaxPlayers, MaxPersons> PersonDealOpen, PersonDealAgreed;
     PersonTable<i16> PersonRacesTotal, PersonWinsTotal, PersonPolesTotal, PersonFastestLapsTotal;
     PersonTable<float> PersonPointsTotal;
@@ -244,7 +247,7 @@ struct World {
     Table<Text, MaxCars> SessionTimeText, SessionGapText;
     Table<i16, MaxCars> SessionOrder, GridSlot;
     Number SessionFastestCar;
-    Table<Currency, MaxCars> SessionDriverRating;
+    Table<Currency, MaxCars> SessionDriverRating; // ratings, not money
     Table<Currency, MaxTeams> SessionCarRating;
 
     // ---- Tables owned by single features -----------------------------------------------------
@@ -274,6 +277,22 @@ struct World {
 
     friend bool operator==(const World&, const World&) = default;
 
+    // The difficulty's three factors, as the new game sets them: money (the starting cash and
+    // the sponsors' money), rivals (the rival teams' spending) and luck (the dice of the
+    // evening and the new year).
+    Number& difficultyMoney() { return Difficulty[1]; }
+    Number& difficultyRivals() { return Difficulty[2]; }
+    Number& difficultyLuck() { return Difficulty[3]; }
+    const Number& difficultyMoney() const { return Difficulty[1]; }
+    const Number& difficultyRivals() const { return Difficulty[2]; }
+    const Number& difficultyLuck() const { return Difficulty[3]; }
+
+    // A driver's mood: the modifier added to his driving, and the weeks it still lasts.
+    i16& personMood(int slot) { return PersonMorale(1, slot); }
+    i16& personMoodWeeks(int slot) { return PersonMorale(2, slot); }
+    i16 personMood(int slot) const { return PersonMorale(1, slot); }
+    i16 personMoodWeeks(int slot) const { return PersonMorale(2, slot); }
+
     // Loop bounds read from number fields.
     int teamCount() const { return TeamCount.floorInt(); }
     int personSlotsInUse() const { return 4 * teamCount(); }
@@ -286,6 +305,17 @@ constexpr int DriverOfCar(int c) { return (c % 2 == 1) ? 2 * c - 1 : 2 * c - 2; 
 constexpr int FirstDriverSlot(int t) { return 4 * t - 3; }
 constexpr int SecondDriverSlot(int t) { return 4 * t - 2; }
 constexpr int TestDriverSlot(int t, int k) { return 4 * t - 2 + k; } // k = 1, 2
+
+// Whose column counts as a player's: the rules that name PlayerTeam(1) and PlayerTeam(2) read
+// both columns, even in a one-player game whose second column may still hold the team of an
+// earlier two-player game; the rules that speak of the human players read 1..PlayerCount.
+enum class PlayerColumns { Both, HumanPlayers };
+inline bool IsPlayerTeam(const World& w, int t, PlayerColumns columns) {
+    const int players = columns == PlayerColumns::Both ? MaxPlayers : w.PlayerCount;
+    for (int p = 1; p <= players; ++p)
+        if (w.PlayerTeam[p].floorInt() == t) return true;
+    return false;
+}
 
 // The name pools belong to the program, not to a game: a new or loaded world takes them over.
 void CopyNamePools(const World& from, World& to);

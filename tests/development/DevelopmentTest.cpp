@@ -10,7 +10,7 @@ using namespace vp;
 
 namespace {
 
-using test::M;
+using test::LevelOf;
 using test::Die;
 
 // One area's dice: threshold, gains in tenths (1..3) and the reliability change -1..1.
@@ -158,18 +158,18 @@ TEST(DevelopmentStep, GainsAndReliabilityNudgePerArea) {
                          {AreaElectronics, {2, 1, 3, -1}}}));
     DevelopPlayerTeam(d.g);
     const World& w = d.w;
-    EXPECT_EQ(w.TeamAeroLevel[1], M(10.3));
-    EXPECT_EQ(w.TeamCoolingLevel[1], M(10.1)); // g2 and r belong to other areas
-    EXPECT_EQ(w.TeamEngineLevel[1], M(10.2));
-    EXPECT_EQ(w.TeamEngineReliability[1], M(9.9));
-    EXPECT_EQ(w.TeamGearboxLevel[1], M(10.1));
-    EXPECT_EQ(w.TeamGearboxReliability[1], M(10.1));
-    EXPECT_EQ(w.TeamTyreLevel(1, 1), M(10.3));
-    EXPECT_EQ(w.TeamTyreLevel(2, 1), M(10.2));
-    EXPECT_EQ(w.TeamOilLevel[1], M(10.2));
-    EXPECT_EQ(w.TeamOilReliability[1], M(10));
-    EXPECT_EQ(w.TeamElectronicsLevel[1], M(10.1));
-    EXPECT_EQ(w.TeamElectronicsReliability[1], M(9.9));
+    EXPECT_EQ(w.TeamAeroLevel[1], LevelOf(10.3));
+    EXPECT_EQ(w.TeamCoolingLevel[1], LevelOf(10.1)); // g2 and r belong to other areas
+    EXPECT_EQ(w.TeamEngineLevel[1], LevelOf(10.2));
+    EXPECT_EQ(w.TeamEngineReliability[1], LevelOf(9.9));
+    EXPECT_EQ(w.TeamGearboxLevel[1], LevelOf(10.1));
+    EXPECT_EQ(w.TeamGearboxReliability[1], LevelOf(10.1));
+    EXPECT_EQ(w.TeamTyreLevel(1, 1), LevelOf(10.3));
+    EXPECT_EQ(w.TeamTyreLevel(2, 1), LevelOf(10.2));
+    EXPECT_EQ(w.TeamOilLevel[1], LevelOf(10.2));
+    EXPECT_EQ(w.TeamOilReliability[1], LevelOf(10));
+    EXPECT_EQ(w.TeamElectronicsLevel[1], LevelOf(10.1));
+    EXPECT_EQ(w.TeamElectronicsReliability[1], LevelOf(9.9));
     const std::string notes = w.MessageLines[3];
     EXPECT_EQ(notes.substr(0, 1), "\r");
     EXPECT_NE(notes.find(std::string("\r") + AeroNote + "\rInsinöörit kehittivät uuden"), std::string::npos);
@@ -178,7 +178,7 @@ TEST(DevelopmentStep, GainsAndReliabilityNudgePerArea) {
                   "härveleitä."),
               std::string::npos);
     // Another team is left alone.
-    EXPECT_EQ(w.TeamAeroLevel[2], M(10));
+    EXPECT_EQ(w.TeamAeroLevel[2], LevelOf(10));
 }
 
 TEST(DevelopmentStep, AnAreaAtTwentyOrZeroNeverChanges) {
@@ -192,10 +192,10 @@ TEST(DevelopmentStep, AnAreaAtTwentyOrZeroNeverChanges) {
     for (const auto& c : cases) {
         DevGame d;
         d.w.TeamStaffMorale[1] = 60;
-        d.w.TeamAeroLevel[1] = M(c.aero);
+        d.w.TeamAeroLevel[1] = LevelOf(c.aero);
         d.script(PlayerWeek({{AreaAero, {2, 3, 3, 1}}}));
         DevelopPlayerTeam(d.g);
-        EXPECT_EQ(d.w.TeamAeroLevel[1], M(c.after)) << c.aero;
+        EXPECT_EQ(d.w.TeamAeroLevel[1], LevelOf(c.after)) << c.aero;
         EXPECT_EQ(d.w.MessageLines[3].find(AeroNote) != std::string::npos, c.changes) << c.aero;
     }
 }
@@ -209,24 +209,24 @@ TEST(DevelopmentStep, TyresNeedOnlyOneOfTheirTwoValuesToHaveRoom) {
     for (const auto& c : cases) {
         DevGame d;
         d.w.TeamStaffMorale[1] = 60;
-        d.w.TeamTyreLevel(1, 1) = M(c.dry);
-        d.w.TeamTyreLevel(2, 1) = M(c.wet);
+        d.w.TeamTyreLevel(1, 1) = LevelOf(c.dry);
+        d.w.TeamTyreLevel(2, 1) = LevelOf(c.wet);
         d.script(PlayerWeek({{AreaTyres, {2, 1, 2, 0}}}));
         DevelopPlayerTeam(d.g);
-        EXPECT_EQ(d.w.TeamTyreLevel(1, 1), M(c.dryAfter)) << c.dry << "/" << c.wet;
-        EXPECT_EQ(d.w.TeamTyreLevel(2, 1), M(c.wetAfter)) << c.dry << "/" << c.wet;
+        EXPECT_EQ(d.w.TeamTyreLevel(1, 1), LevelOf(c.dryAfter)) << c.dry << "/" << c.wet;
+        EXPECT_EQ(d.w.TeamTyreLevel(2, 1), LevelOf(c.wetAfter)) << c.dry << "/" << c.wet;
     }
 }
 
 TEST(DevelopmentStep, AStepCapsEveryValueOfTheTeamAtTwentyButLiftsNoneFromBelow) {
     DevGame d;
     d.w.TeamStaffMorale[1] = 60;
-    d.w.TeamOilReliability[1] = M(21.5);    // an event pushed it over
-    d.w.TeamEngineReliability[1] = M(0.05); // falls below 0 by its nudge
+    d.w.TeamOilReliability[1] = LevelOf(21.5);    // an event pushed it over
+    d.w.TeamEngineReliability[1] = LevelOf(0.05); // falls below 0 by its nudge
     d.script(PlayerWeek({{AreaEngine, {2, 1, 1, -1}}}));
     DevelopPlayerTeam(d.g);
-    EXPECT_EQ(d.w.TeamOilReliability[1], M(20));
-    EXPECT_EQ(d.w.TeamEngineReliability[1], M(-0.05));
+    EXPECT_EQ(d.w.TeamOilReliability[1], LevelOf(20));
+    EXPECT_EQ(d.w.TeamEngineReliability[1], LevelOf(-0.05));
 }
 
 struct NewCarCase {
@@ -346,7 +346,7 @@ TEST(RivalDevelopment, WritesNewsForComputerTeamsOnlyAndLeavesPlayersAlone) {
     EXPECT_EQ(d.w.NewsLines[2],
               "Uutinen.\r...\rTalli2-talli kehittää autoihinsa paremman aerodynamiikkaratkaisun.\r"
               "Talli2-talli kehittää autojensa elektroniikkaa.\r");
-    EXPECT_EQ(d.w.TeamAeroLevel[2], M(10.1));
+    EXPECT_EQ(d.w.TeamAeroLevel[2], LevelOf(10.1));
     EXPECT_EQ(d.w.TeamAeroLevel[1], Currency(10));
     EXPECT_EQ(d.w.TeamAeroLevel[3], Currency(10));
 }
@@ -377,7 +377,7 @@ TEST(RivalDevelopment, AOnePlayerGameDevelopsTheTeamPlayerTwoOnceHeld) {
         }
     d.script(s);
     DevelopRivalTeams(d.g);
-    EXPECT_EQ(d.w.TeamAeroLevel[2], M(10.1));
+    EXPECT_EQ(d.w.TeamAeroLevel[2], LevelOf(10.1));
     EXPECT_NE(d.w.NewsLines[2].find("Talli2 onnistuu kehittämään aerodynamiikkaansa."), std::string::npos);
 }
 

@@ -10,7 +10,7 @@ using namespace vp;
 
 namespace {
 
-using test::M;
+using test::LevelOf;
 using test::Die;
 
 // Three teams, player 1 runs team 1. Week 10 after a race in week 5 (next race 3): a findings
@@ -82,7 +82,7 @@ TEST(ReliabilityPlayer, BudgetThirtyBothFacilitiesAndHundredWorkersSucceedBelowT
         r.w.StaffWorkforce(1, 1) = 100;
         r.g.random = Random::scripted(Areas({{c.x, 2}, {60, 1}, {60, 1}, {60, 1}}));
         FindReliabilityPlayer(r.g);
-        EXPECT_EQ(r.w.TeamEngineReliability[1], c.found ? M(10.2) : M(10)) << c.x;
+        EXPECT_EQ(r.w.TeamEngineReliability[1], c.found ? LevelOf(10.2) : LevelOf(10)) << c.x;
         EXPECT_EQ(r.w.MessageLines[3],
                   c.found ? "\rTestaus paljastaa moottorissa olleen luotettavuusongelman." : "")
             << c.x;
@@ -92,18 +92,18 @@ TEST(ReliabilityPlayer, BudgetThirtyBothFacilitiesAndHundredWorkersSucceedBelowT
 TEST(ReliabilityPlayer, EachAreaItsOwnValueAndNote) {
     RelGame r;
     r.w.TeamTestingBudget[1] = 30;
-    r.w.TeamGearboxReliability[1] = M(19.9);
+    r.w.TeamGearboxReliability[1] = LevelOf(19.9);
     r.w.TeamOilReliability[1] = Currency(0); // nothing to build on
     r.g.random = Random::scripted(Areas({{1, 1}, {1, 3}, {1, 2}, {1, 3}}));
     FindReliabilityPlayer(r.g);
-    EXPECT_EQ(r.w.TeamEngineReliability[1], M(10.1));
-    EXPECT_EQ(r.w.TeamGearboxReliability[1], M(20));
-    EXPECT_EQ(r.w.TeamElectronicsReliability[1], M(10.2));
+    EXPECT_EQ(r.w.TeamEngineReliability[1], LevelOf(10.1));
+    EXPECT_EQ(r.w.TeamGearboxReliability[1], LevelOf(20));
+    EXPECT_EQ(r.w.TeamElectronicsReliability[1], LevelOf(10.2));
     EXPECT_EQ(r.w.TeamOilReliability[1], Currency(0));
     EXPECT_EQ(r.w.MessageLines[3], "\rTestaus paljastaa moottorissa olleen luotettavuusongelman."
                                    "\rVaihteistosta saadaan luotettavampi versio."
                                    "\rTestauksen saldona uudet sähköjohtimet lisäävät luotettavuutta.");
-    EXPECT_EQ(r.w.TeamEngineReliability[2], M(10)); // rivals wait for the news
+    EXPECT_EQ(r.w.TeamEngineReliability[2], LevelOf(10)); // rivals wait for the news
 }
 
 TEST(ReliabilityPlayer, AValueAtTwentyOrZeroNeverImproves) {
@@ -111,10 +111,10 @@ TEST(ReliabilityPlayer, AValueAtTwentyOrZeroNeverImproves) {
         RelGame r;
         r.w.TeamTestingBudget[1] = 30;
         r.w.TeamEngineReliability[1] = r.w.TeamGearboxReliability[1] = r.w.TeamElectronicsReliability[1] =
-            r.w.TeamOilReliability[1] = M(v);
+            r.w.TeamOilReliability[1] = LevelOf(v);
         r.g.random = Random::scripted(Areas({{1, 3}, {1, 3}, {1, 3}, {1, 3}}));
         FindReliabilityPlayer(r.g);
-        EXPECT_EQ(r.w.TeamOilReliability[1], M(v));
+        EXPECT_EQ(r.w.TeamOilReliability[1], LevelOf(v));
         EXPECT_EQ(r.w.MessageLines[3], "");
     }
 }
@@ -126,7 +126,7 @@ TEST(ReliabilityPlayer, NoFindingsTheWeekAfterARace) {
     r.g.random = Random::scripted({});
     FindReliabilityPlayer(r.g);
     FindReliabilityRivals(r.g);
-    EXPECT_EQ(r.w.TeamEngineReliability[1], M(10));
+    EXPECT_EQ(r.w.TeamEngineReliability[1], LevelOf(10));
     EXPECT_EQ(r.w.MessageLines[3], "");
     EXPECT_EQ(r.w.NewsLines[2], "");
 }
@@ -141,7 +141,7 @@ TEST(ReliabilityRivals, BudgetOneWithoutFacilitiesNeverSucceeds) {
     r.g.random = Random::scripted(s);
     FindReliabilityRivals(r.g);
     EXPECT_EQ(r.g.random.remaining(), 0u);
-    EXPECT_EQ(r.w.TeamEngineReliability[2], M(10));
+    EXPECT_EQ(r.w.TeamEngineReliability[2], LevelOf(10));
     EXPECT_EQ(r.w.NewsLines[2], "");
 }
 
@@ -157,10 +157,10 @@ TEST(ReliabilityRivals, FacilitiesCountThreeTimesAndNewsNameTheTeam) {
                                    Die(2, 1, 60), Die(2, 1, 3), 0.4}); // oils, text 1
     FindReliabilityRivals(r.g);
     EXPECT_EQ(r.g.random.remaining(), 0u);
-    EXPECT_EQ(r.w.TeamEngineReliability[2], M(10.3));
-    EXPECT_EQ(r.w.TeamGearboxReliability[2], M(10));
-    EXPECT_EQ(r.w.TeamOilReliability[2], M(10.2));
-    EXPECT_EQ(r.w.TeamEngineReliability[3], M(10));
+    EXPECT_EQ(r.w.TeamEngineReliability[2], LevelOf(10.3));
+    EXPECT_EQ(r.w.TeamGearboxReliability[2], LevelOf(10));
+    EXPECT_EQ(r.w.TeamOilReliability[2], LevelOf(10.2));
+    EXPECT_EQ(r.w.TeamEngineReliability[3], LevelOf(10));
     EXPECT_EQ(r.w.NewsLines[2], "Talli2-talli saa käyttöönsä luotettavammat moottorit.\r"
                                 "Talli2 parantaa elektroniikan luotettavuutta.\r"
                                 "Talli2 saa luotettavammat öljyt ja bensat.\r");

@@ -10,6 +10,7 @@
 #include "events/Outcomes.h"
 
 using namespace vp;
+using test::Die;
 using vp::test::EveningGame;
 using vp::test::Lucky;
 using vp::test::Unlucky;
@@ -20,7 +21,7 @@ namespace {
 // after the number. Returns whether it asks.
 bool Draw(EveningGame& f, int n, std::vector<double> more = {}) {
     f.w.PendingEvent[f.w.CurrentPlayer] = 0;
-    more.insert(more.begin(), EveningGame::of(n, 100));
+    more.insert(more.begin(), Die(n, EveningDrawRange));
     f.dice(std::move(more));
     const bool asks = DrawEveningMessage(f.g);
     EXPECT_EQ(f.g.random.remaining(), 0u) << "event " << n << " left dice unused";
@@ -45,7 +46,7 @@ TEST(EveningCatalogue, EveryEventIsOneRowAndExactlyTheQuestionsHaveTwoAnswers) {
     const auto& events = EveningEvents();
     ASSERT_EQ(events.size(), 68u);
     int asking = 0;
-    for (int n = 1; n <= 68; ++n) {
+    for (int n = 1; n <= EveningEventCount; ++n) {
         const EveningEvent& e = events[n - 1];
         EXPECT_EQ(e.number, n);
         ASSERT_TRUE(e.main.text) << n;
@@ -56,22 +57,22 @@ TEST(EveningCatalogue, EveryEventIsOneRowAndExactlyTheQuestionsHaveTwoAnswers) {
         asking += asks;
     }
     EXPECT_EQ(asking, 31);
-    EXPECT_EQ(FindEveningEvent(69), nullptr);
-    EXPECT_EQ(FindEveningEvent(100), nullptr);
+    EXPECT_EQ(FindEveningEvent(EveningEventCount + 1), nullptr);
+    EXPECT_EQ(FindEveningEvent(EveningDrawRange), nullptr);
 }
 
 TEST(EveningDraw, NeverRepeatsTheLastEventButTwoFlatBatteriesMayFollow) {
     EveningGame f;
     f.w.PendingEvent[1] = 11;
     // 11 comes up again and is drawn over; 1 follows.
-    f.dice({EveningGame::of(11, 100), EveningGame::of(11, 100), EveningGame::of(1, 100)});
+    f.dice({Die(11, EveningDrawRange), Die(11, EveningDrawRange), Die(1, EveningDrawRange)});
     EXPECT_FALSE(DrawEveningMessage(f.g));
     EXPECT_EQ(f.w.PendingEvent[1].floorInt(), 1);
     EXPECT_EQ(f.w.MessageLines[1], "Muistathan hakea lapset koulusta.");
     EXPECT_EQ(f.g.random.reseedCount(), 1); // each draw starts from a fresh seed
 
     f.w.PendingEvent[1] = 70;
-    f.dice({EveningGame::of(70, 100), EveningGame::of(71, 100)});
+    f.dice({Die(70, EveningDrawRange), Die(71, EveningDrawRange)});
     EXPECT_FALSE(DrawEveningMessage(f.g));
     EXPECT_EQ(f.w.PendingEvent[1].floorInt(), 71);
     EXPECT_EQ(f.w.MessageLines[1], "Puhelimestasi on akku loppu...");
@@ -86,7 +87,7 @@ TEST(EveningDraw, TwoPlayersRememberTheirOwnLastEvent) {
     f.w.CurrentPlayer = 2;
     f.w.CurrentTeam = 5;
     // Player 2 may draw player 1's last event, not his own.
-    f.dice({EveningGame::of(6, 100), EveningGame::of(1, 100)});
+    f.dice({Die(6, EveningDrawRange), Die(1, EveningDrawRange)});
     DrawEveningMessage(f.g);
     EXPECT_EQ(f.w.PendingEvent[2].floorInt(), 1);
     EXPECT_EQ(f.w.PendingEvent[1].floorInt(), 1);
@@ -133,7 +134,7 @@ TEST(EveningEvents, TrucksOfferedBelowFifteenBurntAtFifteen) {
     EXPECT_TRUE(StartsWith(f.w.MessageLines[1], "Talliasi kohtaa suuri tuho."));
 
     // Now 14: an offer, price digit 3.
-    EXPECT_TRUE(Draw(f, 4, {EveningGame::of(3, 8)}));
+    EXPECT_TRUE(Draw(f, 4, {Die(3, 8)}));
     EXPECT_EQ(f.w.TeamTrucks[2].value(), 14);
     EXPECT_EQ(f.w.EventPerson[1], 3);
     EXPECT_EQ(f.w.MessageLines[1],
@@ -178,7 +179,7 @@ TEST(EveningEvents, RefusedTruckNeverGoesToTheCurrentTeamButMayGoToTheOtherPlaye
     f.w.PlayerTeam[2] = 3;
     f.w.EventPerson[1] = 1;
     // First draw hits team 2 itself (drawn again), the second the other player's team 3.
-    Answer(f, 4, false, {EveningGame::of(2, 12), EveningGame::of(3, 12), 0.2});
+    Answer(f, 4, false, {Die(2, 12), Die(3, 12), 0.2});
     EXPECT_EQ(f.w.TeamMoney[3], Currency(50'000'000 - 100'000));
     EXPECT_EQ(f.w.TeamTrucks[3].value(), 6);
 }
@@ -218,8 +219,8 @@ TEST(EveningEvents, JuniorStarOnlyWithAnEmptySeatAndIntoTheFirstOne) {
     f.w.PersonSeasonPoints[7] = 9;
     // Age 1..4 of 18..21, salary 4 of 1..4, five skills 14..16.
     Answer(f, 52, true,
-           {EveningGame::of(2, 4), EveningGame::of(4, 4), EveningGame::of(1, 3), EveningGame::of(3, 3),
-            EveningGame::of(2, 3), EveningGame::of(1, 3), EveningGame::of(3, 3)});
+           {Die(2, 4), Die(4, 4), Die(1, 3), Die(3, 3),
+            Die(2, 3), Die(1, 3), Die(3, 3)});
     EXPECT_EQ(f.w.MessageLines[2], "Selvä. Jefferson on nykyisin osa organisaatiotasi.");
     EXPECT_EQ(f.w.PersonName[7], "J. Jefferson");
     EXPECT_EQ(f.w.PersonNationality[7], "NAM");
@@ -249,7 +250,7 @@ TEST(EveningEvents, SponsorOfferBuysOutTheOldSponsor) {
         f.w.TeamSponsorPenalty[2] = Currency(1);
         f.w.TeamSponsorTarget[2] = 3;
         // Sponsor 7, 4 years, 1 + Int(100 x 0.255 x 1) = 26 M€.
-        EXPECT_TRUE(Draw(f, 8, {EveningGame::of(7, 38), EveningGame::of(4, 10), 0.255}));
+        EXPECT_TRUE(Draw(f, 8, {Die(7, 38), Die(4, 10), 0.255}));
         EXPECT_EQ(
             f.w.MessageLines[1],
             "Monikansallinen suuryritys Sponsori7 haluaa ryhtyä sponsoriksesi. He haluaisivat sponsoroida "
@@ -330,18 +331,18 @@ TEST(EveningEvents, UntestedEnginesAtLevelTwentyStillCostReliability) {
     EXPECT_TRUE(Draw(f, 33));
     f.w.TeamEngineLevel[2] = Currency(20);
     f.w.TeamEngineReliability[2] = Currency(10);
-    Answer(f, 33, true, {EveningGame::of(11, 11)}); // 5..15: 15
+    Answer(f, 33, true, {Die(11, 11)}); // 5..15: 15
     EXPECT_EQ(f.w.TeamEngineLevel[2], Currency(20));
     EXPECT_EQ(f.w.TeamEngineReliability[2], Currency::fromDouble(8.5));
     f.w.TeamEngineReliability[2] = Currency::fromDouble(0.4);
-    Answer(f, 33, true, {EveningGame::of(1, 11)});
+    Answer(f, 33, true, {Die(1, 11)});
     EXPECT_EQ(f.w.TeamEngineReliability[2], Currency(0));
 }
 
 TEST(EveningEvents, AeroAndElectronicsGainsMayEndSlightlyAboveTwenty) {
     EveningGame f;
     f.w.TeamAeroLevel[2] = Currency::fromDouble(19.9);
-    Answer(f, 13, true, {Lucky, EveningGame::of(2, 2)});
+    Answer(f, 13, true, {Lucky, Die(2, 2)});
     EXPECT_EQ(f.w.TeamAeroLevel[2], Currency::fromDouble(20.1));
     Answer(f, 13, true, {Lucky}); // at 20 or above nothing more
     EXPECT_EQ(f.w.TeamAeroLevel[2], Currency::fromDouble(20.1));
@@ -356,7 +357,7 @@ TEST(EveningEvents, AeroAndElectronicsGainsMayEndSlightlyAboveTwenty) {
     f.w.TeamElectronicsLevel[2] = Currency(20);
     f.w.TeamElectronicsLevel[4] = Currency::fromDouble(19.8);
     f.w.EventPerson[1] = 4;
-    f.w.Difficulty[2] = 1.1;
+    f.w.difficultyRivals() = 1.1;
     Answer(f, 59, true, {0.5, 0.99}); // Int(10 x 0.5 / 2) = 2; Int(10 x 1.1 x 0.99 / 2) = 5
     EXPECT_EQ(f.w.TeamElectronicsLevel[2], Currency::fromDouble(20.2));
     EXPECT_EQ(f.w.TeamElectronicsLevel[4], Currency::fromDouble(20.3));
@@ -374,12 +375,12 @@ TEST(EveningEvents, MessagesAndTheirEffects) {
     const auto none = [](EveningGame&) {};
     const Case cases[] = {
         {3,
-         {EveningGame::of(123, 500)},
+         {Die(123, 500)},
          none,
          "Puhelinlaskusi on noin 123 euroa.",
          [](EveningGame& f) { EXPECT_EQ(f.money(), Currency(50'000'000 - 123)); }},
         {14,
-         {EveningGame::of(2, 12), EveningGame::of(9, 12)},
+         {Die(2, 12), Die(9, 12)},
          none,
          "''K. Hakola tässä päivää.",
          [](EveningGame& f) {
@@ -387,33 +388,33 @@ TEST(EveningEvents, MessagesAndTheirEffects) {
          }},
         // Own driver slot 4 x 2 - Int(4 x 0.3) = 7, mood 2 for 4 weeks.
         {17,
-         {0.3, EveningGame::of(2, 3), EveningGame::of(4, 5)},
+         {0.3, Die(2, 3), Die(4, 5)},
          none,
          "Kuski7 on tällä hetkellä",
          [](EveningGame& f) {
              EXPECT_EQ(f.morale(), 1);
-             EXPECT_EQ(f.w.PersonMorale(1, 7), 2);
-             EXPECT_EQ(f.w.PersonMorale(2, 7), 4);
+             EXPECT_EQ(f.w.personMood(7), 2);
+             EXPECT_EQ(f.w.personMoodWeeks(7), 4);
          }},
         {20,
-         {0.3, EveningGame::of(4, 5), EveningGame::of(3, 3), EveningGame::of(1, 5)},
+         {0.3, Die(4, 5), Die(3, 3), Die(1, 5)},
          none,
          "Kuski7 on täysin maissa. Hänen pitkäaikainen lemminkki murmelinsa on kuollut. \r-Nyt on suruaika.",
          [](EveningGame& f) {
-             EXPECT_EQ(f.w.PersonMorale(1, 7), -3);
-             EXPECT_EQ(f.w.PersonMorale(2, 7), 1);
+             EXPECT_EQ(f.w.personMood(7), -3);
+             EXPECT_EQ(f.w.personMoodWeeks(7), 1);
              EXPECT_NE(f.w.MessageLines[1].find("kuoreeni.\rTällaiset olivat"), std::string::npos);
          }},
         // Team 2 has nobody: the pick is a rival's race driver, so the dog turns up.
         {20,
-         {EveningGame::of(1, 12), 0.7},
+         {Die(1, 12), 0.7},
          [](EveningGame& f) {
              for (int s = 5; s <= 8; ++s) f.empty(s);
          },
          "Tapahtuu kummia: Toimistosi oven eteen",
-         [](EveningGame& f) { EXPECT_EQ(f.w.PersonMorale(1, 1), 0); }},
+         [](EveningGame& f) { EXPECT_EQ(f.w.personMood(1), 0); }},
         {47,
-         {EveningGame::of(4, 5)},
+         {Die(4, 5)},
          none,
          "Lomailemassa Rhodoksella. (Viesti tulee ilmeisesti ''Kytkinpojalta''.)",
          none},
@@ -422,24 +423,24 @@ TEST(EveningEvents, MessagesAndTheirEffects) {
          none,
          "Kuljettajasi Kuski8 kertoo",
          [](EveningGame& f) {
-             EXPECT_EQ(f.w.PersonMorale(1, 8), 3);
-             EXPECT_EQ(f.w.PersonMorale(2, 8), 3);
+             EXPECT_EQ(f.w.personMood(8), 3);
+             EXPECT_EQ(f.w.personMoodWeeks(8), 3);
          }},
         // Rule quirk kept: with nobody in the team the mood lands on a rival's driver.
         {51,
-         {EveningGame::of(1, 12), 0.7},
+         {Die(1, 12), 0.7},
          [](EveningGame& f) {
              for (int s = 5; s <= 8; ++s) f.empty(s);
          },
          "Kuljettajasi Kuski1 kertoo",
-         [](EveningGame& f) { EXPECT_EQ(f.w.PersonMorale(1, 1), 3); }},
+         [](EveningGame& f) { EXPECT_EQ(f.w.personMood(1), 3); }},
         {53,
          {0.0, Lucky},
          none,
          "Kuljettajasi Kuski8 on vahingossa",
          [](EveningGame& f) {
              EXPECT_NE(f.w.MessageLines[1].find("kuljettajsi. Mutta, vaikka"), std::string::npos);
-             EXPECT_EQ(f.w.PersonMorale(1, 8), 3);
+             EXPECT_EQ(f.w.personMood(8), 3);
          }},
         {53,
          {0.0, Unlucky},
@@ -447,23 +448,23 @@ TEST(EveningEvents, MessagesAndTheirEffects) {
          "Kuljettajasi Kuski8 on vahingossa",
          [](EveningGame& f) {
              EXPECT_NE(f.w.MessageLines[1].find("kuljettajsi. Kuljettasi joutuu"), std::string::npos);
-             EXPECT_EQ(f.w.PersonMorale(1, 8), -3);
+             EXPECT_EQ(f.w.personMood(8), -3);
          }},
         {56,
-         {0.0, EveningGame::of(2, 4)},
+         {0.0, Die(2, 4)},
          none,
          "Kuljettajasi Kuski8 on saanut perinnön isoisältään. Perintö tulee",
          [](EveningGame& f) {
-             EXPECT_EQ(f.w.PersonMorale(1, 8), 1);
-             EXPECT_EQ(f.w.PersonMorale(2, 8), 20);
+             EXPECT_EQ(f.w.personMood(8), 1);
+             EXPECT_EQ(f.w.personMoodWeeks(8), 20);
          }},
         {56,
-         {0.0, EveningGame::of(4, 4)},
+         {0.0, Die(4, 4)},
          none,
          "Kuljettajasi Kuski8 on saanut valtaisain",
          [](EveningGame& f) {
-             EXPECT_EQ(f.w.PersonMorale(1, 8), 10);
-             EXPECT_EQ(f.w.PersonMorale(2, 8), 10);
+             EXPECT_EQ(f.w.personMood(8), 10);
+             EXPECT_EQ(f.w.personMoodWeeks(8), 10);
          }},
         {58, {}, none, "Viikon gallup", [](EveningGame& f) { EXPECT_EQ(f.morale(), 1); }},
         {61, {}, none, "Varikkohenkilökuntasi", [](EveningGame& f) { EXPECT_EQ(f.morale(), 1); }},
@@ -524,10 +525,10 @@ TEST(EveningAnswers, MoneyMoraleAndTheirTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {2, true, {EveningGame::of(1, 4)}, 0, 2, "Konsertista tuleekin"},
-        {2, true, {EveningGame::of(2, 4)}, 0, 1, "Insinöörit eivät tunne"},
-        {2, true, {EveningGame::of(3, 4)}, 0, 0, "Insinöörit eivät yksinkertaisesti"},
-        {2, true, {EveningGame::of(4, 4)}, 0, -1, "Insinöörit alkavat epäillä"},
+        {2, true, {Die(1, 4)}, 0, 2, "Konsertista tuleekin"},
+        {2, true, {Die(2, 4)}, 0, 1, "Insinöörit eivät tunne"},
+        {2, true, {Die(3, 4)}, 0, 0, "Insinöörit eivät yksinkertaisesti"},
+        {2, true, {Die(4, 4)}, 0, -1, "Insinöörit alkavat epäillä"},
         {2, false, {}, 0, 0, "No ei sitten. Ehkäpä myöhemmin."},
         {9, true, {}, 1'000'000, 0, "Hörppölä on tyytyväinen"},
         {9, false, {}, 0, 0, "Hörppölä ei ole ollenkaan"},
@@ -596,22 +597,22 @@ TEST(EveningAnswers, DriversAndDesignerAnswers) {
     EveningGame f;
     f.w.EventPerson[1] = 6;
     f.w.PersonSalary[6] = Currency::fromDouble(1.5);
-    Answer(f, 25, true, {EveningGame::of(5, 5)});              // 5..9: 9 weeks
+    Answer(f, 25, true, {Die(5, 5)});              // 5..9: 9 weeks
     EXPECT_EQ(f.w.PersonSalary[6], Currency::fromDouble(1.7)); // 1.65: a half goes up
-    EXPECT_EQ(f.w.PersonMorale(1, 6), 5);
-    EXPECT_EQ(f.w.PersonMorale(2, 6), 9);
+    EXPECT_EQ(f.w.personMood(6), 5);
+    EXPECT_EQ(f.w.personMoodWeeks(6), 9);
     EXPECT_EQ(f.w.MessageLines[2], "Kuski6 on erittäin tyytyväinen ja ajaa kuin hullu pysyen silti radalla.");
 
-    Answer(f, 25, false, {EveningGame::of(2, 5)});
-    EXPECT_EQ(f.w.PersonMorale(1, 6), -10);
-    EXPECT_EQ(f.w.PersonMorale(2, 6), 2);
+    Answer(f, 25, false, {Die(2, 5)});
+    EXPECT_EQ(f.w.personMood(6), -10);
+    EXPECT_EQ(f.w.personMoodWeeks(6), 2);
     EXPECT_EQ(f.morale(), -3);
 
     f.w.PersonSalary[6] = Currency::fromDouble(2.3);
-    Answer(f, 26, true, {EveningGame::of(1, 5)});
+    Answer(f, 26, true, {Die(1, 5)});
     EXPECT_EQ(f.w.PersonContract[6], 4);
     EXPECT_EQ(f.w.PersonSalary[6], Currency::fromDouble(1.8)); // 1.84
-    EXPECT_EQ(f.w.PersonMorale(2, 6), 5);
+    EXPECT_EQ(f.w.personMoodWeeks(6), 5);
     Answer(f, 26, false);
     EXPECT_EQ(f.w.MessageLines[2],
               "''No, eipä se mitään. Ymmärrän kyllä.'' sanoo Kuski6 ja poistuu paikalta. Hän ei "
@@ -619,12 +620,12 @@ TEST(EveningAnswers, DriversAndDesignerAnswers) {
 
     Answer(f, 29, true);
     EXPECT_EQ(f.w.PersonSalary[6], Currency::fromDouble(1.4)); // 1.44
-    EXPECT_EQ(f.w.PersonMorale(1, 6), -2);
-    EXPECT_EQ(f.w.PersonMorale(2, 6), 2);
+    EXPECT_EQ(f.w.personMood(6), -2);
+    EXPECT_EQ(f.w.personMoodWeeks(6), 2);
 
     Answer(f, 46, true);
-    EXPECT_EQ(f.w.PersonMorale(1, 6), 5);
-    EXPECT_EQ(f.w.PersonMorale(2, 6), 5);
+    EXPECT_EQ(f.w.personMood(6), 5);
+    EXPECT_EQ(f.w.personMoodWeeks(6), 5);
 
     f.w.TeamDesignerName[2] = "Insinööri";
     f.w.TeamDesignerSalary[2] = Currency::fromDouble(3.3);
@@ -636,7 +637,7 @@ TEST(EveningAnswers, DriversAndDesignerAnswers) {
 
     f.w.TeamOilLevel[2] = Currency::fromDouble(0.3);
     f.w.TeamOilReliability[2] = Currency::fromDouble(19.5);
-    Answer(f, 36, true, {EveningGame::of(6, 6), EveningGame::of(1, 6)});
+    Answer(f, 36, true, {Die(6, 6), Die(1, 6)});
     EXPECT_EQ(f.w.TeamOilReliability[2], Currency(20));
     EXPECT_EQ(f.w.TeamOilLevel[2], Currency(0));
 
@@ -666,11 +667,11 @@ TEST(EveningAnswers, Injection) {
         {1, {}, -5, -3, 5, {12, 12, 12, 12, 12}, "Kuski5 tuntee olonsa huonoksi"},
         {2, {}, 0, 0, 0, {12, 12, 12, 12, 12}, "Kuski5 ei huomaa mitään eroa."},
         {3, {}, 0, 3, 5, {12, 12, 12, 12, 12}, "Kuski5 motivoituu aivan uudella tavalla"},
-        {4, {EveningGame::of(3, 5), EveningGame::of(2, 2)}, 0, 0, 0, {12, 12, 14, 12, 12}, "Kuski5 väittää"},
+        {4, {Die(3, 5), Die(2, 2)}, 0, 0, 0, {12, 12, 14, 12, 12}, "Kuski5 väittää"},
         // Skill 2 twice (+3, +2), skill 5 once (+1).
         {5,
-         {EveningGame::of(2, 5), EveningGame::of(3, 3), EveningGame::of(2, 5), EveningGame::of(2, 3),
-          EveningGame::of(5, 5), EveningGame::of(1, 3)},
+         {Die(2, 5), Die(3, 3), Die(2, 5), Die(2, 3),
+          Die(5, 5), Die(1, 3)},
          0,
          3,
          5,
@@ -680,13 +681,13 @@ TEST(EveningAnswers, Injection) {
     for (const Case& c : cases) {
         EveningGame f;
         f.w.EventPerson[1] = 5;
-        std::vector<double> dice{EveningGame::of(c.outcome, 5)};
+        std::vector<double> dice{Die(c.outcome, 5)};
         dice.insert(dice.end(), c.more.begin(), c.more.end());
         Answer(f, 21, true, dice);
         EXPECT_EQ(f.money(), Currency(45'000'000)) << c.outcome;
         EXPECT_EQ(f.w.PersonCondition[5], c.condition) << c.outcome;
-        EXPECT_EQ(f.w.PersonMorale(1, 5), c.mood) << c.outcome;
-        EXPECT_EQ(f.w.PersonMorale(2, 5), c.weeks) << c.outcome;
+        EXPECT_EQ(f.w.personMood(5), c.mood) << c.outcome;
+        EXPECT_EQ(f.w.personMoodWeeks(5), c.weeks) << c.outcome;
         for (int k = 1; k <= 5; ++k)
             EXPECT_EQ(f.w.PersonSkill(k, 5), c.skills[k - 1]) << c.outcome << " skill " << k;
         EXPECT_TRUE(StartsWith(f.w.MessageLines[2], c.text)) << f.w.MessageLines[2];
@@ -694,7 +695,7 @@ TEST(EveningAnswers, Injection) {
     EveningGame f;
     f.w.EventPerson[1] = 5;
     f.w.PersonSkill(1, 5) = 20;
-    Answer(f, 21, true, {EveningGame::of(4, 5), EveningGame::of(1, 5), EveningGame::of(2, 2)});
+    Answer(f, 21, true, {Die(4, 5), Die(1, 5), Die(2, 2)});
     EXPECT_EQ(f.w.PersonSkill(1, 5), 20);
 }
 
@@ -707,7 +708,7 @@ TEST(EveningAnswers, LuckFollowsTheDifficulty) {
         {1, 0.5, true}, {1, 0.51, false}, {0.5, 0.375, true}, {0.5, 0.38, false}, {0.67, 0.41, true}};
     for (const Case& c : cases) {
         EveningGame f;
-        f.w.Difficulty[3] = c.factor;
+        f.w.difficultyLuck() = c.factor;
         f.dice({c.u});
         EXPECT_EQ(LuckRoll(f.g), c.lucky) << c.factor << " " << c.u;
     }

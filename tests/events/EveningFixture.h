@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Figures.h"
 #include "world/Game.h"
 
 namespace vp::test {
@@ -53,8 +54,6 @@ struct EveningGame {
     Currency& money() { return w.TeamMoney[team()]; }
     double morale() const { return w.TeamStaffMorale[team()].value(); }
     void dice(std::vector<double> u) { g.random = Random::scripted(std::move(u)); }
-    // The U that makes a whole-number draw 1..n come out k.
-    static double of(int k, int n) { return (k - 0.5) / n; }
 };
 
 // Luck rolls at the normal luck factor: favourable at U up to 0.5.

@@ -7,6 +7,7 @@
 #include "events/EveningFixture.h"
 
 using namespace vp;
+using test::Die;
 using vp::test::EveningGame;
 
 namespace {
@@ -19,10 +20,10 @@ void NoDevelopment(std::vector<double>& d) {
 // One evening's dice: the event number and its own dice, the wage check (content workers: one
 // draw), the truck ageing (no wear) and the development (nothing gained).
 std::vector<double> EveningDice(int n, std::vector<double> own = {}) {
-    std::vector<double> d{EveningGame::of(n, 100)};
+    std::vector<double> d{Die(n, EveningDrawRange)};
     d.insert(d.end(), own.begin(), own.end());
     d.push_back(0.0);                    // wage: x = 1
-    d.push_back(EveningGame::of(1, 52)); // trucks: x = 1
+    d.push_back(Die(1, 52)); // trucks: x = 1
     NoDevelopment(d);
     return d;
 }
@@ -38,7 +39,7 @@ TEST(EveningScreen, MessageThenNotesAndOkBackToTheOffice) {
     EveningGame f;
     EveningScreen screen(f.g);
     f.w.MessageLines[3] = "last week's notes";
-    f.w.PersonMorale(1, 5) = 2; // runs out at this week's tick
+    f.w.personMood(5) = 2; // runs out at this week's tick
     f.w.PersonCondition[5] = 1;
     f.dice(EveningDice(80));
     EXPECT_EQ(screen.enter(), ScreenId::None);
@@ -57,7 +58,7 @@ TEST(EveningScreen, MessageThenNotesAndOkBackToTheOffice) {
     f.w.InspectionDue = true;
     f.dice(TickDice(12));
     EXPECT_EQ(screen.ok(), ScreenId::Office);
-    EXPECT_EQ(f.w.PersonMorale(1, 5), 0);
+    EXPECT_EQ(f.w.personMood(5), 0);
     EXPECT_EQ(f.w.PersonCondition[5], 2);
     EXPECT_FALSE(f.w.InspectionDue);
     EXPECT_EQ(f.w.MessageLines[1], "");
@@ -108,11 +109,11 @@ TEST(EveningScreen, NotesOfTheWeekInOrderWithWindowsLineBreaks) {
     f.w.PersonContract[5] = 0;
     f.w.PersonContract[6] = 0;
     f.w.StaffWorkforce(2, 1) = 0;
-    std::vector<double> d{EveningGame::of(80, 100)};
+    std::vector<double> d{Die(80, EveningDrawRange)};
     d.push_back(0.0);                    // inspection: gadget 1, not fitted
     d.push_back(0.5);                    // wage x
-    d.push_back(EveningGame::of(1, 3));  // grumbling
-    d.push_back(EveningGame::of(4, 52)); // a truck wears out
+    d.push_back(Die(1, 3));  // grumbling
+    d.push_back(Die(4, 52)); // a truck wears out
     NoDevelopment(d);
     f.dice(d);
     screen.enter();
@@ -130,7 +131,7 @@ TEST(EveningScreen, OwnRetirementsAreAnnouncedAmongTheNotes) {
     f.w.Week = 40;
     f.w.PersonAge[5] = 36;
     std::vector<double> d = EveningDice(80);
-    d.push_back(EveningGame::of(4, 15)); // slot 5 retires; 6..8 are too young to ask
+    d.push_back(Die(4, 15)); // slot 5 retires; 6..8 are too young to ask
     f.dice(d);
     screen.enter();
     EXPECT_TRUE(f.w.PersonRetiring[5]);
@@ -145,7 +146,7 @@ TEST(EveningScreen, TwoPlayersEachHaveTheirEveningAndTheTickRunsOnce) {
     f.w.TeamPrincipal[2] = "Eka";
     f.w.TeamPrincipal[7] = "Toka";
     f.w.StaffWorkforce(2, 2) = 750;
-    f.w.PersonMorale(1, 5) = 3; // runs out at the tick
+    f.w.personMood(5) = 3; // runs out at the tick
     EveningScreen screen(f.g);
 
     f.dice(EveningDice(9));
@@ -158,7 +159,7 @@ TEST(EveningScreen, TwoPlayersEachHaveTheirEveningAndTheTickRunsOnce) {
     EXPECT_EQ(screen.ok(), ScreenId::Evening); // player 2's evening; no tick yet
     EXPECT_EQ(f.w.CurrentPlayer, 2);
     EXPECT_EQ(f.w.CurrentTeam.floorInt(), 7);
-    EXPECT_EQ(f.w.PersonMorale(1, 5), 3);
+    EXPECT_EQ(f.w.personMood(5), 3);
 
     f.dice(EveningDice(9)); // player 2 may have player 1's event
     screen.enter();
@@ -173,5 +174,5 @@ TEST(EveningScreen, TwoPlayersEachHaveTheirEveningAndTheTickRunsOnce) {
     EXPECT_EQ(screen.ok(), ScreenId::Office);
     EXPECT_EQ(f.w.CurrentPlayer, 1);
     EXPECT_EQ(f.w.CurrentTeam.floorInt(), 2);
-    EXPECT_EQ(f.w.PersonMorale(1, 5), 0);
+    EXPECT_EQ(f.w.personMood(5), 0);
 }

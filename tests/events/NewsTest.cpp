@@ -8,13 +8,14 @@
 
 #include "events/News.h"
 #include "management/Standings.h"
+#include "support/Figures.h"
 #include "world/Persons.h"
 
 using namespace vp;
+using test::Die;
 
 namespace {
 
-constexpr long long M = 1000000;
 
 // Twelve teams, one player running team 1, week 20, race 5 next: every seat filled, every
 // level 10, 50 M€ and morale 5 everywhere.
@@ -49,7 +50,7 @@ struct NewsGame {
             w.TeamEngineLevel[t] = Currency(10);
             w.TeamAeroLevel[t] = Currency(10);
             w.TeamGearboxLevel[t] = Currency(10);
-            w.TeamMoney[t] = Currency(50 * M);
+            w.TeamMoney[t] = Currency(50 * EurosPerMillion);
             w.TeamStaffMorale[t] = 5;
             w.TeamSeasonPoints[t] = static_cast<i16>(100 - t); // everyone stands at his number
         }
@@ -74,15 +75,12 @@ struct NewsGame {
 };
 
 // U values that make the named draw fall where a test wants it.
-double Of(int k, int n) {
-    return (k - 0.5) / n;
-} // wholeNumber(n) == k
 double Team(int t, int teams = 12) {
-    return Of(t, teams);
+    return Die(t, teams);
 } // uniform team draw
 // PickRandomRaceDriver's two draws for team t's first (seat 1) or second (seat 2) driver.
 std::vector<double> Seat(int t, int seat, int teams = 12) {
-    return {Of(t, teams), seat == 1 ? 0.75 : 0.25};
+    return {Die(t, teams), seat == 1 ? 0.75 : 0.25};
 }
 
 std::vector<double> Join(std::initializer_list<std::vector<double>> parts) {
@@ -98,10 +96,10 @@ std::vector<double> Join(std::initializer_list<std::vector<double>> parts) {
 TEST(NewsDraw, NeverRepeatsTheLastNumberAndQuietWeeksMayFollowEachOther) {
     NewsGame ng;
     ng.w.LastNewsIndex = 61;
-    ng.dice({Of(61, 120), Of(61, 120), Of(100, 120)});
+    ng.dice({Die(61, 120), Die(61, 120), Die(100, 120)});
     EXPECT_EQ(DrawNewsNumber(ng.g), 100); // 61 twice redrawn
     EXPECT_EQ(ng.w.LastNewsIndex.floorInt(), 100);
-    ng.dice({Of(101, 120)});
+    ng.dice({Die(101, 120)});
     EXPECT_EQ(DrawNewsNumber(ng.g), 101); // a second quiet week right after the first
 
     // Over many weeks: never the same number twice in a row, and quiet weeks do run twice.
@@ -164,7 +162,7 @@ TEST(NewsSubjects, TeamRulesKeepToTheirRanges) {
 TEST(NewsSubjects, RedrawsFollowTheDice) {
     NewsGame ng(12, 4);
     // First ten: 4 is the current team, drawn again.
-    ng.dice({Of(4, 10), Of(10, 10)});
+    ng.dice({Die(4, 10), Die(10, 10)});
     EXPECT_EQ(DrawFirstTen(ng.g), 10);
     // Lower half: whole part of (6 + 6U); U near 1 gives 11, never 12.
     ng.dice({0.999});
@@ -174,7 +172,7 @@ TEST(NewsSubjects, RedrawsFollowTheDice) {
     EXPECT_EQ(DrawMiddleRival(ng.g), 6);
     // The swap pair: 3 + whole part of 9U. Team 4 is the player's and 3 cannot pair with
     // itself, so both are drawn again.
-    ng.dice({Of(2, 9), 0.0, 0.0, 0.999});
+    ng.dice({Die(2, 9), 0.0, 0.0, 0.999});
     EXPECT_EQ(DrawSwapPair(ng.g), std::make_pair(3, 11));
     EXPECT_EQ(ng.g.random.remaining(), 0u);
 }
@@ -219,7 +217,7 @@ TEST(NewsSubjects, HostCountryNamesARaceToComeOrOneOfTheCalendar) {
     NewsGame ng;
     ng.w.NextRaceIndex = 15;
     // r = 15 + whole part of 3U; rival team 3; X = 40; any race driver: team 5's first.
-    ng.dice(Join({{0.999, Team(3), Of(40, 100)}, Seat(5, 1)}));
+    ng.dice(Join({{0.999, Team(3), Die(40, 100)}, Seat(5, 1)}));
     NewsDraw d = ComposeNewsItem(ng.g, 11);
     EXPECT_EQ(d.race, 17);
     EXPECT_NE(ng.w.NewsLines[2].find("Maa 17:aan"), std::string::npos);
@@ -229,7 +227,7 @@ TEST(NewsSubjects, HostCountryNamesARaceToComeOrOneOfTheCalendar) {
     EXPECT_NE(ng.w.NewsLines[2].find("Kuski17 kapinoi"), std::string::npos);
     // Every race run: a race of the calendar, never the empty race 0.
     ng.w.NextRaceIndex = 0;
-    ng.dice(Join({{0.0, Team(3), Of(1, 100)}, Seat(5, 1)}));
+    ng.dice(Join({{0.0, Team(3), Die(1, 100)}, Seat(5, 1)}));
     d = ComposeNewsItem(ng.g, 11);
     EXPECT_EQ(d.race, 1);
     EXPECT_NE(ng.w.NewsLines[2].find("Maa 1:aan"), std::string::npos);
@@ -250,53 +248,53 @@ TEST(NewsEffects, EveryItemChangesExactlyWhatItSays) {
     };
     auto mood = [](int s, int a, int weeks) {
         return [=](World& e) {
-            e.PersonMorale(1, s) = static_cast<i16>(a);
-            e.PersonMorale(2, s) = static_cast<i16>(weeks);
+            e.personMood(s) = static_cast<i16>(a);
+            e.personMoodWeeks(s) = static_cast<i16>(weeks);
         };
     };
     auto newPrincipal = [](int t, int k) {
         return [=](World& e) { std::swap(e.TeamPrincipal[t], e.ManagerNamePool[k]); };
     };
-    const double reply = Of(1, 5);
+    const double reply = Die(1, 5);
     const std::vector<Case> cases = {
-        {2, {Of(4, 10)}, money(4, 10 * M)},
-        {3, {Of(4, 10)}, money(4, -10 * M)},
-        {5, {Of(4, 10), Of(1, 2), Of(1, 6)}, morale(4, 3)},
-        {5, {Of(4, 10), Of(2, 2), Of(4, 6)}, morale(4, 0)},
-        {5, {Of(4, 10), Of(1, 2), Of(6, 6)}, morale(4, -2)},
-        {6, {Team(3), Team(5), Of(1, 3)}, [&](World& e) { money(3, 2 * M)(e), money(5, -2 * M)(e); }},
-        {6, {Team(3), Team(5), Of(2, 3)}, [&](World& e) { money(3, -2 * M)(e), money(5, 2 * M)(e); }},
-        {6, {Team(3), Team(5), Of(3, 3)}, [](World&) {}},
-        {13, Join({Seat(6, 1), {Of(2, 2)}}),
+        {2, {Die(4, 10)}, money(4, 10 * EurosPerMillion)},
+        {3, {Die(4, 10)}, money(4, -10 * EurosPerMillion)},
+        {5, {Die(4, 10), Die(1, 2), Die(1, 6)}, morale(4, 3)},
+        {5, {Die(4, 10), Die(2, 2), Die(4, 6)}, morale(4, 0)},
+        {5, {Die(4, 10), Die(1, 2), Die(6, 6)}, morale(4, -2)},
+        {6, {Team(3), Team(5), Die(1, 3)}, [&](World& e) { money(3, 2 * EurosPerMillion)(e), money(5, -2 * EurosPerMillion)(e); }},
+        {6, {Team(3), Team(5), Die(2, 3)}, [&](World& e) { money(3, -2 * EurosPerMillion)(e), money(5, 2 * EurosPerMillion)(e); }},
+        {6, {Team(3), Team(5), Die(3, 3)}, [](World&) {}},
+        {13, Join({Seat(6, 1), {Die(2, 2)}}),
          [&](World& e) { e.PersonSalary[21] = Currency::fromRaw(17000), morale(6, -1)(e); }},
         {14, {Team(7), reply}, [](World& e) { e.TeamEngineLevel[7] = Currency::fromRaw(95000); }},
         {15, {Team(7), reply}, [](World& e) { e.TeamEngineLevel[7] = Currency::fromRaw(105000); }},
-        {16, {Team(5), reply, Of(3, 5)}, newPrincipal(5, 3)}, // team 5 made to rank last below
-        {17, Join({Seat(6, 2), {reply, Of(3, 3), Of(4, 5)}}),
+        {16, {Team(5), reply, Die(3, 5)}, newPrincipal(5, 3)}, // team 5 made to rank last below
+        {17, Join({Seat(6, 2), {reply, Die(3, 3), Die(4, 5)}}),
          [&](World& e) { morale(6, 1)(e), mood(22, 3, 4)(e); }},
         {18, {Team(7)}, morale(7, -5)},
-        {19, Join({Seat(6, 1), {Of(2, 3), Of(5, 5)}}), mood(21, -2, 5)},
+        {19, Join({Seat(6, 1), {Die(2, 3), Die(5, 5)}}), mood(21, -2, 5)},
         {24, {Team(7)}, morale(7, 1)},
         {25, {Team(7)}, morale(7, -1)},
-        {26, {Team(7)}, [&](World& e) { money(7, 10 * M)(e), morale(7, 1)(e); }},
+        {26, {Team(7)}, [&](World& e) { money(7, 10 * EurosPerMillion)(e), morale(7, 1)(e); }},
         {27, Seat(6, 1), [&](World& e) { e.PersonContract[21] = 3, mood(21, 2, 3)(e); }},
-        {28, {Of(2, 9), Of(6, 9), Of(2, 4), Of(4, 4)}, [](World& e) { SwapPersons(e, 14, 32); }},
+        {28, {Die(2, 9), Die(6, 9), Die(2, 4), Die(4, 4)}, [](World& e) { SwapPersons(e, 14, 32); }},
         {28, {}, [](World&) {}, 4}, // a rule proposal in the first weeks
         {30, {Team(7)}, morale(7, 1)},
         {31, {Team(7)}, morale(7, -1)},
         {32, {Team(7)}, morale(7, 1)},
         {33, {Team(7)}, morale(7, 1)},
-        {37, {Team(7)}, money(7, -20 * M)},
+        {37, {Team(7)}, money(7, -20 * EurosPerMillion)},
         {39,
          {},
          [&](World& e) {
-             for (int t = 1; t <= 12; ++t) money(t, -3 * M)(e);
+             for (int t = 1; t <= 12; ++t) money(t, -3 * EurosPerMillion)(e);
          }},
-        {43, {Of(22, 48), Of(1, 2)}, [](World& e) { e.PersonSkill(2, 22) = 12; }},
-        {43, {Of(22, 48), Of(2, 2)}, [](World& e) { e.PersonSkill(2, 22) = 9; }},
-        {56, {Team(5), reply, Of(2, 5)}, [&](World& e) { money(5, -10 * M)(e), newPrincipal(5, 2)(e); }},
+        {43, {Die(22, 48), Die(1, 2)}, [](World& e) { e.PersonSkill(2, 22) = 12; }},
+        {43, {Die(22, 48), Die(2, 2)}, [](World& e) { e.PersonSkill(2, 22) = 9; }},
+        {56, {Team(5), reply, Die(2, 5)}, [&](World& e) { money(5, -10 * EurosPerMillion)(e), newPrincipal(5, 2)(e); }},
         {63,
-         {Of(3, 6), Of(1, 5), Of(1, 5), Of(3, 5), Of(5, 5), Of(2, 5)},
+         {Die(3, 6), Die(1, 5), Die(1, 5), Die(3, 5), Die(5, 5), Die(2, 5)},
          [](World& e) {
              e.PersonSkill(1, 29) = 12, e.PersonSkill(2, 29) = 11, e.PersonSkill(3, 29) = 11;
              e.PersonSkill(5, 29) = 11;
@@ -321,8 +319,8 @@ TEST(NewsEffects, EveryItemChangesExactlyWhatItSays) {
          }},
         {69, {Team(7)}, [](World& e) { e.TeamAeroLevel[7] = Currency(11); }},
         {74,
-         {Team(3), Team(5), Of(1, 3), Of(3, 3)},
-         [&](World& e) { money(3, -15 * M)(e), money(5, -15 * M)(e); }},
+         {Team(3), Team(5), Die(1, 3), Die(3, 3)},
+         [&](World& e) { money(3, -15 * EurosPerMillion)(e), money(5, -15 * EurosPerMillion)(e); }},
         {75, {Team(7)}, [](World& e) { e.TeamGearboxLevel[7] = Currency::fromRaw(105000); }},
         {78, Seat(6, 1), mood(21, -5, 5)},
         {80, {Team(7)}, [&](World& e) { mood(25, 3, 5)(e), mood(26, 3, 5)(e); }},
@@ -376,12 +374,12 @@ TEST(NewsEffects, ItemsThatOnlyTalkChangeNothing) {
 
 TEST(NewsEffects, LevyTakesThreeMillionFromThePlayersToo) {
     NewsGame ng(12, 2, 7);
-    ng.w.TeamMoney[5] = Currency(1 * M); // a computer team may go below zero
+    ng.w.TeamMoney[5] = Currency(1 * EurosPerMillion); // a computer team may go below zero
     ng.dice({});
     ComposeNewsItem(ng.g, 39);
-    EXPECT_EQ(ng.w.TeamMoney[2], Currency(47 * M));
-    EXPECT_EQ(ng.w.TeamMoney[7], Currency(47 * M));
-    EXPECT_EQ(ng.w.TeamMoney[5], Currency(-2 * M));
+    EXPECT_EQ(ng.w.TeamMoney[2], Currency(47 * EurosPerMillion));
+    EXPECT_EQ(ng.w.TeamMoney[7], Currency(47 * EurosPerMillion));
+    EXPECT_EQ(ng.w.TeamMoney[5], Currency(-2 * EurosPerMillion));
 }
 
 TEST(NewsEffects, PrincipalStaysWhenTheTeamRanksAtOrAboveItsNumber) {
@@ -390,8 +388,8 @@ TEST(NewsEffects, PrincipalStaysWhenTheTeamRanksAtOrAboveItsNumber) {
         NewsGame ng;
         ng.w.TeamSeasonPoints[5] = static_cast<i16>(points);
         const int place = StandingPosition(ng.w, 5);
-        ng.dice(place > 5 ? std::vector<double>{Team(5), Of(1, 5), Of(1, 5)}
-                          : std::vector<double>{Team(5), Of(1, 5)});
+        ng.dice(place > 5 ? std::vector<double>{Team(5), Die(1, 5), Die(1, 5)}
+                          : std::vector<double>{Team(5), Die(1, 5)});
         ComposeNewsItem(ng.g, 16);
         if (place <= 5) {
             EXPECT_EQ(ng.w.TeamPrincipal[5], "Pomo5");
@@ -418,18 +416,18 @@ TEST(NewsEffects, DriverImprovesByMoodEarlyAndByFiveSkillPointsLater) {
         for (int k = 1; k <= 5; ++k) sum += ng.w.PersonSkill(k, s);
         if (week <= 4) {
             EXPECT_EQ(sum, 50);
-            EXPECT_EQ(ng.w.PersonMorale(1, s), 3);
-            EXPECT_EQ(ng.w.PersonMorale(2, s), 3);
+            EXPECT_EQ(ng.w.personMood(s), 3);
+            EXPECT_EQ(ng.w.personMoodWeeks(s), 3);
         } else {
             EXPECT_GE(d.teamA, 6); // a middle rival
             EXPECT_EQ(sum, 55);
-            EXPECT_EQ(ng.w.PersonMorale(1, s), 0);
+            EXPECT_EQ(ng.w.personMood(s), 0);
         }
     }
     // A skill at 20 stays at 20; the others take their points.
     NewsGame top;
     top.w.PersonSkill(1, 29) = 20;
-    top.dice({Of(3, 6), Of(1, 5), Of(1, 5), Of(2, 5), Of(2, 5), Of(1, 5)});
+    top.dice({Die(3, 6), Die(1, 5), Die(1, 5), Die(2, 5), Die(2, 5), Die(1, 5)});
     ComposeNewsItem(top.g, 63);
     EXPECT_EQ(top.w.PersonSkill(1, 29), 20);
     EXPECT_EQ(top.w.PersonSkill(2, 29), 12);
@@ -438,11 +436,11 @@ TEST(NewsEffects, DriverImprovesByMoodEarlyAndByFiveSkillPointsLater) {
 TEST(NewsEffects, FrightNeverTakesASkillBelowOneNorEnlightenmentAboveTwenty) {
     NewsGame ng;
     ng.w.PersonSkill(2, 22) = 1;
-    ng.dice({Of(22, 48), Of(2, 2)});
+    ng.dice({Die(22, 48), Die(2, 2)});
     ComposeNewsItem(ng.g, 43);
     EXPECT_EQ(ng.w.PersonSkill(2, 22), 1);
     ng.w.PersonSkill(2, 22) = 19;
-    ng.dice({Of(22, 48), Of(1, 2)});
+    ng.dice({Die(22, 48), Die(1, 2)});
     ComposeNewsItem(ng.g, 43);
     EXPECT_EQ(ng.w.PersonSkill(2, 22), 20);
 }
@@ -452,7 +450,7 @@ TEST(NewsEffects, LevelsStopAtTwentyAndZero) {
     ng.w.TeamEngineLevel[7] = Currency::fromRaw(198000); // 19.8
     ng.w.TeamAeroLevel[7] = Currency::fromRaw(195000);
     ng.w.TeamGearboxLevel[7] = Currency(20);
-    ng.dice({Team(7), Of(1, 5), Team(7), Team(7)});
+    ng.dice({Team(7), Die(1, 5), Team(7), Team(7)});
     ComposeNewsItem(ng.g, 15);
     ComposeNewsItem(ng.g, 69);
     ComposeNewsItem(ng.g, 75);
@@ -460,7 +458,7 @@ TEST(NewsEffects, LevelsStopAtTwentyAndZero) {
     EXPECT_EQ(ng.w.TeamAeroLevel[7], Currency(20));
     EXPECT_EQ(ng.w.TeamGearboxLevel[7], Currency(20));
     ng.w.TeamEngineLevel[7] = Currency::fromRaw(3000); // 0.3
-    ng.dice({Team(7), Of(1, 5)});
+    ng.dice({Team(7), Die(1, 5)});
     ComposeNewsItem(ng.g, 14);
     EXPECT_EQ(ng.w.TeamEngineLevel[7], Currency(0));
 }
@@ -473,7 +471,7 @@ TEST(NewsEffects, JailedDriverLosesFifteenPerCentRoundedToATenth) {
     for (const Case c : {Case{20000, 17000}, Case{30000, 26000}, Case{12000, 10000}, Case{0, 0}}) {
         NewsGame ng;
         ng.w.PersonSalary[21] = Currency::fromRaw(c.raw);
-        ng.dice(Join({Seat(6, 1), {Of(1, 2)}}));
+        ng.dice(Join({Seat(6, 1), {Die(1, 2)}}));
         ComposeNewsItem(ng.g, 13);
         EXPECT_EQ(ng.w.PersonSalary[21].raw(), c.expected) << c.raw;
         EXPECT_EQ(ng.w.TeamStaffMorale[6].value(), 5); // the even chance fell on "no change"
@@ -484,7 +482,7 @@ TEST(NewsEffects, NewPrincipalNeverAlreadyLeadsATeam) {
     NewsGame ng;
     ng.w.ManagerNamePool[1] = "Pomo3"; // a name a player might type
     ng.w.TeamSeasonPoints[5] = 0;
-    ng.dice({Team(5), Of(1, 5), Of(1, 5), Of(4, 5)});
+    ng.dice({Team(5), Die(1, 5), Die(1, 5), Die(4, 5)});
     ComposeNewsItem(ng.g, 16);
     EXPECT_EQ(ng.w.TeamPrincipal[5], "Varapomo4");
     EXPECT_EQ(ng.w.ManagerNamePool[4], "Pomo5");
@@ -501,7 +499,7 @@ TEST(NewsTexts, ItemsReadExactlyAsWritten) {
     };
     const std::vector<Case> cases = {
         {1,
-         {Team(3), Team(5), Of(1, 5), Of(5, 5)},
+         {Team(3), Team(5), Die(1, 5), Die(5, 5)},
          "F1 piireissä on kiertänyt huhu, että Talli3 olisi käyttänyt ylileveitä ilmanohjaimia. Varsinkin "
          "Talli5 on "
          "vaatinut FIA:a tutkimaan heidän keräämänsä todistusaineiston. Talli3-tallin tallipäällikkö Pomo3 "
@@ -513,13 +511,13 @@ TEST(NewsTexts, ItemsReadExactlyAsWritten) {
          "siihen tulokseen, ettei mitään laitonta ole.\r-No olisivathan he voineet edes avata television... "
          "\rKommentoi Pomo5."},
         {73,
-         {Team(7), Of(5, 5)},
+         {Team(7), Die(5, 5)},
          "Pomo7 kertoo, että heidän tallinsa on joutunut maksamaan FIAlle ylimääräisiä euroja. Hän toivookin "
          "nyt, että "
          "asiaan puututtaisiin ja he saisivat rahansa takaisin. Archie Fairbrace kommentoi asiaa "
          "seuraavasti:\r-\r"},
         {74,
-         {Team(3), Team(5), Of(3, 3), Of(3, 3)},
+         {Team(3), Team(5), Die(3, 3), Die(3, 3)},
          "Talli3-tallin tallipäällikkö Pomo3 on kimpaantunut Talli5-tallin toimintaan. Hänen mukaansa Talli5 "
          "on usean "
          "kerran harjoituksissa komentanut autonsa radalle vain häiritäkseen heidän suoritustaan.-Täysin "
@@ -545,18 +543,18 @@ TEST(NewsTexts, ItemsReadExactlyAsWritten) {
          "päälle "
          "liian vahvasti eivät kuljettajat kuule varikkohenkilökunnan viestejä. "},
         {5,
-         {Of(4, 10), Of(2, 2), Of(6, 6)},
+         {Die(4, 10), Die(2, 2), Die(6, 6)},
          "Talli4-talli on pyytänyt yhtä maailman kuuluisimmista bändeistä Sinikettua soittamaan tallin "
          "tehtaalla. "
          "Konsertin jälkeen Sulo Haavisto kommentoi konserttia seuraavasti:\r-Eivät taineen ihmiset oikein "
          "tuntea "
          "meitä... Sääli.\rSelvä."},
         {28,
-         {Of(2, 9), Of(6, 9), Of(2, 4), Of(4, 4)},
+         {Die(2, 9), Die(6, 9), Die(2, 4), Die(4, 4)},
          "Talli4 ja Talli8 -tallit päätyvät vaihtamaan kuljettajiaan. Kuski14 ja Kuski32 vaihtavat "
          "työnantajiaan.\r"},
         {56,
-         {Team(5), Of(3, 5), Of(2, 5)},
+         {Team(5), Die(3, 5), Die(2, 5)},
          "Talli5-talli jää kiinni muiden tallien vakoilusta. Talli tuomitaan maksamaan 10 miljoonaa euroa "
          "sakkoa. "
          "Seuraavassa tallipäällikkö Pomo5:n palautetta FIAlle:\r-En kommentoi asiaa. Olemme menossa "
@@ -609,7 +607,7 @@ TEST(NewsTexts, ReplyListsHaveTheirLengthsAndEveryEntryCanBeDrawn) {
 TEST(NewsTexts, NamesAreInsertedOnceAndNeverReadAsTemplates) {
     NewsGame ng;
     ng.w.TeamName[4] = "{PA}{R1}";
-    ng.dice({Of(4, 10)});
+    ng.dice({Die(4, 10)});
     ComposeNewsItem(ng.g, 2);
     EXPECT_EQ(ng.w.NewsLines[2].rfind("{PA}{R1} on saanut liian vähän", 0), 0u);
 }
@@ -634,7 +632,7 @@ TEST(NewsBulletin, GreetsTellsAnnouncesAndCloses) {
     for (int t = 1; t <= 3; ++t) ng.w.TeamDesignerAge[t] = 30;
     // Greeting 2; item 2 (redrawn, it ran last week), then quiet 100; the veteran's die
     // shows 4 of 15; no development; closing 3.
-    ng.dice(Join({{Of(2, 3), Of(2, 120), Of(100, 120), Of(4, 15)}, NoDevelopment(1), {Of(3, 3)}}));
+    ng.dice(Join({{Die(2, 3), Die(2, 120), Die(100, 120), Die(4, 15)}, NoDevelopment(1), {Die(3, 3)}}));
     ComposeNewsBulletin(ng.g);
     EXPECT_EQ(ng.g.random.remaining(), 0u);
     EXPECT_EQ(ng.w.NewsLines[1], "Iltaa. Minä olen Raimo Kolu ja tältä näyttävät formulauutiset.");
@@ -673,7 +671,7 @@ TEST(NewsBulletin, GreetingsAndClosingsFollowTheirDice) {
         NewsGame ng(2, 1, 2); // no computer team: nothing else rolls
         ng.w.Week = 10;
         ng.w.NextRaceIndex = 0;
-        ng.dice({Of(k, 3), Of(100, 120), Of(k, 3)});
+        ng.dice({Die(k, 3), Die(100, 120), Die(k, 3)});
         ComposeNewsBulletin(ng.g);
         EXPECT_EQ(ng.w.NewsLines[1], greetings[k - 1]);
         EXPECT_EQ(ng.w.NewsLines[3], closings[k - 1]);
@@ -714,7 +712,7 @@ TEST(NewsEffects, DriverSwapDrawsBothSlotsAgainUntilBothHoldSomebody) {
     ng.w.PersonName[14].clear();
     ng.w.PersonId[14] = 0;
     // Teams 4 and 8; slots 14 (empty) and 32, then 13 and 32.
-    ng.dice({Of(2, 9), Of(6, 9), Of(2, 4), Of(4, 4), Of(1, 4), Of(4, 4)});
+    ng.dice({Die(2, 9), Die(6, 9), Die(2, 4), Die(4, 4), Die(1, 4), Die(4, 4)});
     const NewsDraw d = ComposeNewsItem(ng.g, 28);
     EXPECT_EQ(ng.g.random.remaining(), 0u);
     EXPECT_EQ(d.personA, 13);

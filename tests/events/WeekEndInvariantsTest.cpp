@@ -25,8 +25,8 @@ TEST(WeekEndInvariants, CatchWhatTheEveningsMustNeverLeave) {
         {"player below -20", [](World& w) { w.TeamStaffMorale[2] = -21; }, true},
         {"rival below -10", [](World& w) { w.TeamStaffMorale[3] = -11; }, true},
         {"rival at -10", [](World& w) { w.TeamStaffMorale[3] = -10; }, false},
-        {"mood weeks negative", [](World& w) { w.PersonMorale(2, 9) = -1; }, true},
-        {"mood beyond any event", [](World& w) { w.PersonMorale(1, 9) = 11; }, true},
+        {"mood weeks negative", [](World& w) { w.personMoodWeeks(9) = -1; }, true},
+        {"mood beyond any event", [](World& w) { w.personMood(9) = 11; }, true},
         {"condition run away", [](World& w) { w.PersonCondition[9] = -2000; }, true},
     };
     for (const Case& c : cases) {

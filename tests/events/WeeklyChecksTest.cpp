@@ -7,6 +7,7 @@
 #include "events/WeeklyChecks.h"
 
 using namespace vp;
+using test::Die;
 using vp::test::EveningGame;
 
 namespace {
@@ -25,7 +26,7 @@ TEST(Inspection, BannedGadgetsAreCaughtAllowedOnesNever) {
             f.w.TeamSeasonPoints[2] = 17;
             for (int k = 1; k <= 12; ++k) f.w.TeamGadget(k, 2) = true;
             for (int k = 1; k <= 6; ++k) f.w.GadgetAllowed[k] = allowed;
-            f.dice({EveningGame::of(gadget, 12)});
+            f.dice({Die(gadget, 12)});
             InspectAfterRace(f.g);
             const bool banned = gadget >= 7 || !allowed;
             EXPECT_EQ(f.w.MessageLines[3], banned ? Caught : "") << gadget;
@@ -40,7 +41,7 @@ TEST(Inspection, AGadgetNotFittedIsNeverCaughtAndNoInspectionWithoutARace) {
     EveningGame f;
     f.w.InspectionDue = true;
     f.w.TeamGadget(12, 2) = false;
-    f.dice({EveningGame::of(12, 12)});
+    f.dice({Die(12, 12)});
     InspectAfterRace(f.g);
     EXPECT_EQ(f.w.MessageLines[3], "");
 
@@ -79,19 +80,19 @@ TEST(WageDiscontent, OnlyBelowSevenHundredFiftyEuros) {
     };
     const Case cases[] = {
         {750, {0.9999}, nullptr, 0, 0},
-        {749, {EveningGame::of(749, 750)}, nullptr, 0, 0},
+        {749, {Die(749, 750)}, nullptr, 0, 0},
         {749,
-         {EveningGame::of(750, 750), EveningGame::of(1, 3)},
+         {Die(750, 750), Die(1, 3)},
          "Työntekijät eivät ole tyytyväisiä palkkoihinsa.",
          0,
          0},
         {0,
-         {0.0, EveningGame::of(2, 3)},
+         {0.0, Die(2, 3)},
          "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja ryöstävät tavaraa miljoonan(!) euron edestä!",
          -1'000'000,
          0},
         {300,
-         {EveningGame::of(301, 750), EveningGame::of(3, 3)},
+         {Die(301, 750), Die(3, 3)},
          "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja murisevat pahasti. Motivaatio laskee...",
          0,
          -1},
@@ -115,7 +116,7 @@ TEST(TruckAgeing, OneInFiftyTwoAndNeverBelowZero) {
     for (const Case c : {Case{5, 4, 4}, Case{5, 3, 5}, Case{1, 4, 0}, Case{0, 4, 0}}) {
         EveningGame f;
         f.w.TeamTrucks[2] = c.trucks;
-        f.dice({EveningGame::of(c.x, 52)});
+        f.dice({Die(c.x, 52)});
         AgeTrucks(f.g);
         EXPECT_EQ(f.w.TeamTrucks[2].value(), c.after);
         EXPECT_EQ(f.w.MessageLines[3].empty(), c.trucks == c.after);
@@ -129,16 +130,16 @@ TEST(WeeklyDriverTick, ConditionRecoversAndMoodRunsOut) {
     f.w.PersonCondition[9] = 5; // above the ceiling: left alone
     f.empty(10);
     f.w.PersonCondition[10] = -1;
-    f.w.PersonMorale(1, 5) = 4;
-    f.w.PersonMorale(2, 5) = 2;
+    f.w.personMood(5) = 4;
+    f.w.personMoodWeeks(5) = 2;
     std::vector<int> moods;
     for (int tick = 1; tick <= 4; ++tick) {
         WeeklyDriverTick(f.w);
-        moods.push_back(f.w.PersonMorale(1, 5));
+        moods.push_back(f.w.personMood(5));
     }
     // Set for 2 weeks: cleared at the third tick.
     EXPECT_EQ(moods, (std::vector<int>{4, 4, 0, 0}));
-    EXPECT_EQ(f.w.PersonMorale(2, 5), 0);
+    EXPECT_EQ(f.w.personMoodWeeks(5), 0);
     EXPECT_EQ(f.w.PersonCondition[5], 2);
     EXPECT_EQ(f.w.PersonCondition[6], 3);
     EXPECT_EQ(f.w.PersonCondition[9], 5);
@@ -156,17 +157,17 @@ TEST(StaffMorale, TrucksStandingMoneyAndClamps) {
     };
     const double r0 = 0.2, r1 = 0.7;
     const Case cases[] = {
-        {10, 1, 100, 1, 0, {EveningGame::of(1, 30)}, 0},      // one truck never adds
-        {10, 15, 0, 1, 0, {EveningGame::of(14, 30)}, 1},      // 14 < 15
-        {10, 15, 0, 1, 0, {EveningGame::of(15, 30)}, 0},      // 15 is not below 15
-        {20, 0, 100, 1, 0, {EveningGame::of(30, 30)}, 0},     // week 20: standing has no effect
-        {21, 0, 100, 1, 0, {r1, EveningGame::of(30, 30)}, 1}, // 1st, number 2
-        {21, 0, 100, 1, 0, {r0, EveningGame::of(30, 30)}, 0}, // r = 0
-        {21, 0, 10, 1, 0, {r1, EveningGame::of(30, 30)}, 0},  // 2nd: as last season
-        {21, 0, 0, 1, 0, {r1, EveningGame::of(30, 30)}, -1},  // 12th, worse than 4th
-        {10, 0, 0, -1, 0, {EveningGame::of(2, 2), EveningGame::of(30, 30)}, -2},    // in debt
-        {10, 15, 0, 1, 5, {EveningGame::of(1, 30)}, 5},                             // ceiling
-        {10, 0, 0, -1, -19, {EveningGame::of(2, 2), EveningGame::of(30, 30)}, -20}, // player floor
+        {10, 1, 100, 1, 0, {Die(1, 30)}, 0},      // one truck never adds
+        {10, 15, 0, 1, 0, {Die(14, 30)}, 1},      // 14 < 15
+        {10, 15, 0, 1, 0, {Die(15, 30)}, 0},      // 15 is not below 15
+        {20, 0, 100, 1, 0, {Die(30, 30)}, 0},     // week 20: standing has no effect
+        {21, 0, 100, 1, 0, {r1, Die(30, 30)}, 1}, // 1st, number 2
+        {21, 0, 100, 1, 0, {r0, Die(30, 30)}, 0}, // r = 0
+        {21, 0, 10, 1, 0, {r1, Die(30, 30)}, 0},  // 2nd: as last season
+        {21, 0, 0, 1, 0, {r1, Die(30, 30)}, -1},  // 12th, worse than 4th
+        {10, 0, 0, -1, 0, {Die(2, 2), Die(30, 30)}, -2},    // in debt
+        {10, 15, 0, 1, 5, {Die(1, 30)}, 5},                             // ceiling
+        {10, 0, 0, -1, -19, {Die(2, 2), Die(30, 30)}, -20}, // player floor
     };
     for (const Case& c : cases) {
         EveningGame f;

@@ -235,7 +235,7 @@ TEST(SavedGame, LoadedValuesOutsideTheirRangesAreRefused) {
         {"johtaa jo tallia", [](World& w) { w.ManagerNamePool[4] = w.TeamPrincipal[2]; }, nullptr},
         {"on listalla kahdesti", [](World& w) { w.ManagerNamePool[4] = w.ManagerNamePool[7]; }, nullptr},
         {"tallin 3 työmotivaatio 900", [](World& w) { w.TeamStaffMorale[3] = 900; }, nullptr},
-        {"kuljettajapaikan 5 motivaation kesto viikkoina 30 000", [](World& w) { w.PersonMorale(2, 5) = 30000; }, nullptr},
+        {"kuljettajapaikan 5 motivaation kesto viikkoina 30 000", [](World& w) { w.personMoodWeeks(5) = 30000; }, nullptr},
         {"kuljettajapaikan 6 kunto -30 000", [](World& w) { w.PersonCondition[6] = -30000; }, nullptr},
     };
     TestGame running;

@@ -19,7 +19,7 @@ void Scribble(World& w) {
     w.TeamTrucks[2] = 3;
     w.TeamBankLoan[1] = 12;
     w.EngineOfferBid(2, 1) = 12.5;
-    w.TeamMoney[3] = Currency::fromRaw(-123456789);
+    w.TeamMoney[3] = Currency::fromRaw(-123'456'789);
     w.PersonPointsTotal[1] = 123.5f;
     w.PersonRaceResult(17, 136) = 10;
     w.TopDriverAverageValue[20] = 4.75f;
@@ -94,7 +94,7 @@ TEST(SavedGame, SaveLoadSaveGivesTheSameBytes) {
         SaveGame(other.game);
         EXPECT_EQ(test::SlotBytes(t.game.saveDir, 3), first) << c.year;
         EXPECT_EQ(other.w().PlayerCount, static_cast<int>(c.teams.size()));
-        EXPECT_EQ(other.w().TeamMoney[3], Currency::fromRaw(-123456789));
+        EXPECT_EQ(other.w().TeamMoney[3], Currency::fromRaw(-123'456'789));
         EXPECT_EQ(other.w().TopDriverAverageName[20], "Ö. Äyräväinen");
         EXPECT_EQ(other.w().TrackRecordTime[30].value(), 83.456);
         EXPECT_TRUE(other.w().TeamTrucks[1].isEmpty());

@@ -54,7 +54,7 @@ TEST(TypedText, AmountsAreWhollyNumbersOrRefused) {
     };
     const Case cases[] = {
         {"", true, 0},           {"   ", true, 0},        {"1500", true, 1500},   {" 750 ", true, 750},
-        {"1 000", true, 1000},   {"12 345 678", true, 12345678}, {"1\xC2\xA0" "000", true, 1000},
+        {"1 000", true, 1000},   {"12 345 678", true, 12'345'678}, {"1\xC2\xA0" "000", true, 1000},
         {"12,5", true, 12.5},    {"12.5", true, 12.5},    {"+40", true, 40},      {"-3", true, -3},
         {"-0", true, 0},         {",5", true, 0.5},       {"7,", true, 7},        {"1 000,25", true, 1000.25},
         {"5abc", false, 0},      {"1e6", false, 0},       {"1.5.5", false, 0},    {"abc", false, 0},

@@ -20,7 +20,7 @@ struct ContractsGame {
         w.CurrentPlayer = 1;
         w.CurrentTeam = 2;
         w.Week = 40;
-        w.Difficulty[1] = 1;
+        w.difficultyMoney() = 1;
     }
     void driver(int p, const std::string& name, int age, int seasonPoints = 0) {
         w.PersonName[p] = name;
@@ -400,7 +400,7 @@ TEST(ContractsRenewals, ExpiredContractsGetFreshPricesInTheirOrder) {
 
 TEST(ContractsRenewals, SponsorMoneyScalesWithTheMoneyFactorAndTeamNumber) {
     ContractsGame cg;
-    cg.w.Difficulty[1] = 0.85;
+    cg.w.difficultyMoney() = 0.85;
     cg.w.TeamSponsorName[3] = "Sponsori";
     cg.dice({0.99});
     PriceRenewals(cg.g);

@@ -10,7 +10,7 @@ using namespace vp;
 
 namespace {
 
-using test::M;
+using test::MillionsOf;
 
 // One player running team 1 in 1992 with a hundred workers at 1 000 € a week and nothing else
 // on the books: a yearly budget of -5,20 M€ until a case adds to it.
@@ -41,24 +41,24 @@ TEST(DealOutlook, TheBudgetTakesTheDealInPlaceOfItsLine) {
         double change; // the yearly net's change, M€
     };
     const Case cases[] = {
-        {"a sponsor offer raises the budget by its sum", [](World&) {}, {BudgetLine::Sponsor, M(35), 2}, 0,
+        {"a sponsor offer raises the budget by its sum", [](World&) {}, {BudgetLine::Sponsor, MillionsOf(35), 2}, 0,
          "35,00", 35},
         {"an expired sponsor brings nothing now",
          [](World& w) { w.TeamSponsorName[1] = "Vanha", w.TeamSponsorMoney[1] = 20, w.TeamSponsorContract[1] = 0; },
-         {BudgetLine::Sponsor, M(35), 2}, 0, "35,00", 35},
+         {BudgetLine::Sponsor, MillionsOf(35), 2}, 0, "35,00", 35},
         {"a running sponsor is replaced, not added to",
          [](World& w) { w.TeamSponsorMoney[1] = 20, w.TeamSponsorContract[1] = 1; },
-         {BudgetLine::Sponsor, M(35), 2}, 0, "35,00", 15},
-        {"an engine deal costs its price", [](World&) {}, {BudgetLine::Engines, M(12.5), 2}, 5, "12,50", -12.5},
+         {BudgetLine::Sponsor, MillionsOf(35), 2}, 0, "35,00", 15},
+        {"an engine deal costs its price", [](World&) {}, {BudgetLine::Engines, MillionsOf(12.5), 2}, 5, "12,50", -12.5},
         {"a dearer engine costs the difference",
          [](World& w) { w.TeamEngineContract[1] = 2, w.TeamEnginePrice[1] = 13; },
-         {BudgetLine::Engines, M(20), 1}, 5, "20,00", -7},
-        {"tyres", [](World&) {}, {BudgetLine::Tyres, M(3.2), 1}, 6, "3,20", -3.2},
-        {"oils", [](World&) {}, {BudgetLine::Oils, M(1.1), 3}, 7, "1,10", -1.1},
-        {"a designer", [](World&) {}, {BudgetLine::Designer, M(4), 3}, 8, "4,00", -4},
-        {"the second driver's seat", [](World&) {}, {DriverSeatLine(2), M(2.6), 1}, 2, "2,60", -2.6},
-        {"the second test driver's seat", [](World&) {}, {DriverSeatLine(4), M(0.5), 2}, 4, "0,50", -0.5},
-        {"a deal of no seasons books nothing", [](World&) {}, {BudgetLine::Tyres, M(3), 0}, 6, "0,00", 0},
+         {BudgetLine::Engines, MillionsOf(20), 1}, 5, "20,00", -7},
+        {"tyres", [](World&) {}, {BudgetLine::Tyres, MillionsOf(3.2), 1}, 6, "3,20", -3.2},
+        {"oils", [](World&) {}, {BudgetLine::Oils, MillionsOf(1.1), 3}, 7, "1,10", -1.1},
+        {"a designer", [](World&) {}, {BudgetLine::Designer, MillionsOf(4), 3}, 8, "4,00", -4},
+        {"the second driver's seat", [](World&) {}, {DriverSeatLine(2), MillionsOf(2.6), 1}, 2, "2,60", -2.6},
+        {"the second test driver's seat", [](World&) {}, {DriverSeatLine(4), MillionsOf(0.5), 2}, 4, "0,50", -0.5},
+        {"a deal of no seasons books nothing", [](World&) {}, {BudgetLine::Tyres, MillionsOf(3), 0}, 6, "0,00", 0},
     };
     for (const auto& c : cases) {
         BudgetGame b;
@@ -73,7 +73,7 @@ TEST(DealOutlook, TheBudgetTakesTheDealInPlaceOfItsLine) {
             else
                 EXPECT_EQ(with.lines[i].millions, now.lines[i].millions) << c.what << ", line " << i;
         }
-        EXPECT_EQ(with.net - now.net, M(c.change) * 1'000'000) << c.what;
+        EXPECT_EQ(with.net - now.net, MillionsOf(c.change) * EurosPerMillion) << c.what;
     }
 }
 
@@ -84,20 +84,20 @@ TEST(DealOutlook, LinesTellTheBudgetAndTheSeasonsTheDealTies) {
         const char* later;
     };
     const Case cases[] = {
-        {{BudgetLine::Sponsor, M(35), 2},
+        {{BudgetLine::Sponsor, MillionsOf(35), 2},
          "Vuosibudjetti tällä sopimuksella: 29,80 M€ (nyt -5,20 M€)",
          "Sitoo tallin kaudeksi 1993: 35 M€ (kiinteä summa 2 kautta)"},
-        {{BudgetLine::Sponsor, M(40), 3},
+        {{BudgetLine::Sponsor, MillionsOf(40), 3},
          "Vuosibudjetti tällä sopimuksella: 34,80 M€ (nyt -5,20 M€)",
          "Sitoo tallin kausiksi 1993–1994: 40 M€/kausi (kiinteä summa 3 kautta)"},
-        {{BudgetLine::Engines, M(12.5), 2},
+        {{BudgetLine::Engines, MillionsOf(12.5), 2},
          "Vuosibudjetti tällä sopimuksella: -17,70 M€ (nyt -5,20 M€)",
          "Sitoo tallin kaudeksi 1993: 12,5 M€"},
-        {{BudgetLine::Designer, M(4), 5},
+        {{BudgetLine::Designer, MillionsOf(4), 5},
          "Vuosibudjetti tällä sopimuksella: -9,20 M€ (nyt -5,20 M€)",
          "Sitoo tallin kausiksi 1993–1996: 4 M€/kausi"},
-        {{DriverSeatLine(1), M(2.6), 1}, "Vuosibudjetti tällä sopimuksella: -7,80 M€ (nyt -5,20 M€)", ""},
-        {{BudgetLine::Sponsor, M(50), 1}, "Vuosibudjetti tällä sopimuksella: 44,80 M€ (nyt -5,20 M€)", ""},
+        {{DriverSeatLine(1), MillionsOf(2.6), 1}, "Vuosibudjetti tällä sopimuksella: -7,80 M€ (nyt -5,20 M€)", ""},
+        {{BudgetLine::Sponsor, MillionsOf(50), 1}, "Vuosibudjetti tällä sopimuksella: 44,80 M€ (nyt -5,20 M€)", ""},
     };
     for (const auto& c : cases) {
         BudgetGame b;
@@ -109,7 +109,7 @@ TEST(DealOutlook, LinesTellTheBudgetAndTheSeasonsTheDealTies) {
 
 TEST(DealOutlook, NothingIsWeighedBeforeAGameHasBegun) {
     Game g; // no team, no player: the window draws its screens before any game
-    const DealOutlook o = OutlookOf(g.world(), {BudgetLine::Engines, M(5), 2});
+    const DealOutlook o = OutlookOf(g.world(), {BudgetLine::Engines, MillionsOf(5), 2});
     EXPECT_EQ(o.budget, "");
     EXPECT_EQ(o.later, "");
 }

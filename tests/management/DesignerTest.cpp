@@ -14,7 +14,7 @@ using namespace vp;
 
 namespace {
 
-using test::M;
+using test::MillionsOf;
 
 struct DesignerGame : test::PlayerTeamGame {
     explicit DesignerGame(int team = 3, int players = 1) : PlayerTeamGame(team, players) {
@@ -37,7 +37,7 @@ struct DesignerGame : test::PlayerTeamGame {
         w.TeamDesignerAge[t] = 50;
         for (int s = 1; s <= 5; ++s) w.TeamDesignerSkill(s, t) = 15; // mean 15
         w.TeamDesignerContract[t] = static_cast<i16>(years);
-        w.TeamDesignerSalary[t] = M(salary);
+        w.TeamDesignerSalary[t] = MillionsOf(salary);
         w.TeamDesignerRenewalOffer[t] = salary;
         w.TeamDesignerRenewalOpen[t] = true;
         w.TeamDesignerRenewalAgreed[t] = false;
@@ -79,7 +79,7 @@ TEST(DesignerHiring, LongerContractsCostAThirdOfAMillionAYear) {
         screen.enter();
         screen.select(2);
         screen.setYears(c.years);
-        BidTo(screen, dg.w, M(c.bid));
+        BidTo(screen, dg.w, MillionsOf(c.bid));
         dg.dice({0.0, 0.0});
         screen.negotiate();
         EXPECT_EQ(dg.w.DesignerOfferAgreed(2, 1), c.agreed);
@@ -96,7 +96,7 @@ TEST(DesignerHiring, HiringTakesTheAgreedTermsAndPacksTheList) {
     EXPECT_EQ(screen.view().rows[0], "Suunnittelija 1     \t41\t15 16 17 18 19\t5,0");
     screen.select(2);
     screen.setYears(4);
-    BidTo(screen, dg.w, M(7.5));
+    BidTo(screen, dg.w, MillionsOf(7.5));
     dg.dice({0.0});
     screen.negotiate();
     ASSERT_TRUE(dg.w.DesignerOfferAgreed(2, 1));
@@ -110,7 +110,7 @@ TEST(DesignerHiring, HiringTakesTheAgreedTermsAndPacksTheList) {
 
     screen.hire();
     EXPECT_EQ(dg.w.TeamDesignerName[3], "Suunnittelija 2");
-    EXPECT_EQ(dg.w.TeamDesignerSalary[3], M(7.5));
+    EXPECT_EQ(dg.w.TeamDesignerSalary[3], MillionsOf(7.5));
     EXPECT_EQ(dg.w.TeamDesignerContract[3], 4);
     EXPECT_EQ(dg.w.TeamDesignerAge[3], 42);
     EXPECT_EQ(dg.w.TeamDesignerSkill(5, 3), 19);
@@ -141,7 +141,7 @@ TEST(DesignerDismissal, TheDesignerWaitsAtTheEndOfTheList) {
         std::string cost;
         long long euros;
     };
-    for (const auto& c : std::vector<Case>{{0, true, "0", 0}, {2, true, "5", 5000000}, {0, false, "0", 0}}) {
+    for (const auto& c : std::vector<Case>{{0, true, "0", 0}, {2, true, "5", 5'000'000}, {0, false, "0", 0}}) {
         SCOPED_TRACE(std::to_string(c.years) + (c.renewalOpen ? " open" : " closed"));
         DesignerGame dg(3);
         dg.designer(c.years, 2.5);
@@ -155,7 +155,7 @@ TEST(DesignerDismissal, TheDesignerWaitsAtTheEndOfTheList) {
         screen.dismiss();
         EXPECT_EQ(dg.dialogs.shown.at(0).text,
                   "Pääinsinöörin irtisanominen maksaa " + c.cost + " M€. Haluatko irtisanoa pääinsinöörin?");
-        EXPECT_EQ(dg.w.TeamMoney[3], Currency(100000000 - c.euros));
+        EXPECT_EQ(dg.w.TeamMoney[3], Currency(100'000'000 - c.euros));
         EXPECT_EQ(dg.w.TeamDesignerName[3], "");
         EXPECT_EQ(dg.w.DesignerOfferName(4, 1), "A. Vanha");
         EXPECT_EQ(dg.w.DesignerOfferSalary(4, 1).value(), 17.0);
@@ -170,7 +170,7 @@ TEST(DesignerDismissal, TheDesignerWaitsAtTheEndOfTheList) {
         EXPECT_EQ(v.listEnabled, true);
         EXPECT_EQ(screen.view().negotiateEnabled, c.renewalOpen);
         if (c.renewalOpen) {
-            BidTo(screen, dg.w, M(17.4)); // 17 + 1/3 for one year
+            BidTo(screen, dg.w, MillionsOf(17.4)); // 17 + 1/3 for one year
             dg.dice({0.0, 0.0});
             screen.negotiate();
             screen.hire();
@@ -197,14 +197,14 @@ TEST(DesignerRenewal, ThresholdsAndSigning) {
         screen.enter();
         ASSERT_TRUE(screen.view().renewalVisible);
         screen.setRenewalYears(c.years);
-        BidTo(screen, dg.w, M(c.bid), true);
+        BidTo(screen, dg.w, MillionsOf(c.bid), true);
         dg.dice({0.0, 0.0});
         screen.renewalNegotiate();
         EXPECT_EQ(dg.w.TeamDesignerRenewalAgreed[3], c.agreed);
         if (c.agreed) {
             screen.renewalSign();
             EXPECT_EQ(dg.w.TeamDesignerContract[3], c.years);
-            EXPECT_EQ(dg.w.TeamDesignerSalary[3], M(c.bid));
+            EXPECT_EQ(dg.w.TeamDesignerSalary[3], MillionsOf(c.bid));
             EXPECT_FALSE(dg.w.TeamDesignerRenewalAgreed[3]);
             EXPECT_FALSE(screen.view().renewalVisible);
         }
@@ -217,7 +217,7 @@ TEST(DesignerRenewal, TheBidStopsBelowOneMillion) {
     DesignerScreen screen(dg.g);
     screen.enter();
     screen.renewalStep(BidStep::DownTenth);
-    EXPECT_EQ(dg.w.NegotiationOffer, M(0.9));
+    EXPECT_EQ(dg.w.NegotiationOffer, MillionsOf(0.9));
     screen.renewalStep(BidStep::DownTenth);
     screen.renewalStep(BidStep::DownOne);
     EXPECT_EQ(screen.view().renewalBid, "0,9");
@@ -236,7 +236,7 @@ TEST(DesignerOutlook, TheBudgetLinesFollowTheBidAndTheLength) {
     screen.setYears(2);
     EXPECT_EQ(screen.view().outlook.later, "Sitoo tallin kaudeksi 1993: 5 M€");
     screen.setYears(5);
-    BidTo(screen, dg.w, M(6.7));
+    BidTo(screen, dg.w, MillionsOf(6.7));
     EXPECT_EQ(screen.view().outlook.budget, test::BudgetOutlook("-6,70", now));
     EXPECT_EQ(screen.view().outlook.later, "Sitoo tallin kausiksi 1993–1996: 6,7 M€/kausi");
 
@@ -256,7 +256,7 @@ TEST(DesignerOutlook, AnInsultLeavesNothingOnTheTableAndTheRenewalHasItsOwnLengt
     dg.w.SeasonYear = 1992;
     DesignerScreen screen(dg.g);
     screen.enter();
-    BidTo(screen, dg.w, M(1));
+    BidTo(screen, dg.w, MillionsOf(1));
     dg.dice({0.0});
     screen.negotiate(); // 1 < 0.6 x 5
     EXPECT_EQ(screen.view().outlook.budget, "");
@@ -270,7 +270,7 @@ TEST(DesignerOutlook, AnInsultLeavesNothingOnTheTableAndTheRenewalHasItsOwnLengt
     ASSERT_TRUE(renewal.view().renewalVisible);
     EXPECT_EQ(renewal.view().outlook.budget, test::BudgetOutlook("-6,00", "0,00"));
     renewal.setRenewalYears(2);
-    BidTo(renewal, renewing.w, M(6.5), true);
+    BidTo(renewal, renewing.w, MillionsOf(6.5), true);
     EXPECT_EQ(renewal.view().outlook.budget, test::BudgetOutlook("-6,50", "0,00"));
     EXPECT_EQ(renewal.view().outlook.later, "Sitoo tallin kaudeksi 1993: 6,5 M€");
 }

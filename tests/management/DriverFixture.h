@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Figures.h"
 #include "world/Game.h"
 
 namespace vp::test {
@@ -51,9 +52,5 @@ struct DriverFixture {
     ScriptedDialogs dialogs;
     Game g;
 };
-
-inline Currency M(double millions) {
-    return Currency::fromDouble(millions);
-}
 
 } // namespace vp::test

@@ -12,7 +12,7 @@
 
 using namespace vp;
 using test::DriverFixture;
-using test::M;
+using test::MillionsOf;
 
 namespace {
 
@@ -26,10 +26,10 @@ TEST(DriverLineup, SeatTextsCaptionsAndTheRenewalFrameFollowTheSeats) {
     DriverFixture f;
     f.driver(9, "A. Ässä", 28, 2.5, 2, 17);
     f.w().PersonSkill(5, 9) = 12;
-    f.w().PersonMorale(1, 9) = -2;
+    f.w().personMood(9) = -2;
     f.driver(10, "B. Bee", 33, 1.5, 0);
     f.w().PersonRetiring[10] = true;
-    f.w().PersonAskingSalary(1, 10) = M(1.7);
+    f.w().PersonAskingSalary(1, 10) = MillionsOf(1.7);
     DriverLineupScreen s(f.g);
     s.enter();
     DriverLineupView v = s.view();
@@ -50,7 +50,7 @@ TEST(DriverLineup, SeatTextsCaptionsAndTheRenewalFrameFollowTheSeats) {
     EXPECT_EQ(v.seatCaption, "Kakkoskuljettaja");
     ASSERT_TRUE(v.renewalVisible);
     EXPECT_EQ(v.bid, "1,7"); // his last bid, not his demand
-    EXPECT_EQ(f.w().NegotiationOffer, M(1.7));
+    EXPECT_EQ(f.w().NegotiationOffer, MillionsOf(1.7));
     EXPECT_EQ(v.text, "Neuvottelumme ovat kesken...");
     EXPECT_TRUE(v.negotiateEnabled);
     EXPECT_FALSE(v.signEnabled);
@@ -75,9 +75,9 @@ TEST(DriverLineup, FiringPaysYearsTimesSalaryAndPutsHimFirstInTheMarket) {
     const std::vector<Case> cases = {
         {1, 0, 2.5, "Ykköskuljettajan irtisanominen maksaa 0 M€. Haluatko irtisanoa ykköskuljettajan?", 0},
         {2, 2, 1.5, "Kakkoskuljettajan irtisanominen maksaa 3 M€. Haluatko irtisanoa kakkoskuljettajan?",
-         3000000},
+         3'000'000},
         {3, 3, 0.7, "Testikuljettajan irtisanominen maksaa 2,1 M€. Haluatko irtisanoa testikuljettajan?",
-         2100000},
+         2'100'000},
         {4, 1, 0.4, "Testikuljettajan irtisanominen maksaa 0,4 M€. Haluatko irtisanoa testikuljettajan?",
          400000},
     };
@@ -87,7 +87,7 @@ TEST(DriverLineup, FiringPaysYearsTimesSalaryAndPutsHimFirstInTheMarket) {
         const int place = 8 + c.seat;
         f.driver(place, "L. Lähtijä", 30, c.salary, c.years);
         f.driver(53, "P. Vapaa", 25, 1.0, 0);
-        f.w().TeamMoney[3] = Currency(1000000);
+        f.w().TeamMoney[3] = Currency(1'000'000);
         DriverLineupScreen s(f.g);
         s.enter();
         s.selectSeat(c.seat);
@@ -95,7 +95,7 @@ TEST(DriverLineup, FiringPaysYearsTimesSalaryAndPutsHimFirstInTheMarket) {
         ASSERT_EQ(f.dialogs.shown.size(), 1u);
         EXPECT_EQ(f.dialogs.shown[0].title, "Irtisanomisen vahvistus.");
         EXPECT_EQ(f.dialogs.shown[0].text, c.question);
-        EXPECT_EQ(f.w().TeamMoney[3], Currency(1000000) - Currency(c.euros)) << "money may go below zero";
+        EXPECT_EQ(f.w().TeamMoney[3], Currency(1'000'000) - Currency(c.euros)) << "money may go below zero";
         EXPECT_EQ(f.w().PersonName[place], "");
         EXPECT_TRUE(s.view().hireEnabled);
 
@@ -126,7 +126,7 @@ TEST(DriverLineup, ADriverWhoBrokeOffRenewalTalksStaysUnwillingInTheMarketToward
     DriverFixture f({0.0}, 2);
     f.dialogs.answer(true);
     f.driver(9, "K. Kiukku", 30, 2.0, 0);
-    f.w().PersonAskingSalary(1, 9) = M(0.9);
+    f.w().PersonAskingSalary(1, 9) = MillionsOf(0.9);
     DriverLineupScreen s(f.g);
     s.enter();
     s.negotiate();
@@ -153,7 +153,7 @@ TEST(DriverLineup, ADriverWhoBrokeOffRenewalTalksStaysUnwillingInTheMarketToward
     EXPECT_EQ(market.view().text, "Neuvottelumme ovat vielä kesken.") << "the other player may still talk";
     EXPECT_TRUE(market.view().negotiateEnabled);
     // His fresh demand: A = 15, 10 x 2.25 = 22.5 -> 2.2 M€, the other player's bid too.
-    EXPECT_EQ(f.w().PersonAskingSalary(2, 53), M(2.2));
+    EXPECT_EQ(f.w().PersonAskingSalary(2, 53), MillionsOf(2.2));
 }
 
 TEST(DriverLineup, MovingIsCyclicAndTheSliderFollowsTheDriver) {
@@ -187,7 +187,7 @@ TEST(DriverLineup, RenewalStepsNegotiatesAndSigns) {
     // 2.4 accepted (text 2).
     DriverFixture f({0.0, 0.0, 0.2});
     f.driver(10, "R. Jatkaja", 30, 2.0, 0);
-    f.w().PersonAskingSalary(1, 10) = M(1.2);
+    f.w().PersonAskingSalary(1, 10) = MillionsOf(1.2);
     DriverLineupScreen s(f.g);
     s.enter();
     s.selectSeat(2);
@@ -209,7 +209,7 @@ TEST(DriverLineup, RenewalStepsNegotiatesAndSigns) {
     s.setYears(2);
     s.negotiate();
     EXPECT_EQ(s.view().text, RenewalTalkTexts.notEnough[0]);
-    EXPECT_EQ(f.w().PersonAskingSalary(1, 10), M(2.3)) << "the bid is kept";
+    EXPECT_EQ(f.w().PersonAskingSalary(1, 10), MillionsOf(2.3)) << "the bid is kept";
     EXPECT_TRUE(s.view().negotiateEnabled);
     s.step(BidStep::UpTenth);
     s.negotiate();
@@ -220,7 +220,7 @@ TEST(DriverLineup, RenewalStepsNegotiatesAndSigns) {
     EXPECT_FALSE(v.yearsEnabled);
     s.setYears(3); // the slider is locked once he has agreed
     s.sign();
-    EXPECT_EQ(f.w().PersonSalary[10], M(2.4));
+    EXPECT_EQ(f.w().PersonSalary[10], MillionsOf(2.4));
     EXPECT_EQ(f.w().PersonContract[10], 2);
     EXPECT_FALSE(s.view().renewalVisible);
     EXPECT_EQ(f.g.random.remaining(), 0u);
@@ -272,7 +272,7 @@ TEST(DriverLineup, TheOfficeAndTheAccountsFollowTheSeats) {
     const YearlyBudget budget = BuildYearlyBudget(f.w());
     bool paid = false;
     for (const auto& line : budget.lines)
-        if (line.caption == "Kakkoskuljettaja:") paid = line.amount == Currency(2200000);
+        if (line.caption == "Kakkoskuljettaja:") paid = line.amount == Currency(2'200'000);
     EXPECT_TRUE(paid) << "the salary signed is paid";
     // From the office the line-up opens at the first seat again.
     EXPECT_EQ(s.ok(), ScreenId::Office);
@@ -313,7 +313,7 @@ TEST(DriverLineup, ARenewalIsSignedForTheLengthAgreedWhateverTheSliderDidMeanwhi
     f.driver(10, "R. Kaksi", 30, 2.0, 0);
     f.driver(11, "R. Kolme", 30, 1.0, 0);
     f.driver(6, "P. Toisen", 30, 1.0, 0); // player 2's second driver, expired too
-    f.w().PersonAskingSalary(1, 10) = M(2.5);
+    f.w().PersonAskingSalary(1, 10) = MillionsOf(2.5);
     DriverLineupScreen s(f.g);
     s.enter();
     s.selectSeat(2);
@@ -334,7 +334,7 @@ TEST(DriverLineup, ARenewalIsSignedForTheLengthAgreedWhateverTheSliderDidMeanwhi
     EXPECT_EQ(s.view().years, 2);
     s.sign();
     EXPECT_EQ(f.w().PersonContract[10], 2);
-    EXPECT_EQ(f.w().PersonSalary[10], M(2.5));
+    EXPECT_EQ(f.w().PersonSalary[10], MillionsOf(2.5));
 }
 
 TEST(DriverLineup, TheRenewalsBudgetLinesFollowTheBidAndTheLength) {
@@ -342,7 +342,7 @@ TEST(DriverLineup, TheRenewalsBudgetLinesFollowTheBidAndTheLength) {
     f.w().SeasonYear = 1992;
     f.driver(9, "E. Ykkönen", 28, 3.0, 2);
     f.driver(10, "R. Jatkaja", 30, 2.0, 0);
-    f.w().PersonAskingSalary(1, 10) = M(2.0);
+    f.w().PersonAskingSalary(1, 10) = MillionsOf(2.0);
     DriverLineupScreen s(f.g);
     s.enter();
     EXPECT_EQ(s.view().outlook.budget, "") << "the first driver is under contract";

@@ -10,7 +10,7 @@
 
 using namespace vp;
 using test::DriverFixture;
-using test::M;
+using test::MillionsOf;
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(DriverMarket, ListsThePoolToItsLastDriverWithLegendsAndColumns) {
     f.w().PersonWinsTotal[53] = 1;
     f.w().PersonPolesTotal[53] = 2;
     f.w().PersonFastestLapsTotal[53] = 3;
-    f.w().PersonAskingSalary(1, 54) = M(0.95);
+    f.w().PersonAskingSalary(1, 54) = MillionsOf(0.95);
     DriverMarketScreen m(f.g);
     m.enter();
     const DriverMarketView v = m.view();
@@ -66,11 +66,11 @@ TEST(DriverMarket, TheVeteransInsultLineIsTwelveTenths) {
                          Case{2.9, Outcome::Accepts}, Case{3.0, Outcome::Glad}}) {
         DriverFixture f({0.0, 0.0});
         f.driver(53, "V. Veteraani", 36, 2.0, 0);
-        f.w().PersonAskingSalary(1, 53) = M(0.0);
+        f.w().PersonAskingSalary(1, 53) = MillionsOf(0.0);
         DriverMarketScreen m(f.g);
         m.enter();
         m.setYears(3);
-        BidUpTo(m, f.w(), M(c.bid));
+        BidUpTo(m, f.w(), MillionsOf(c.bid));
         m.negotiate();
         const DriverMarketView v = m.view();
         const bool deal = c.outcome != Outcome::Insulted;
@@ -79,7 +79,7 @@ TEST(DriverMarket, TheVeteransInsultLineIsTwelveTenths) {
         EXPECT_EQ(v.hireEnabled, deal) << c.bid;
         EXPECT_FALSE(v.negotiateEnabled) << c.bid;
         EXPECT_FALSE(v.yearsEnabled) << c.bid;
-        EXPECT_EQ(f.w().PersonAskingSalary(1, 53), M(c.bid)) << "his last bid";
+        EXPECT_EQ(f.w().PersonAskingSalary(1, 53), MillionsOf(c.bid)) << "his last bid";
         const std::string text = c.outcome == Outcome::Insulted  ? MarketTalkTexts.insulted[0]
                                  : c.outcome == Outcome::Accepts ? MarketTalkTexts.accepts[0]
                                                                  : MarketTalkTexts.glad[0];
@@ -94,7 +94,7 @@ TEST(DriverMarket, TheYoungDriverWantsFiveThirdsMoreForFiveYears) {
     DriverMarketScreen m(f.g);
     m.enter();
     m.setYears(5);
-    BidUpTo(m, f.w(), M(3.6));
+    BidUpTo(m, f.w(), MillionsOf(3.6));
     m.negotiate();
     EXPECT_EQ(m.view().text, MarketTalkTexts.notEnough[3]);
     EXPECT_TRUE(m.view().negotiateEnabled);
@@ -147,14 +147,14 @@ TEST(DriverMarket, HiringFillsExactlyTheChosenSeatAndShrinksThePackedList) {
     m.select(1);
     EXPECT_EQ(m.view().bid, "1,5");
     m.setYears(2);
-    BidUpTo(m, f.w(), M(2.0)); // 0.4 + 1.5 = 1.9 needed
+    BidUpTo(m, f.w(), MillionsOf(2.0)); // 0.4 + 1.5 = 1.9 needed
     m.negotiate();
     m.hire();
 
     const World& w = f.w();
     EXPECT_EQ(w.PersonName[12], "P. Toka");
     EXPECT_EQ(w.PersonContract[12], 2);
-    EXPECT_EQ(w.PersonSalary[12], M(2.0));
+    EXPECT_EQ(w.PersonSalary[12], MillionsOf(2.0));
     EXPECT_EQ(w.PersonId[12], 154);
     EXPECT_EQ(w.PersonRaceResult(2, 12), 4) << "his season's results come with him";
     EXPECT_FALSE(w.PersonDealOpen(2, 12));
@@ -295,7 +295,7 @@ TEST(DriverMarket, AHireIsForTheLengthAgreedEvenAfterTalksWithAnother) {
     DriverFixture f({0.0, 0.0, 0.0});
     f.driver(53, "A. Eka", 30, 2.0, 0);
     f.driver(54, "B. Toka", 30, 2.0, 0);
-    f.w().PersonAskingSalary(1, 53) = M(2.6);
+    f.w().PersonAskingSalary(1, 53) = MillionsOf(2.6);
     f.w().HireSeat = 1;
     DriverMarketScreen m(f.g);
     m.enter();
@@ -310,7 +310,7 @@ TEST(DriverMarket, AHireIsForTheLengthAgreedEvenAfterTalksWithAnother) {
     m.hire();
     EXPECT_EQ(f.w().PersonName[9], "A. Eka");
     EXPECT_EQ(f.w().PersonContract[9], 3);
-    EXPECT_EQ(f.w().PersonSalary[9], M(2.6));
+    EXPECT_EQ(f.w().PersonSalary[9], MillionsOf(2.6));
 }
 
 TEST(DriverMarket, TheBudgetLinesFollowTheBidAndTheLengthInTheSeatHiredFor) {
@@ -328,7 +328,7 @@ TEST(DriverMarket, TheBudgetLinesFollowTheBidAndTheLengthInTheSeatHiredFor) {
     EXPECT_EQ(m.view().outlook.budget, test::BudgetOutlook("-1,00", now));
     EXPECT_EQ(m.view().outlook.later, "");
     m.setYears(3);
-    BidUpTo(m, f.w(), M(1.6)); // 1.0 + 3/5
+    BidUpTo(m, f.w(), MillionsOf(1.6)); // 1.0 + 3/5
     EXPECT_EQ(m.view().outlook.budget, test::BudgetOutlook("-1,60", now));
     EXPECT_EQ(m.view().outlook.later, "Sitoo tallin kausiksi 1993–1994: 1,6 M€/kausi");
     m.negotiate();

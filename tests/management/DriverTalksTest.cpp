@@ -8,7 +8,7 @@
 
 using namespace vp;
 
-using test::M;
+using test::MillionsOf;
 
 TEST(DriverTalks, InsultComesBeforeTheThresholdAndLengthTermsFollowAge) {
     struct Case {
@@ -42,16 +42,16 @@ TEST(DriverTalks, InsultComesBeforeTheThresholdAndLengthTermsFollowAge) {
         {"below it", 1.5, 0.8, 1, 30, 3, true, false, false},
     };
     for (const Case& c : cases) {
-        const DriverTerms d{M(c.demand), c.years, c.age, c.team};
-        EXPECT_EQ(Insulting(M(c.bid), d.demand), c.insulted) << c.what;
-        EXPECT_EQ(Reaches(M(c.bid), DriverAcceptThreshold(d)), c.accepts) << c.what;
-        EXPECT_EQ(Reaches(M(c.bid), DriverGladThreshold(d)), c.glad) << c.what;
+        const DriverTerms d{MillionsOf(c.demand), c.years, c.age, c.team};
+        EXPECT_EQ(Insulting(MillionsOf(c.bid), d.demand), c.insulted) << c.what;
+        EXPECT_EQ(Reaches(MillionsOf(c.bid), DriverAcceptThreshold(d)), c.accepts) << c.what;
+        EXPECT_EQ(Reaches(MillionsOf(c.bid), DriverGladThreshold(d)), c.glad) << c.what;
     }
 }
 
 TEST(DriverTalks, EachOutcomeDrawsItsTextAndAWalkAwayOneTimeInFour) {
-    const DriverTerms veteran{M(2.0), 3, 36, 3};
-    const DriverTerms young{M(2.0), 5, 24, 3};
+    const DriverTerms veteran{MillionsOf(2.0), 3, 36, 3};
+    const DriverTerms young{MillionsOf(2.0), 5, 24, 3};
     struct Case {
         const char* what;
         DriverTerms terms;
@@ -71,13 +71,13 @@ TEST(DriverTalks, EachOutcomeDrawsItsTextAndAWalkAwayOneTimeInFour) {
     };
     for (const Case& c : market) {
         Random dice = Random::scripted(c.draws);
-        const DriverTalk talk = TalkToDriver(dice, MarketTalkTexts, c.terms, M(c.bid));
+        const DriverTalk talk = TalkToDriver(dice, MarketTalkTexts, c.terms, MillionsOf(c.bid));
         EXPECT_EQ(talk.outcome, c.outcome) << c.what;
         EXPECT_EQ(talk.text, c.text) << c.what;
         EXPECT_EQ(dice.remaining(), 0u) << c.what << ": every draw used";
     }
     Random dice = Random::scripted({0.2, 0.5, 0.9});
-    const DriverTalk renewal = TalkToDriver(dice, RenewalTalkTexts, young, M(3.6));
+    const DriverTalk renewal = TalkToDriver(dice, RenewalTalkTexts, young, MillionsOf(3.6));
     EXPECT_EQ(renewal.text, r.walksAway[4]);
     EXPECT_EQ(std::string(r.walksAway[4]),
               "Näistä neuvotteluista ei näytä tulevan yhtään mitään. En jatka tallissanne.");

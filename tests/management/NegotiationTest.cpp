@@ -10,7 +10,7 @@ using namespace vp;
 
 namespace {
 
-using test::M;
+using test::MillionsOf;
 
 const NegotiationTexts Texts = {
     {"i1", "i2", "i3", "i4", "i5"}, {"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "n10"},
@@ -42,7 +42,7 @@ TEST(NegotiationBidSteps, StepsKeepTheirFloors) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.bid) + " step " + std::to_string(static_cast<int>(c.step)));
-        EXPECT_EQ(StepBid(M(c.bid), c.step, c.floor), M(c.after));
+        EXPECT_EQ(StepBid(MillionsOf(c.bid), c.step, c.floor), MillionsOf(c.after));
     }
 }
 
@@ -64,7 +64,7 @@ TEST(NegotiationThresholds, ExactlyAtAThresholdCounts) {
                                              {1.9799, 3.3, true},
                                              {0.0, 0.0, false}}) {
         SCOPED_TRACE(std::to_string(c.bid) + " of " + std::to_string(c.demand));
-        EXPECT_EQ(Insulting(M(c.bid), M(c.demand)), c.insulting);
+        EXPECT_EQ(Insulting(MillionsOf(c.bid), MillionsOf(c.demand)), c.insulting);
     }
     // P x (1 + (t - 4) / 50) for the teams the rules name: the bid exactly there is enough.
     struct Accept {
@@ -74,18 +74,18 @@ TEST(NegotiationThresholds, ExactlyAtAThresholdCounts) {
     for (const auto& c :
          std::vector<Accept>{{4, 10.0, 10.0}, {5, 10.0, 10.2}, {1, 10.0, 9.4}, {5, 3.3, 3.366}}) {
         SCOPED_TRACE("team " + std::to_string(c.team));
-        const Threshold x{M(c.price), TeamFactor(c.team, 4, 50)};
-        EXPECT_TRUE(Reaches(M(c.exactly), x));
-        EXPECT_FALSE(Reaches(M(c.exactly) - Currency::fromRaw(1), x));
+        const Threshold x{MillionsOf(c.price), TeamFactor(c.team, 4, 50)};
+        EXPECT_TRUE(Reaches(MillionsOf(c.exactly), x));
+        EXPECT_FALSE(Reaches(MillionsOf(c.exactly) - Currency::fromRaw(1), x));
         EXPECT_DOUBLE_EQ(ThresholdValue(x), c.exactly);
     }
 }
 
 TEST(NegotiationThresholds, LengthTermsAddMillions) {
     // A designer's five years from team 3 at demand S: S + 5/3.
-    const Threshold x{M(4.0), TeamFactor(3, 3, 50), Ratio{5, 3}};
-    EXPECT_FALSE(Reaches(M(5.6666), x));
-    EXPECT_TRUE(Reaches(M(5.6667), x));
+    const Threshold x{MillionsOf(4.0), TeamFactor(3, 3, 50), Ratio{5, 3}};
+    EXPECT_FALSE(Reaches(MillionsOf(5.6666), x));
+    EXPECT_TRUE(Reaches(MillionsOf(5.6667), x));
     // Drivers: young ones want more for long contracts, old ones give a discount.
     struct Case {
         int years, age;
@@ -99,8 +99,8 @@ TEST(NegotiationThresholds, LengthTermsAddMillions) {
 }
 
 TEST(NegotiationRound, OutcomesDrawInTheirOrder) {
-    const Threshold accept{M(10.0)};
-    const Threshold glad{M(10.0), Ratio{3, 2}};
+    const Threshold accept{MillionsOf(10.0)};
+    const Threshold glad{MillionsOf(10.0), Ratio{3, 2}};
     struct Case {
         const char* what;
         double bid;
@@ -119,7 +119,7 @@ TEST(NegotiationRound, OutcomesDrawInTheirOrder) {
         SCOPED_TRACE(c.what);
         Random rnd = Random::scripted(c.dice);
         const NegotiationResult r = Negotiate(
-            rnd, M(c.bid), M(10.0), [&] { return accept; }, [&] { return glad; });
+            rnd, MillionsOf(c.bid), MillionsOf(10.0), [&] { return accept; }, [&] { return glad; });
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_STREQ(TextOf(Texts, r), c.text);
         EXPECT_EQ(rnd.remaining(), 0u); // every die the rules cast, and no more
@@ -132,27 +132,27 @@ TEST(NegotiationRound, ThresholdsAreBuiltOnlyWhenReached) {
     int accepts = 0, glads = 0;
     Random rnd = Random::scripted({0.0});
     Negotiate(
-        rnd, M(1.0), M(10.0),
+        rnd, MillionsOf(1.0), MillionsOf(10.0),
         [&] {
             ++accepts;
-            return Threshold{M(10.0)};
+            return Threshold{MillionsOf(10.0)};
         },
         [&] {
             ++glads;
-            return Threshold{M(10.0)};
+            return Threshold{MillionsOf(10.0)};
         });
     EXPECT_EQ(accepts, 0);
     EXPECT_EQ(glads, 0);
     rnd = Random::scripted({0.0, 0.0});
     Negotiate(
-        rnd, M(9.0), M(10.0),
+        rnd, MillionsOf(9.0), MillionsOf(10.0),
         [&] {
             ++accepts;
-            return Threshold{M(10.0)};
+            return Threshold{MillionsOf(10.0)};
         },
         [&] {
             ++glads;
-            return Threshold{M(10.0)};
+            return Threshold{MillionsOf(10.0)};
         });
     EXPECT_EQ(accepts, 1);
     EXPECT_EQ(glads, 0);
@@ -178,16 +178,16 @@ TEST(NegotiationRound, SettlingClosesOrAgrees) {
 }
 
 TEST(NegotiationMoney, FinnishCommaFormats) {
-    EXPECT_EQ(MillionsOneDecimal(M(12.5)), "12,5");
-    EXPECT_EQ(MillionsOneDecimal(M(3)), "3,0");
-    EXPECT_EQ(MillionsOneDecimal(M(0.05)), "0,1");
-    EXPECT_EQ(MillionsText(M(12.5)), "12,5");
-    EXPECT_EQ(MillionsText(M(3)), "3");
-    EXPECT_EQ(MillionsText(M(0)), "0");
-    EXPECT_EQ(MillionsText(M(-2.25)), "-2,25");
+    EXPECT_EQ(MillionsOneDecimal(MillionsOf(12.5)), "12,5");
+    EXPECT_EQ(MillionsOneDecimal(MillionsOf(3)), "3,0");
+    EXPECT_EQ(MillionsOneDecimal(MillionsOf(0.05)), "0,1");
+    EXPECT_EQ(MillionsText(MillionsOf(12.5)), "12,5");
+    EXPECT_EQ(MillionsText(MillionsOf(3)), "3");
+    EXPECT_EQ(MillionsText(MillionsOf(0)), "0");
+    EXPECT_EQ(MillionsText(MillionsOf(-2.25)), "-2,25");
     // A bid keeps its decimal, and every decimal a price has.
-    EXPECT_EQ(BidText(M(2)), "2,0");
-    EXPECT_EQ(BidText(M(0)), "0,0");
-    EXPECT_EQ(BidText(M(38.5)), "38,5");
-    EXPECT_EQ(BidText(M(7.75)), "7,75");
+    EXPECT_EQ(BidText(MillionsOf(2)), "2,0");
+    EXPECT_EQ(BidText(MillionsOf(0)), "0,0");
+    EXPECT_EQ(BidText(MillionsOf(38.5)), "38,5");
+    EXPECT_EQ(BidText(MillionsOf(7.75)), "7,75");
 }

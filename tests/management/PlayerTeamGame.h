@@ -22,7 +22,7 @@ struct PlayerTeamGame {
         w.PlayerTeam[2] = team + 1;
         w.CurrentPlayer = 1;
         w.CurrentTeam = team;
-        w.TeamMoney[team] = Currency(100000000);
+        w.TeamMoney[team] = Currency(100'000'000);
     }
     void dice(std::vector<double> u) { g.random = Random::scripted(std::move(u)); }
 };

@@ -15,7 +15,7 @@ using namespace vp;
 
 namespace {
 
-using test::M;
+using test::MillionsOf;
 
 struct SponsorGame : test::PlayerTeamGame {
     explicit SponsorGame(int team = 4, int players = 1) : PlayerTeamGame(team, players) {
@@ -36,7 +36,7 @@ struct SponsorGame : test::PlayerTeamGame {
     void sponsor(int seasons, double money) {
         const int t = w.CurrentTeam.floorInt();
         w.TeamSponsorName[t] = "Vanha Sponsori";
-        w.TeamSponsorMoney[t] = M(money);
+        w.TeamSponsorMoney[t] = MillionsOf(money);
         w.TeamSponsorContract[t] = static_cast<i16>(seasons);
     }
 };
@@ -62,10 +62,10 @@ TEST(SponsorTerms, FirstNegotiationsFollowTheTarget) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.money) + " target " + std::to_string(c.target));
-        const SponsorTerms t = c.years == 0 ? FirstSponsorTerms(M(c.money), c.target)
-                                            : FirstSponsorRenewalTerms(M(c.money), c.target, c.years);
-        EXPECT_EQ(t.money, M(c.newMoney));
-        EXPECT_EQ(t.penalty, M(c.penalty));
+        const SponsorTerms t = c.years == 0 ? FirstSponsorTerms(MillionsOf(c.money), c.target)
+                                            : FirstSponsorRenewalTerms(MillionsOf(c.money), c.target, c.years);
+        EXPECT_EQ(t.money, MillionsOf(c.newMoney));
+        EXPECT_EQ(t.penalty, MillionsOf(c.penalty));
     }
 }
 
@@ -235,7 +235,7 @@ TEST(SponsorDismissal, CostsSeasonsLeftTimesMoney) {
         std::string named;
         long long euros;
     };
-    for (const auto& c : std::vector<Case>{{0, 100, "0", 0}, {2, 45.5, "91", 91000000}}) {
+    for (const auto& c : std::vector<Case>{{0, 100, "0", 0}, {2, 45.5, "91", 91'000'000}}) {
         SCOPED_TRACE(c.seasons);
         SponsorGame sg;
         sg.sponsor(c.seasons, c.money);
@@ -246,7 +246,7 @@ TEST(SponsorDismissal, CostsSeasonsLeftTimesMoney) {
         EXPECT_EQ(sg.dialogs.shown.at(0).title, "Irtisanomisen vahvistus.");
         EXPECT_EQ(sg.dialogs.shown.at(0).text,
                   "Sponsorin irtisanominen maksaa " + c.named + " M€. Haluatko irtisanoa sposorin?");
-        EXPECT_EQ(sg.w.TeamMoney[4], Currency(100000000 - c.euros));
+        EXPECT_EQ(sg.w.TeamMoney[4], Currency(100'000'000 - c.euros));
         EXPECT_EQ(sg.w.TeamSponsorName[4], "");
         EXPECT_EQ(sg.w.TeamSponsorContract[4], 0);
         EXPECT_TRUE(screen.view().listEnabled);

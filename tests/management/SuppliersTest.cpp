@@ -16,7 +16,7 @@ using namespace vp;
 
 namespace {
 
-using test::M;
+using test::MillionsOf;
 
 // Thirteen teams so that every team number of the rules exists; the player runs team `team`.
 struct SupplierGame {
@@ -31,7 +31,7 @@ struct SupplierGame {
         w.PlayerTeam[2] = team == 13 ? 12 : team + 1;
         w.CurrentPlayer = 1;
         w.CurrentTeam = team;
-        w.TeamMoney[team] = Currency(100000000);
+        w.TeamMoney[team] = Currency(100'000'000);
         for (int p = 1; p <= MaxPlayers; ++p)
             for (int k = 1; k <= SupplierOfferPlaces; ++k)
                 for (SupplierKind kind : {SupplierKind::Engine, SupplierKind::Tyre, SupplierKind::Oil})
@@ -67,7 +67,7 @@ struct SupplierGame {
         w.TeamEngineLevel[t] = Currency(15);
         w.TeamEngineReliability[t] = Currency(17);
         w.TeamEngineContract[t] = static_cast<i16>(seasons);
-        w.TeamEnginePrice[t] = M(price);
+        w.TeamEnginePrice[t] = MillionsOf(price);
         w.TeamEngineRenewalOffer[t] = price;
         w.TeamEngineRenewalOpen[t] = true;
         w.TeamEngineRenewalAgreed[t] = false;
@@ -122,7 +122,7 @@ TEST(SupplierNewContract, AcceptanceFollowsTheTeamNumber) {
         sg.offer(SupplierKind::Engine, 1, 1, c.price, 2);
         SupplierScreen screen(sg.g, SupplierKind::Engine);
         screen.enter();
-        BidTo(screen, sg.w, M(c.bid));
+        BidTo(screen, sg.w, MillionsOf(c.bid));
         sg.dice({TextDie, Stays, TextDie});
         screen.negotiate();
         const bool agreed = sg.w.EngineOfferAgreed(1, 1), open = sg.w.EngineOfferOpen(1, 1);
@@ -167,7 +167,7 @@ TEST(SupplierNewContract, TheThreeKindsTakeTheirOwnConstants) {
         SupplierGame sg(5);
         SupplierScreen screen(sg.g, c.kind);
         screen.enter();
-        EXPECT_EQ(sg.w.NegotiationOffer, M(11.0)); // offer 1 asks 11 and the bid starts there
+        EXPECT_EQ(sg.w.NegotiationOffer, MillionsOf(11.0)); // offer 1 asks 11 and the bid starts there
         sg.dice(c.dice);
         screen.negotiate();
         const SupplierKindInfo& info = SupplierKinds(c.kind);
@@ -180,7 +180,7 @@ TEST(SupplierNewContract, WalkingAwayClosesTheOfferForThisPlayerOnly) {
     SupplierGame sg(4, 2);
     SupplierScreen screen(sg.g, SupplierKind::Oil);
     screen.enter();
-    BidTo(screen, sg.w, M(8.0));
+    BidTo(screen, sg.w, MillionsOf(8.0));
     sg.dice({TextDie, Walks, 0.2});
     screen.negotiate();
     EXPECT_FALSE(sg.w.OilOfferOpen(1, 1));
@@ -205,13 +205,13 @@ TEST(SupplierNewContract, AnAcceptedOfferWaitsForItsSignature) {
     SupplierScreen screen(sg.g, SupplierKind::Engine);
     screen.enter();
     screen.select(3); // asks 13
-    BidTo(screen, sg.w, M(13.5));
+    BidTo(screen, sg.w, MillionsOf(13.5));
     sg.dice({TextDie, TextDie});
     screen.negotiate();
     ASSERT_TRUE(sg.w.EngineOfferAgreed(3, 1));
 
     // Away to another screen, whose bid overwrites the shared one, and back.
-    sg.w.NegotiationOffer = M(1.0);
+    sg.w.NegotiationOffer = MillionsOf(1.0);
     screen.enter();
     screen.select(3);
     EXPECT_EQ(screen.view().resultText, HarmonyText);
@@ -222,7 +222,7 @@ TEST(SupplierNewContract, AnAcceptedOfferWaitsForItsSignature) {
     screen.sign();
     const int t = 4;
     EXPECT_EQ(sg.w.TeamEngineName[t], "Toimittaja 3");
-    EXPECT_EQ(sg.w.TeamEnginePrice[t], M(13.5)); // the accepted bid, not the asking price
+    EXPECT_EQ(sg.w.TeamEnginePrice[t], MillionsOf(13.5)); // the accepted bid, not the asking price
     EXPECT_EQ(sg.w.TeamEngineContract[t], 2);
     EXPECT_EQ(sg.w.TeamEngineLevel[t], Currency(16));
     EXPECT_EQ(sg.w.TeamEngineReliability[t], Currency(18));
@@ -244,7 +244,7 @@ TEST(SupplierNewContract, TheWeeklyAccountsChargeTheSignedPrice) {
     sg.w.Week = 2;
     SupplierScreen screen(sg.g, SupplierKind::Oil);
     screen.enter();
-    BidTo(screen, sg.w, M(12.5));
+    BidTo(screen, sg.w, MillionsOf(12.5));
     sg.dice({TextDie});
     screen.negotiate();
     screen.sign();
@@ -253,7 +253,7 @@ TEST(SupplierNewContract, TheWeeklyAccountsChargeTheSignedPrice) {
     const auto oil = std::find_if(a.lines.begin(), a.lines.end(),
                                   [](const AccountsLine& l) { return l.caption == "Öljyt:"; });
     ASSERT_NE(oil, a.lines.end());
-    EXPECT_EQ(oil->amount, WeeklyShare(M(12.5))); // the accepted bid, 240 384 € a week
+    EXPECT_EQ(oil->amount, WeeklyShare(MillionsOf(12.5))); // the accepted bid, 240 384 € a week
     EXPECT_EQ(oil->amount, Currency(240384));
 }
 
@@ -290,7 +290,7 @@ TEST(SupplierRenewal, LongerRenewalsCostLess) {
         ASSERT_TRUE(screen.view().renewalVisible);
         EXPECT_EQ(screen.view().renewalText, RenewalTalksText);
         screen.setRenewalYears(c.years);
-        BidTo(screen, sg.w, M(c.bid), true);
+        BidTo(screen, sg.w, MillionsOf(c.bid), true);
         sg.dice({0.0, TextDie, Stays});
         screen.renewalNegotiate();
         EXPECT_EQ(sg.w.TeamEngineRenewalAgreed[5], c.agreed);
@@ -298,7 +298,7 @@ TEST(SupplierRenewal, LongerRenewalsCostLess) {
         if (c.agreed) {
             screen.renewalSign();
             EXPECT_EQ(sg.w.TeamEngineContract[5], c.years);
-            EXPECT_EQ(sg.w.TeamEnginePrice[5], M(c.bid));
+            EXPECT_EQ(sg.w.TeamEnginePrice[5], MillionsOf(c.bid));
             EXPECT_FALSE(screen.view().renewalVisible);
         }
     }
@@ -336,7 +336,7 @@ TEST(SupplierRenewal, AnInsultEndsTheRenewalForTheSeason) {
     sg.engineContract(0, 10.0);
     SupplierScreen screen(sg.g, SupplierKind::Engine);
     screen.enter();
-    BidTo(screen, sg.w, M(5.9), true);
+    BidTo(screen, sg.w, MillionsOf(5.9), true);
     sg.dice({0.4});
     screen.renewalNegotiate();
     const auto v = screen.view();
@@ -362,7 +362,7 @@ TEST(SupplierDismissal, CostsSeasonsLeftTimesPrice) {
         long long euros;
     };
     for (const auto& c :
-         std::vector<Case>{{0, 12.5, "0", 0}, {2, 12.5, "25", 25000000}, {3, 0.7, "2,1", 2100000}}) {
+         std::vector<Case>{{0, 12.5, "0", 0}, {2, 12.5, "25", 25'000'000}, {3, 0.7, "2,1", 2'100'000}}) {
         SCOPED_TRACE(c.seasons);
         SupplierGame sg(4);
         sg.engineContract(c.seasons, c.price);
@@ -374,7 +374,7 @@ TEST(SupplierDismissal, CostsSeasonsLeftTimesPrice) {
         EXPECT_EQ(sg.dialogs.shown[0].title, "Irtisanomisen vahvistus.");
         EXPECT_EQ(sg.dialogs.shown[0].text, "Moottoritoimittajan irtisanominen maksaa " + c.named +
                                                 " M€. Haluatko irtisanoa moottoritoimittajan?");
-        EXPECT_EQ(sg.w.TeamMoney[4], Currency(100000000 - c.euros));
+        EXPECT_EQ(sg.w.TeamMoney[4], Currency(100'000'000 - c.euros));
         EXPECT_EQ(sg.w.TeamEngineName[4], "");
         EXPECT_EQ(sg.w.TeamEngineContract[4], 0);
         EXPECT_EQ(sg.w.TeamEnginePrice[4], Currency(0));
@@ -397,7 +397,7 @@ TEST(SupplierDismissal, NoKeepsTheSupplier) {
     EXPECT_EQ(sg.dialogs.shown.at(0).text,
               "Rengastoimittajan irtisanominen maksaa 4 M€. Haluatko irtisanoa rengastoimittajan?");
     EXPECT_EQ(sg.w.TeamTyreName[4], "Kumi");
-    EXPECT_EQ(sg.w.TeamMoney[4], Currency(100000000));
+    EXPECT_EQ(sg.w.TeamMoney[4], Currency(100'000'000));
 }
 
 TEST(SupplierScreenControls, DisabledControlsDoNothing) {
@@ -489,7 +489,7 @@ TEST(SupplierGladThresholds, EachKindHasItsOwn) {
         if (c.renewal) {
             (sg.w.*info.teamName)[t] = "Vanha";
             (sg.w.*info.teamContract)[t] = 0;
-            (sg.w.*info.teamPrice)[t] = M(10.0);
+            (sg.w.*info.teamPrice)[t] = MillionsOf(10.0);
             (sg.w.*info.renewalOffer)[t] = 10.0;
             (sg.w.*info.renewalOpen)[t] = true;
             (sg.w.*info.renewalAgreed)[t] = false;
@@ -498,7 +498,7 @@ TEST(SupplierGladThresholds, EachKindHasItsOwn) {
         }
         SupplierScreen screen(sg.g, c.kind);
         screen.enter();
-        BidTo(screen, sg.w, M(c.bid), c.renewal);
+        BidTo(screen, sg.w, MillionsOf(c.bid), c.renewal);
         sg.dice(c.dice);
         if (c.renewal)
             screen.renewalNegotiate();

@@ -14,7 +14,7 @@ using namespace vp;
 
 namespace {
 
-using test::M;
+using test::MillionsOf;
 
 // Two teams; player 1 runs team 1 in week 20 with 100 workers at 1000 € and 200 M€ in cash.
 struct ShopGame {
@@ -63,7 +63,7 @@ TEST(ParseMillions, ReadsCommaAndPointAndRefusesGarbage) {
         {"3.", true, 3, ""},
         {"0", true, 0, ""},
         {"1,123456", true, 1.1234, ""}, // beyond four decimals dropped
-        {"1000000", true, 1000000, ""},
+        {"1000000", true, 1'000'000, ""},
         {"", false, 0, "Kirjoita summa miljoonina euroina."},
         {"   ", false, 0, "Kirjoita summa miljoonina euroina."},
         {"-5", false, 0, "Summa ei voi olla negatiivinen."},
@@ -80,7 +80,7 @@ TEST(ParseMillions, ReadsCommaAndPointAndRefusesGarbage) {
         const TypedMillions r = ParseMillions(c.typed);
         EXPECT_EQ(r.ok, c.ok) << c.typed;
         if (c.ok) {
-            EXPECT_EQ(r.millions, M(c.value)) << c.typed;
+            EXPECT_EQ(r.millions, MillionsOf(c.value)) << c.typed;
         }
         EXPECT_EQ(r.refusal, c.refusal) << c.typed;
     }
@@ -483,7 +483,7 @@ TEST(Bank, OpeningShowsLoansCashAndTheButtonsThatCanBePressed) {
     ShopGame s;
     s.w.TeamBankLoan[1] = 50;
     s.w.TeamMafiaLoan[1] = 0;
-    s.w.TeamMoney[1] = M(-1500000);
+    s.w.TeamMoney[1] = Currency(-1'500'000);
     BankScreen b(s.g);
     b.setTransferTarget(1);
     b.setTransferSum("4");

@@ -374,17 +374,17 @@ TEST(RaceResultsScreen, ListingMarksOnlyTheCurrentTeamsCarsInPositionOrder) {
     v.positions = PositionColumn(w);
     v.lines = ListSession(w);
 
-    EXPECT_EQ(v.column(0), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+    EXPECT_EQ(v.column(ResultsColumn::Position), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
     ASSERT_EQ(v.lines.size(), 8u);
     std::vector<std::string> names;
     for (const auto& l : v.lines) names.push_back(l.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Kuski 10", "Kuski 1", "Kuski 2", "Kuski 5", "Kuski 6",
                                                "Kuski 9", "Kuski 13", "Kuski 14"}));
     // Team 3 drives cars 5 and 6 (slots 9 and 10).
-    EXPECT_EQ(v.column(1), "*\n\n\n\n\n*\n\n\n");
-    EXPECT_EQ(v.column(5),
+    EXPECT_EQ(v.column(ResultsColumn::Mark), "*\n\n\n\n\n*\n\n\n");
+    EXPECT_EQ(v.column(ResultsColumn::Time),
               "1:24.000\n1:25.000\n1:26.000\n1:27.000\n1:28.000\n1:29.000\n1:30.000\n1:31.000\n");
-    EXPECT_EQ(v.column(6), "0.000\n1.000\n2.000\n3.000\n4.000\n5.000\n6.000\n7.000\n");
+    EXPECT_EQ(v.column(ResultsColumn::Gap), "0.000\n1.000\n2.000\n3.000\n4.000\n5.000\n6.000\n7.000\n");
 }
 
 TEST(RaceResultsScreen, StageZeroHandsOverToTheBettingResults) {

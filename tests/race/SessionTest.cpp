@@ -9,21 +9,16 @@
 #include <vector>
 
 #include "race/Session.h"
-#include "race/TimeText.h"
+#include "support/Figures.h"
+#include "world/TimeText.h"
 #include "support/TestSupport.h"
 
 using namespace vp;
+using test::Die;
 
 namespace {
 
-// U that makes wholeNumber(n) come out as k (1..n).
-double die(int n, int k) {
-    return (k - 0.5) / n;
-}
-// U that makes draw(n) come out as k (0..n-1).
-double pick(int n, int k) {
-    return (k + 0.5) / n;
-}
+// wholeNumber(n) comes out as k (1..n) for Die(k, n), draw(n) as k (0..n-1) for Die(k, 0, n - 1).
 
 // Two teams on a 3 km track (race 1, 75 laps). Both cars of a team are alike: engine 10,
 // gearbox 8, tyres 9 dry / 7 wet, oil 6, electronics 5, aerodynamics 4, cooling 3, every
@@ -68,7 +63,7 @@ protected:
                 const int skills[] = {11, 12, 13, 14, 15};
                 for (int k = 1; k <= 5; ++k) w.PersonSkill(k, s) = static_cast<i16>(skills[k - 1]);
                 w.PersonCondition[s] = 2;
-                w.PersonMorale(1, s) = -1;
+                w.personMood(s) = -1;
             }
         }
         for (int c = 1; c <= 4; ++c) w.GridSlot[c] = static_cast<i16>(c);
@@ -301,7 +296,7 @@ TEST_F(SessionTest, LapSecondsComeFromTrackWeatherAndRatings) {
 TEST_F(SessionTest, QualifyingTimesGapsAndGrid) {
     // Whole seconds 79, 80, 79, 79 (car 2 carries the handicap) plus the random fractions.
     // Cars 1 and 4 draw the same time: the higher car number goes ahead.
-    script({pick(700, 46), pick(700, 0), pick(700, 699), pick(700, 46)});
+    script({Die(46, 0, 699), Die(0, 0, 699), Die(699, 0, 699), Die(46, 0, 699)});
     const int reseeds = g.random.reseedCount();
     SimulateSession(g, Qualifying, Dry);
 
@@ -339,7 +334,7 @@ TEST_F(SessionTest, CarsMoreThanThirtySecondsBehindAreNotListed) {
     };
     const Case cases[] = {{46, "30.000", true}, {47, "30.001", false}};
     for (const Case& c : cases) {
-        script({pick(700, 46), pick(700, 699), pick(700, c.fraction), pick(700, 699)});
+        script({Die(46, 0, 699), Die(699, 0, 699), Die(c.fraction, 0, 699), Die(699, 0, 699)});
         SimulateSession(g, FreeRunning, Dry);
         EXPECT_EQ(w.SessionFastestCar.floorInt(), 1);
         EXPECT_EQ(w.SessionGapText[3], c.gap);
@@ -371,36 +366,36 @@ TEST_F(SessionTest, RaceTimesRetirementsAndGaps) {
     w.GridSlot[2] = 1;
     script({
         // car 1: fraction 71, order 50, four parts hold at 40, no error at 20
-        pick(500, 71),
-        die(100, 50),
-        die(40, 40),
-        die(40, 40),
-        die(40, 40),
-        die(40, 40),
-        die(23, 20),
+        Die(71, 0, 499),
+        Die(50, 100),
+        Die(40, 40),
+        Die(40, 40),
+        Die(40, 40),
+        Die(40, 40),
+        Die(20, 23),
         // car 2: parts hold, the driver goes off at 21
-        pick(500, 0),
-        die(100, 7),
-        die(40, 1),
-        die(40, 1),
-        die(40, 1),
-        die(40, 1),
-        die(23, 21),
+        Die(0, 0, 499),
+        Die(7, 100),
+        Die(1, 40),
+        Die(1, 40),
+        Die(1, 40),
+        Die(1, 40),
+        Die(21, 23),
         // car 3: the engine fails at 31, the second of its three reasons; nothing more is drawn.
         // Same order value as car 2.
-        pick(500, 0),
-        die(100, 7),
-        die(40, 31),
-        pick(3, 1),
+        Die(0, 0, 499),
+        Die(7, 100),
+        Die(31, 40),
+        Die(1, 0, 2),
         // car 4: drawn like any car, then the empty seat's own draw
-        pick(500, 0),
-        die(100, 1),
-        die(40, 1),
-        die(40, 1),
-        die(40, 1),
-        die(40, 1),
-        die(23, 1),
-        pick(100, 5),
+        Die(0, 0, 499),
+        Die(1, 100),
+        Die(1, 40),
+        Die(1, 40),
+        Die(1, 40),
+        Die(1, 40),
+        Die(1, 23),
+        Die(5, 0, 99),
     });
     SimulateSession(g, Race, Dry);
     EXPECT_EQ(g.random.remaining(), 0u);
@@ -426,8 +421,8 @@ TEST_F(SessionTest, RaceTimesRetirementsAndGaps) {
 TEST_F(SessionTest, PartFailuresAndDriverErrors) {
     // Car 1 belongs to the player's team; car 2 always runs clean. An empty reason means car 1
     // finishes. Thresholds are 2 x (reliability / (percent / 100)^2 + material).
-    const std::vector<double> clean = {0,          die(100, 1), die(40, 1), die(40, 1),
-                                       die(40, 1), die(40, 1),  die(23, 1)};
+    const std::vector<double> clean = {0,          Die(1, 100), Die(1, 40), Die(1, 40),
+                                       Die(1, 40), Die(1, 40),  Die(1, 23)};
     struct Case {
         const char* name;
         std::function<void(World&)> change;
@@ -437,40 +432,40 @@ TEST_F(SessionTest, PartFailuresAndDriverErrors) {
     const Case cases[] = {
         {"engine 15 fails at 31",
          [](World& w) { w.TeamEngineReliability[1] = 15; },
-         {die(40, 31), pick(3, 2)},
+         {Die(31, 40), Die(2, 0, 2)},
          "KANNENTIIVISTE PETTI"},
         {"engine 15 holds at 30",
          [](World& w) { w.TeamEngineReliability[1] = 15; },
-         {die(40, 30), die(40, 1), die(40, 1), die(40, 1), die(23, 1)},
+         {Die(30, 40), Die(1, 40), Die(1, 40), Die(1, 40), Die(1, 23)},
          ""},
         {"gearbox 10 fails at 21",
          [](World& w) { w.TeamGearboxReliability[1] = 10; },
-         {die(40, 40), die(40, 21), pick(2, 1)},
+         {Die(40, 40), Die(21, 40), Die(1, 0, 1)},
          "VAIHTEET HÄVISIVÄT"},
         {"oil 5 fails at 11",
          [](World& w) { w.TeamOilReliability[1] = 5; },
-         {die(40, 1), die(40, 1), die(40, 11), pick(2, 0)},
+         {Die(1, 40), Die(1, 40), Die(11, 40), Die(0, 0, 1)},
          "ÖLJYNPAINEET HÄVISIVÄT"},
         {"electronics 19 fails at 39",
          [](World& w) { w.TeamElectronicsReliability[1] = 19; },
-         {die(40, 1), die(40, 1), die(40, 1), die(40, 39), pick(2, 1)},
+         {Die(1, 40), Die(1, 40), Die(1, 40), Die(39, 40), Die(1, 0, 1)},
          "ELEKTRONIIKKA PETTI"},
         {"electronics 19 second reason",
          [](World& w) { w.TeamElectronicsReliability[1] = 19; },
-         {die(40, 1), die(40, 1), die(40, 1), die(40, 39), pick(2, 0)},
+         {Die(1, 40), Die(1, 40), Die(1, 40), Die(39, 40), Die(0, 0, 1)},
          "SÄHKÖVIKA"},
         // 20 / 1.44 x 2 = 27.8
         {"engine at 120 % fails at 28",
          [](World& w) { w.TeamTuning(1, 1) = 120; },
-         {die(40, 28), pick(3, 0)},
+         {Die(28, 40), Die(0, 0, 2)},
          "KONERIKKO"},
         {"oil at 120 % fails at 28",
          [](World& w) { w.TeamTuning(3, 1) = 120; },
-         {die(40, 1), die(40, 1), die(40, 28), pick(2, 1)},
+         {Die(1, 40), Die(1, 40), Die(28, 40), Die(1, 0, 1)},
          "BENSALETKU KATKESI"},
         {"gearbox at 120 % holds at 27",
          [](World& w) { w.TeamTuning(2, 1) = 120; },
-         {die(40, 1), die(40, 27), die(40, 1), die(40, 1), die(23, 1)},
+         {Die(1, 40), Die(27, 40), Die(1, 40), Die(1, 40), Die(1, 23)},
          ""},
         // 12.8 x 1.5625 x 2 is exactly 40: a 40 does not beat it.
         {"engine 12.8 at 80 % holds at 40",
@@ -478,41 +473,41 @@ TEST_F(SessionTest, PartFailuresAndDriverErrors) {
              w.TeamEngineReliability[1] = Currency::fromDouble(12.8);
              w.TeamTuning(1, 1) = 80;
          },
-         {die(40, 40), die(40, 1), die(40, 1), die(40, 1), die(23, 1)},
+         {Die(40, 40), Die(1, 40), Die(1, 40), Die(1, 40), Die(1, 23)},
          ""},
         {"light engine material fails at 39",
          [](World& w) { w.PartMaterial(3, 2, 1) = -1; },
-         {die(40, 39), pick(3, 0)},
+         {Die(39, 40), Die(0, 0, 2)},
          "KONERIKKO"},
         {"light gearbox material fails at 39",
          [](World& w) { w.PartMaterial(3, 3, 1) = -1; },
-         {die(40, 1), die(40, 39), pick(2, 0)},
+         {Die(1, 40), Die(39, 40), Die(0, 0, 1)},
          "VAIHTEISTO HAJOSI"},
         {"a rival has no factory materials",
          [](World& w) {
              w.PlayerTeam[1] = 2;
              w.PartMaterial(3, 2, 1) = -1;
          },
-         {die(40, 39), die(40, 1), die(40, 1), die(40, 1), die(23, 1)},
+         {Die(39, 40), Die(1, 40), Die(1, 40), Die(1, 40), Die(1, 23)},
          ""},
-        {"no driver error at 20", nullptr, {die(40, 1), die(40, 1), die(40, 1), die(40, 1), die(23, 20)}, ""},
+        {"no driver error at 20", nullptr, {Die(1, 40), Die(1, 40), Die(1, 40), Die(1, 40), Die(20, 23)}, ""},
         {"driver error at 21",
          nullptr,
-         {die(40, 1), die(40, 1), die(40, 1), die(40, 1), die(23, 21)},
+         {Die(1, 40), Die(1, 40), Die(1, 40), Die(1, 40), Die(21, 23)},
          "ULOSAJO"},
         {"asbestos brakes and carbon arms: off at 18",
          [](World& w) {
              w.PartMaterial(3, 1, 1) = -1;
              w.PartMaterial(3, 4, 1) = -2;
          },
-         {die(40, 1), die(40, 1), die(40, 1), die(40, 1), die(23, 18)},
+         {Die(1, 40), Die(1, 40), Die(1, 40), Die(1, 40), Die(18, 23)},
          "ULOSAJO"},
         {"titanium brakes and arms: on at 22",
          [](World& w) {
              w.PartMaterial(3, 1, 1) = 1;
              w.PartMaterial(3, 4, 1) = 1;
          },
-         {die(40, 1), die(40, 1), die(40, 1), die(40, 1), die(23, 22)},
+         {Die(1, 40), Die(1, 40), Die(1, 40), Die(1, 40), Die(22, 23)},
          ""},
     };
     for (const Case& c : cases) {
@@ -521,7 +516,7 @@ TEST_F(SessionTest, PartFailuresAndDriverErrors) {
         w.GridSlot[1] = 1;
         w.GridSlot[2] = 2;
         if (c.change) c.change(w);
-        std::vector<double> draws = {0, die(100, 50)};
+        std::vector<double> draws = {0, Die(50, 100)};
         draws.insert(draws.end(), c.car1.begin(), c.car1.end());
         draws.insert(draws.end(), clean.begin(), clean.end());
         script(draws);

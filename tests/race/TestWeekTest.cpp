@@ -160,7 +160,7 @@ TEST_F(TestWeekFixture, ScreenShowsTheRunAndItsCaptions) {
     EXPECT_EQ(v.tuneCaption, "Säädä autoa");
     EXPECT_FALSE(v.playerNameVisible);
     ASSERT_EQ(static_cast<int>(v.positions.size()), cars);
-    EXPECT_EQ(v.column(0).substr(0, 6), "1\n2\n3\n");
+    EXPECT_EQ(v.column(ResultsColumn::Position).substr(0, 6), "1\n2\n3\n");
     // Week 9 is odd: rivals rotate their second seats, so only the emptied first seat is missing.
     ASSERT_EQ(static_cast<int>(v.lines.size()), cars - 1);
     for (const auto& line : v.lines) {

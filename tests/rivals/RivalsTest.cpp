@@ -16,7 +16,8 @@ using namespace vp;
 
 namespace {
 
-using test::M;
+using test::MillionsOf;
+using test::LevelOf;
 
 // Four teams; player 1 runs team 2, so teams 1, 3 and 4 are the computer's. Week 10, the last
 // race (2) held in week 5: a test week. Every contract runs, so nothing is re-signed until a
@@ -35,7 +36,7 @@ struct RivalGame {
         w.NextRaceIndex = 3;
         w.RaceWeek[1] = 3;
         w.RaceWeek[2] = 5;
-        w.Difficulty[2] = 1;
+        w.difficultyRivals() = 1;
         w.NextPersonId = 500;
         const auto pool = [](auto& table, Number& count, const std::string& stem, int n) {
             for (int i = 1; i <= n; ++i) table[i] = stem + " " + std::to_string(i);
@@ -63,7 +64,7 @@ struct RivalGame {
         }
     }
     void script(std::vector<double> draws) { g.random = Random::scripted(std::move(draws)); }
-    void sponsor(int t, double money) { w.TeamSponsorMoney[t] = M(money); }
+    void sponsor(int t, double money) { w.TeamSponsorMoney[t] = MillionsOf(money); }
     void driver(int d, const std::string& name, int skill) {
         w.PersonName[d] = name;
         w.PersonId[d] = static_cast<i16>(100 + d);
@@ -160,13 +161,13 @@ TEST(RivalWeeklyAccounts, BooksIncomeAndEveryRunningCost) {
     World& w = r.w;
     r.sponsor(1, 100);                                              // + Int(100 / 52 x 1e6) = 1 923 076
     for (int a = 1; a <= 7; ++a) w.TeamDevelopmentBudget(a, 1) = 2; // - 7 x 30 000
-    w.PersonSalary[1] = M(2.6);                                     // - 50 000
-    w.PersonSalary[2] = M(5);
+    w.PersonSalary[1] = MillionsOf(2.6);                                     // - 50 000
+    w.PersonSalary[2] = MillionsOf(5);
     w.PersonContract[2] = 0;   // no contract, no salary
     w.TeamEnginePrice[1] = 13; // - 250 000
     w.TeamTyrePrice[1] = 7;
     w.TeamTyreContract[1] = 0;        // ran out: costs nothing
-    w.TeamDesignerSalary[1] = M(1.3); // - 25 000
+    w.TeamDesignerSalary[1] = MillionsOf(1.3); // - 25 000
     w.TeamTestingBudget[1] = 6;       // - 600 000 in a test week
     w.TeamMoney[1] = 1000;
     w.TeamMoney[2] = 777;
@@ -231,7 +232,7 @@ TEST(RivalSignSponsors, SponsorMoneyFollowsTeamNumberAndDifficulty) {
         w.TeamCount = 13;
         w.PlayerTeam[1] = c.team == 13 ? 1 : 13;
         for (int t = 1; t <= 13; ++t) w.TeamSponsorContract[t] = 1;
-        w.Difficulty[2] = c.difficulty;
+        w.difficultyRivals() = c.difficulty;
         w.TeamSponsorContract[c.team] = 0;
         w.TeamSponsorPenalty[c.team] = 3;
         w.TeamSponsorTarget[c.team] = 5;
@@ -261,7 +262,7 @@ TEST(RivalSignSponsors, ARunningContractAndThePlayersTeamAreKept) {
     RivalSignSponsors(r.g);
 
     EXPECT_EQ(w.TeamSponsorName[1], "Vanha");
-    EXPECT_EQ(w.TeamSponsorMoney[1], M(99));
+    EXPECT_EQ(w.TeamSponsorMoney[1], MillionsOf(99));
     ExpectTeamUntouched(*before, w, 2);
 }
 
@@ -284,7 +285,7 @@ TEST(RivalSignEngines, AnExpiredContractBringsANewEngineAndARunningOneIsKept) {
         RivalGame r;
         World& w = r.w;
         w.TeamEngineName[1] = "Ennallaan";
-        w.TeamEngineLevel[1] = M(12.5);
+        w.TeamEngineLevel[1] = LevelOf(12.5);
         w.TeamEngineReliability[1] = 11;
         w.TeamEnginePrice[1] = 4;
         w.TeamEngineContract[3] = 0;
@@ -297,11 +298,11 @@ TEST(RivalSignEngines, AnExpiredContractBringsANewEngineAndARunningOneIsKept) {
 
         EXPECT_EQ(w.TeamEngineName[3], "Moottori 2");
         EXPECT_EQ(w.TeamEngineContract[3], 3);
-        EXPECT_EQ(w.TeamEnginePrice[3], M(c.price)) << c.money;
+        EXPECT_EQ(w.TeamEnginePrice[3], MillionsOf(c.price)) << c.money;
         EXPECT_EQ(w.TeamEngineReliability[3], Currency(16));
         EXPECT_EQ(w.TeamEngineLevel[3], Currency(c.level)) << c.money << " " << c.levelU;
         EXPECT_EQ(w.TeamEngineName[1], "Ennallaan");
-        EXPECT_EQ(w.TeamEngineLevel[1], M(12.5));
+        EXPECT_EQ(w.TeamEngineLevel[1], LevelOf(12.5));
         EXPECT_EQ(w.TeamEngineReliability[1], Currency(11));
         EXPECT_EQ(w.TeamEnginePrice[1], Currency(4));
         ExpectTeamUntouched(*before, w, 2);
@@ -344,7 +345,7 @@ TEST(RivalSignTyres, DryAndWetLevelsDrawApart) {
 
         EXPECT_EQ(w.TeamTyreName[4], "Rengas 1");
         EXPECT_EQ(w.TeamTyreContract[4], 2);
-        EXPECT_EQ(w.TeamTyrePrice[4], M(c.price)) << c.money;
+        EXPECT_EQ(w.TeamTyrePrice[4], MillionsOf(c.price)) << c.money;
         EXPECT_EQ(w.TeamTyreLevel(1, 4), Currency(c.dry)) << c.money;
         EXPECT_EQ(w.TeamTyreLevel(2, 4), Currency(c.wet)) << c.money;
         ExpectTeamUntouched(*before, w, 2);
@@ -373,7 +374,7 @@ TEST(RivalSignOils, PriceReliabilityAndLevel) {
         RivalSignOils(r.g);
         EXPECT_EQ(w.TeamOilName[1], "Öljy 4");
         EXPECT_EQ(w.TeamOilContract[1], 1);
-        EXPECT_EQ(w.TeamOilPrice[1], M(c.price));
+        EXPECT_EQ(w.TeamOilPrice[1], MillionsOf(c.price));
         EXPECT_EQ(w.TeamOilReliability[1], Currency(18));
         EXPECT_EQ(w.TeamOilLevel[1], Currency(c.level)) << c.money << " " << c.levelU;
     }
@@ -406,7 +407,7 @@ TEST(RivalHireDesigners, ADesignerAsGoodAsTheSponsorPaysFor) {
         EXPECT_EQ(w.TeamDesignerName[3], "A. Suku4-3");
         EXPECT_EQ(w.TeamDesignerAge[3], 39);
         EXPECT_EQ(w.TeamDesignerContract[3], 2);
-        EXPECT_EQ(w.TeamDesignerSalary[3], M(c.salary)) << c.money;
+        EXPECT_EQ(w.TeamDesignerSalary[3], MillionsOf(c.salary)) << c.money;
         const std::vector<int> spread = {-1, 0, 1, 1, 0};
         for (int s = 1; s <= 5; ++s)
             EXPECT_EQ(w.TeamDesignerSkill(s, 3), c.base + spread[s - 1]) << c.money << " skill " << s;
@@ -432,7 +433,7 @@ TEST(RivalSetDevelopment, LevelFollowsSponsorMoneyInSteps) {
         {0, 1},      {43.67, 1}, {43.68, 2}, {87.35, 3},  {87.36, 4},  {100, 4},
         {218.39, 6}, {218.4, 7}, {250, 7},   {582.39, 9}, {582.4, 10}, {2000, 10},
     };
-    for (auto [money, level] : cases) EXPECT_EQ(RivalDevelopmentLevel(M(money)), Currency(level)) << money;
+    for (auto [money, level] : cases) EXPECT_EQ(RivalDevelopmentLevel(MillionsOf(money)), Currency(level)) << money;
 
     RivalGame r;
     r.sponsor(1, 100);
@@ -454,7 +455,7 @@ TEST(RivalSetTesting, BudgetIsASixteenthOfSponsorMoneyWithinOneToThirty) {
         {0, 1},   {15.99, 1}, {16, 1},      {31.99, 1}, {32, 2},
         {100, 6}, {250, 15},  {479.99, 29}, {480, 30},  {1000, 30},
     };
-    for (auto [money, budget] : cases) EXPECT_EQ(RivalTestingBudget(M(money)), Currency(budget)) << money;
+    for (auto [money, budget] : cases) EXPECT_EQ(RivalTestingBudget(MillionsOf(money)), Currency(budget)) << money;
 
     RivalGame r;
     r.sponsor(1, 100);
@@ -523,7 +524,7 @@ TEST(RivalBuildNewCar, ANewCarReplacesTheOldOnlyWhenBetterOverall) {
         Currency* car[] = {&w.TeamAeroLevel[3],          &w.TeamCoolingLevel[3],
                            &w.TeamGearboxLevel[3],       &w.TeamElectronicsLevel[3],
                            &w.TeamGearboxReliability[3], &w.TeamElectronicsReliability[3]};
-        for (int i = 0; i < 6; ++i) *car[i] = M(c.oldCar[i]);
+        for (int i = 0; i < 6; ++i) *car[i] = LevelOf(c.oldCar[i]);
         for (int s = 1; s <= 5; ++s) w.TeamDesignerSkill(s, 3) = static_cast<i16>(c.designer[s - 1]);
         w.TeamMoney[3] = 5'000'000;
         std::vector<double> dice(18, 0.5); // teams 1, 3 and 4 draw; team 2 is the player's
@@ -533,7 +534,7 @@ TEST(RivalBuildNewCar, ANewCarReplacesTheOldOnlyWhenBetterOverall) {
 
         RivalBuildNewCar(r.g);
 
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(*car[i], M(c.expected[i])) << c.what << ", value " << i + 1;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(*car[i], LevelOf(c.expected[i])) << c.what << ", value " << i + 1;
         EXPECT_EQ(w.TeamMoney[3], Currency(-5'000'000)) << c.what << ": the car costs ten million either way";
         EXPECT_EQ(w.TeamMoney[4], Currency(-10'000'000));
         ExpectTeamUntouched(*before, w, 2);
@@ -545,7 +546,7 @@ TEST(RivalSignDrivers, ExpectationGrowsWithSponsorMoney) {
     const std::vector<std::pair<double, int>> cases = {
         {0, 55}, {40, 62}, {60, 65}, {100, 72}, {250, 98}, {300, 107},
     };
-    for (auto [money, expected] : cases) EXPECT_EQ(RivalDriverExpectation(M(money)), expected) << money;
+    for (auto [money, expected] : cases) EXPECT_EQ(RivalDriverExpectation(MillionsOf(money)), expected) << money;
 }
 
 TEST(RivalSignDrivers, AWeakDriverSurvivesOneTimeInFour) {
@@ -581,7 +582,7 @@ TEST(RivalSignDrivers, AWeakDriverSurvivesOneTimeInFour) {
                 << c.u << ": released to the head of the pool";
             EXPECT_EQ(w.PersonName[FirstPoolSlot + 1], "V. Vapaa");
             // His demand: Int(10 x (2 / 2 + 0 / 100 + 14² / 100)) / 10.
-            EXPECT_EQ(w.PersonSalary[FirstPoolSlot], M(2.9));
+            EXPECT_EQ(w.PersonSalary[FirstPoolSlot], MillionsOf(2.9));
             EXPECT_EQ(w.PersonName[1], "A. Suku1-1") << c.u;
             EXPECT_EQ(w.PersonId[1], 500);
             EXPECT_EQ(w.NextPersonId, 501);
@@ -634,8 +635,8 @@ TEST(RivalSignDrivers, AnEmptySeatAlwaysGetsAFreshDriver) {
     w.PersonFastestLapsTotal[4] = 4;
     w.PersonRaceResult(1, 4) = 9;
     w.PersonCondition[4] = 2;
-    w.PersonMorale(1, 4) = 5;
-    w.PersonMorale(2, 4) = 2;
+    w.personMood(4) = 5;
+    w.personMoodWeeks(4) = 2;
     w.PersonRetiring[4] = true;
     w.PersonDealAgreed(1, 4) = true;
     w.PersonAskingSalary(2, 4) = 7;
@@ -650,7 +651,7 @@ TEST(RivalSignDrivers, AnEmptySeatAlwaysGetsAFreshDriver) {
     EXPECT_EQ(w.PersonNationality[4], "Maa2-2");
     EXPECT_EQ(w.PersonAge[4], 18);
     EXPECT_EQ(w.PersonContract[4], 2);
-    EXPECT_EQ(w.PersonSalary[4], M(0.4167)); // 100 / 240
+    EXPECT_EQ(w.PersonSalary[4], MillionsOf(0.4167)); // 100 / 240
     // K = Int(0.4167 x 1.4 + 11) = 11.
     const std::vector<int> skills = {10, 11, 12, 12, 11};
     for (int s = 1; s <= 5; ++s) EXPECT_EQ(w.PersonSkill(s, 4), skills[s - 1]) << s;
@@ -661,8 +662,8 @@ TEST(RivalSignDrivers, AnEmptySeatAlwaysGetsAFreshDriver) {
     EXPECT_EQ(w.PersonSeasonFastestLaps[4], 0);
     EXPECT_EQ(w.PersonRaceResult(1, 4), 0);
     EXPECT_EQ(w.PersonCondition[4], 0);
-    EXPECT_EQ(w.PersonMorale(1, 4), 0);
-    EXPECT_EQ(w.PersonMorale(2, 4), 0);
+    EXPECT_EQ(w.personMood(4), 0);
+    EXPECT_EQ(w.personMoodWeeks(4), 0);
     EXPECT_FALSE(w.PersonRetiring[4]);
     EXPECT_FALSE(w.PersonDealAgreed(1, 4));
     EXPECT_EQ(w.PersonAskingSalary(2, 4), Currency(0));
@@ -693,7 +694,7 @@ TEST(RivalSignDrivers, SalaryAndSkillBaseBySeat) {
 
         RivalSignDrivers(r.g);
 
-        EXPECT_EQ(w.PersonSalary[c.seat], M(c.salary)) << c.money << " seat " << c.seat;
+        EXPECT_EQ(w.PersonSalary[c.seat], MillionsOf(c.salary)) << c.money << " seat " << c.seat;
         const std::vector<int> spread = {-1, -1, 0, 1, 0};
         for (int s = 1; s <= 5; ++s)
             EXPECT_EQ(w.PersonSkill(s, c.seat), c.base + spread[s - 1])
@@ -803,7 +804,7 @@ TEST(RunRivalTeams, PlayersTeamsAreNeverTouchedEvenSideBySide) {
         w.PlayerCount = static_cast<i16>(players);
         w.PlayerTeam[1] = team1;
         w.PlayerTeam[2] = team2;
-        w.Difficulty[2] = 1;
+        w.difficultyRivals() = 1;
         for (int t = 1; t <= 4; ++t) {
             w.TeamSponsorContract[t] = 0;
             w.TeamEngineContract[t] = 0;

@@ -49,7 +49,7 @@ TEST(GenerateWorld, SponsorMoneyFollowsTeamPlaceAndMoneyFactor) {
         LoadSeasonData(t.game);
         t.w().PlayerCount = 1;
         t.w().PlayerTeam[1] = c.team;
-        t.w().Difficulty[1] = c.money;
+        t.w().difficultyMoney() = c.money;
         t.game.random = Random::scripted(Same(c.u));
         GenerateWorld(t.game);
         for (int k = 1; k <= 15; ++k) EXPECT_EQ(t.w().SponsorOfferMoney(k, 1).value(), c.expected) << c.team;
@@ -67,7 +67,7 @@ TEST(GenerateWorld, SupplierPricesAndDesignerSalariesFromTheirFormulas) {
     t.w().PlayerCount = 2;
     t.w().PlayerTeam[1] = 1;
     t.w().PlayerTeam[2] = 2;
-    t.w().Difficulty[1] = 1;
+    t.w().difficultyMoney() = 1;
     t.game.random = Random::scripted(Same(0.5));
     GenerateWorld(t.game);
     const World& w = t.w();
@@ -130,7 +130,7 @@ TEST(GenerateWorld, FillsThePoolWithNewIdsAndRerollsOldNonScorers) {
     LoadSeasonData(t.game);
     t.w().PlayerCount = 1;
     t.w().PlayerTeam[1] = 3;
-    t.w().Difficulty[1] = 1;
+    t.w().difficultyMoney() = 1;
     const int firstId = t.w().NextPersonId;
     GenerateWorld(t.game);
     const World& w = t.w();
@@ -158,10 +158,10 @@ TEST(StartGame, MoneyStaffAndPointsOfANewGame) {
         std::array<int, 8> points;
     };
     const Case cases[] = {
-        {2000, {1}, 1, 85000000, {{150, 750}}, {10, 6, 4, 3, 2, 1, 0, 0}},
-        {1982, {12}, 0, 100000000, {{40, 750}}, {10, 6, 4, 3, 2, 1, 0, 0}},
-        {2003, {0}, 2, 67000000, {{10, 500}}, {10, 8, 6, 5, 4, 3, 2, 1}},
-        {2001, {5, 0}, 3, 50000000, {{110, 750}, {10, 500}}, {10, 6, 4, 3, 2, 1, 0, 0}},
+        {2000, {1}, 1, 85'000'000, {{150, 750}}, {10, 6, 4, 3, 2, 1, 0, 0}},
+        {1982, {12}, 0, 100'000'000, {{40, 750}}, {10, 6, 4, 3, 2, 1, 0, 0}},
+        {2003, {0}, 2, 67'000'000, {{10, 500}}, {10, 8, 6, 5, 4, 3, 2, 1}},
+        {2001, {5, 0}, 3, 50'000'000, {{110, 750}, {10, 500}}, {10, 6, 4, 3, 2, 1, 0, 0}},
     };
     for (const auto& c : cases) {
         TestGame t;
@@ -278,9 +278,9 @@ TEST(NewGameScreen, CustomDifficultyFromTheSliders) {
     EXPECT_EQ(t.dialogs.shown[0].title, "Kuinkas tämä nyt toimii");
     s.confirmCustom();
     EXPECT_TRUE(s.view().managers[0].visible);
-    EXPECT_EQ(t.w().Difficulty[1].value(), 1.2);
-    EXPECT_EQ(t.w().Difficulty[2].value(), 0.5);
-    EXPECT_EQ(t.w().Difficulty[3].value(), 0.67);
+    EXPECT_EQ(t.w().difficultyMoney().value(), 1.2);
+    EXPECT_EQ(t.w().difficultyRivals().value(), 0.5);
+    EXPECT_EQ(t.w().difficultyLuck().value(), 0.67);
 }
 
 TEST(NewGameScreen, MissingSeasonFileIsReportedAndTheOptionsStayOpen) {

@@ -41,7 +41,7 @@ struct RolloverGame {
                 w.PersonName[p] = "K" + std::to_string(t) + "." + std::to_string(seat + 1);
                 w.PersonId[p] = static_cast<i16>(p);
                 w.PersonSkill(2, p) = static_cast<i16>(p);
-                w.PersonMorale(2, p) = static_cast<i16>(seat);
+                w.personMoodWeeks(p) = static_cast<i16>(seat);
                 w.PersonAskingSalary(2, p) = Currency(p);
             }
         }
@@ -100,7 +100,7 @@ TEST(RolloverResort, EveryTeamMovesWithItsPeopleAndThePlayerFollows) {
             EXPECT_EQ(w.PersonName[at], before.PersonName[from]);
             EXPECT_EQ(w.PersonId[at], before.PersonId[from]);
             EXPECT_EQ(w.PersonSkill(2, at), before.PersonSkill(2, from));
-            EXPECT_EQ(w.PersonMorale(2, at), before.PersonMorale(2, from));
+            EXPECT_EQ(w.personMoodWeeks(at), before.personMoodWeeks(from));
             EXPECT_EQ(w.PersonAskingSalary(2, at), before.PersonAskingSalary(2, from));
         }
     }

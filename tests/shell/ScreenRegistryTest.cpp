@@ -48,7 +48,7 @@ TEST(ScreenRegistry, EveryScreenEntersAndLeavesOverAFixtureGame) {
 // The week's work belongs to entering a screen: the intro and the about box over any screen of
 // the week, and coming back from them, leave the game exactly as it was.
 TEST(ScreenRegistry, LookingAgainAtAScreenOfTheWeekChangesNothing) {
-    for (const std::vector<int> teams : {std::vector<int>{3}, std::vector<int>{2, 5}}) {
+    for (const std::vector<int>& teams : {std::vector<int>{3}, std::vector<int>{2, 5}}) {
         test::ShellGame g(teams);
         World& w = g.t.w();
         w.RaceReportsOn = true;

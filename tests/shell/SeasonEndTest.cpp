@@ -20,7 +20,7 @@ struct SeasonGame {
         w.CurrentPlayer = 1;
         w.CurrentTeam = 2;
         w.Week = 53;
-        w.Difficulty[3] = 1;
+        w.difficultyLuck() = 1;
         for (int t = 1; t <= 3; ++t) w.TeamName[t] = "Talli " + std::to_string(t);
     }
     void driver(int p, const std::string& name, int age, int skill = 15) {
@@ -95,7 +95,7 @@ TEST(SeasonEndSponsor, OnlyASponsorUnderContractCanClaim) {
 TEST(SeasonEndSponsor, NewYearChargesThePenaltyAndMayLoseTheSponsor) {
     auto run = [](int contract, double luck, double die, int teamOnePoints, int teamThreePoints) {
         SeasonGame s;
-        s.w.Difficulty[3] = luck;
+        s.w.difficultyLuck() = luck;
         s.w.TeamSponsorName[2] = "Sponsori";
         s.w.TeamSponsorContract[2] = static_cast<i16>(contract);
         s.w.TeamSponsorMoney[2] = 40;

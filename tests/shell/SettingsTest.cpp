@@ -15,16 +15,16 @@ TEST(Settings, DifficultyLabelNamesThePresetOrCustom) {
                           {0.5, 1.1, 0.5, "Extreme"}, {1, 1, 1, "Mukautettu"}, {0.85, 1, 0.67, "Mukautettu"}};
     for (const auto& c : cases) {
         auto w = std::make_unique<World>();
-        w->Difficulty[1] = c.money;
-        w->Difficulty[2] = c.rivals;
-        w->Difficulty[3] = c.luck;
+        w->difficultyMoney() = c.money;
+        w->difficultyRivals() = c.rivals;
+        w->difficultyLuck() = c.luck;
         EXPECT_EQ(DifficultyLabel(*w), c.label);
     }
     // Custom sliders that happen to match a preset show the preset.
     auto w = std::make_unique<World>();
-    w->Difficulty[1] = SliderFactor(2);
-    w->Difficulty[2] = SliderFactor(4);
-    w->Difficulty[3] = SliderFactor(2);
+    w->difficultyMoney() = SliderFactor(2);
+    w->difficultyRivals() = SliderFactor(4);
+    w->difficultyLuck() = SliderFactor(2);
     EXPECT_EQ(DifficultyLabel(*w), "Vaikea");
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <tuple>
 
+#include "files/DataLoader.h"
 #include "files/SavedGame.h"
 #include "stats/Records.h"
 #include "support/TestSupport.h"
@@ -359,7 +360,7 @@ void RebuildRowByRow(const TopTableRef& t, const std::vector<std::tuple<std::str
 TEST(UpdateRecordTables, ShippedHistoryFirstRebuildMatchesTheRowByRowPass) {
     // Tables 1-6 and 8-14 start from each year's history with today's drivers and teams in
     // them, ties included.
-    for (int year : {1982, 1988, 1992, 2000, 2001, 2002, 2003}) {
+    for (int year : StartingYears) {
         SCOPED_TRACE(year);
         test::TestGame tg;
         test::StartNewGame(tg.game, year, {1});

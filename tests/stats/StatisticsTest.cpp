@@ -359,7 +359,7 @@ TEST(DebugListsScreen, ListsEveryOccupiedSlotAndEveryTeam) {
     w.TeamCount = 2;
     w.TeamName[1] = "Talli 1";
     w.TeamName[2] = "Talli 2";
-    w.TeamMoney[2] = Currency(1500000);
+    w.TeamMoney[2] = Currency(1'500'000);
     w.PersonName[3] = "C. Ceder";
     w.PersonId[3] = 33;
     w.PersonContract[3] = 2;

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "Autoplay.h"
+#include "events/EveningEvents.h"
+#include "events/NewsItems.h"
 #include "files/SavedGame.h"
 #include "shell/Invariants.h"
 #include "support/TestSupport.h"
@@ -15,7 +17,7 @@ TEST(AutoplayOptions, BadOptionsAreRefusedWithAMessage) {
         {"--year", "1995"}, {"--players", "3"}, {"--difficulty", "mahdoton"}, {"--slot", "9"},
         {"--team", "x"},    {"--found"},        {"--players", "1", "--team", "1", "--team", "2"},
         {"--nopeus", "5"},  {"--seed", "-1"},   {"--difficulty", "6,1,1"}, {"--difficulty", "0,1,1"},
-        {"--difficulty", "5,5"}, {"--difficulty", "5,5,1,1"}, {"--difficulty", "5;5;1"},
+        {"--difficulty", "5,5"}, {"--difficulty", "5,5,1,1"}, {"--difficulty", "5;5;1"}, {"--list", "kaikki"},
     };
     for (const auto& args : bad) EXPECT_THROW(autoplay::ParseOptions(args), std::invalid_argument) << args[0];
     const auto o = autoplay::ParseOptions({"--players", "2", "--found", "Oma", "--year", "1982", "--seed", "5"});
@@ -24,6 +26,29 @@ TEST(AutoplayOptions, BadOptionsAreRefusedWithAMessage) {
     EXPECT_EQ(o.choices[0].foundedName, "Oma");
     EXPECT_EQ(o.choices[1].team, 2);
     EXPECT_EQ(*o.seed, 5u);
+}
+
+// The lists the scripts walk are the program's own catalogues, one line of numbers each.
+TEST(AutoplayOptions, ListsAreTheProgramsOwnCatalogues) {
+    const auto numbers = [](const std::string& what) {
+        const std::string text = autoplay::List(what);
+        EXPECT_EQ(text.back(), '\n') << what;
+        std::istringstream in(text);
+        std::vector<int> v;
+        for (int n = 0; in >> n;) v.push_back(n);
+        return v;
+    };
+    EXPECT_EQ(numbers("years"), (std::vector<int>{1982, 1988, 1992, 2000, 2001, 2002, 2003}));
+    const std::vector<int> news = numbers("news");
+    ASSERT_EQ(news.size(), static_cast<std::size_t>(NewsItemCount));
+    for (int n : news) EXPECT_EQ(NewsItemRow(n).number, n);
+    const std::vector<int> events = numbers("events");
+    ASSERT_EQ(events.size(), EveningEvents().size());
+    for (int n : events) EXPECT_NE(FindEveningEvent(n), nullptr) << n;
+    const std::vector<int> asking = numbers("asking-events");
+    EXPECT_EQ(asking.size(), 31u);
+    for (int n : asking) EXPECT_TRUE(static_cast<bool>(FindEveningEvent(n)->yes)) << n;
+    EXPECT_EQ(autoplay::ParseOptions({"--list", "asking-events"}).list, "asking-events");
 }
 
 TEST(Autoplay, SetsUpAndSavesAGameThatLoadsBack) {

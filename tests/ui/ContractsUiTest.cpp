@@ -149,7 +149,7 @@ class ContractsUiTest : public QObject {
         f.dialogs.answer(true);
         Click(screen->dismiss);
         QVERIFY(f.w().TeamEngineName[t].empty());
-        QCOMPARE(f.w().TeamMoney[t], money - cost * 1000000);
+        QCOMPARE(f.w().TeamMoney[t], money - cost * EurosPerMillion);
         QVERIFY(screen->list->isEnabled()); // free to sign another
         QVERIFY(!screen->dismiss->isEnabled());
         Click(screen->back);

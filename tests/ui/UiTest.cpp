@@ -24,7 +24,7 @@
 #include "ui/MainWindow.h"
 #include "ui/NewsWidget.h"
 #include "ui/Screens.h"
-#include "ui/SeasonCharts.h"
+#include "ui/ChartsTab.h"
 #include "ui/SeasonScreens.h"
 #include "ui/WeekScreens.h"
 #include "ui/WidgetRegistry.h"
@@ -354,9 +354,9 @@ private slots:
         QTest::addColumn<qint64>("euros");
         QTest::addColumn<QString>("cash");
         QTest::addColumn<bool>("negativeWarning");
-        QTest::newRow("start") << qint64(100000000) << QString("  100 000 000  € (100,00 M€)") << false;
+        QTest::newRow("start") << qint64(100'000'000) << QString("  100 000 000  € (100,00 M€)") << false;
         QTest::newRow("six digits below zero") << qint64(-123456) << QString("- 123 456  € (-0,12 M€)") << true;
-        QTest::newRow("seven digits below zero") << qint64(-1234567) << QString("-1 234 567  € (-1,23 M€)") << true;
+        QTest::newRow("seven digits below zero") << qint64(-1'234'567) << QString("-1 234 567  € (-1,23 M€)") << true;
         QTest::newRow("zero") << qint64(0) << QString(" 0  € (0,00 M€)") << false;
     }
     void officeCashTextAndWarnings() {
@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(w.TeamMoney[3], booked);
         QTest::mouseClick(accounts->ok, Qt::LeftButton);
         // Only the news levy on every team may touch the money now.
-        const Currency levy = w.LastNewsIndex.floorInt() == 39 ? Currency(3000000) : Currency(0);
+        const Currency levy = w.LastNewsIndex.floorInt() == 39 ? Currency(3'000'000) : Currency(0);
         passTheNews(f);
         QCOMPARE(f.shell.screen(), ScreenId::Evening);
         QCOMPARE(w.TeamMoney[3], booked - levy);
@@ -950,7 +950,7 @@ private slots:
         f.dialogs.answer(true);
         QTest::mouseClick(lineup->fire, Qt::LeftButton);
         QCOMPARE(f.dialogs.shown.back().title, std::string("Irtisanomisen vahvistus."));
-        QCOMPARE(w.TeamMoney[t], before - cost * 1000000);
+        QCOMPARE(w.TeamMoney[t], before - cost * EurosPerMillion);
         QCOMPARE(w.PersonName[seat], std::string());
         QVERIFY(lineup->hire->isEnabled());
         QTest::mouseClick(lineup->hire, Qt::LeftButton);
@@ -1024,6 +1024,49 @@ private slots:
             QTest::keyClick(f.window.widgetFor(f.shell.screen()), Qt::Key_Return);
         }
         QCOMPARE(sessions, 3);
+    }
+
+    // Every column keeps its own head and its own cells over the weekend; the race swaps only
+    // the gap column's head for the retirement reason's.
+    void resultColumnsKeepTheirHeadsAndCells() {
+        Fixture f;
+        playNewGame(f, 2001, {2});
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        World& w = f.game.world();
+        w.Week = w.RaceWeek[1];
+        f.shell.enter(ScreenId::Office);
+        f.window.sync();
+        QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
+        auto* results = static_cast<RaceResultsWidget*>(f.window.widgetFor(ScreenId::RaceResults));
+        ResultsTable* t = results->table;
+        const auto head = [t](ResultsColumn c) { return t->horizontalHeaderItem(int(c))->text(); };
+        const auto at = [t](int r, ResultsColumn c) { return t->item(r, int(c))->text(); };
+        const QString gapHeads[] = {"Ero", "Ero", "Keskeytyksen syy:"};
+        int session = 0;
+        for (int guard = 0; guard < 20 && f.shell.screen() != ScreenId::PoolResults; ++guard) {
+            if (f.shell.screen() == ScreenId::RaceResults) {
+                QVERIFY(session < 3);
+                const RaceResultsView v = f.shell.model<RaceResultsScreen>(ScreenId::RaceResults).view();
+                QCOMPARE(t->columnCount(), ResultsColumnCount);
+                QCOMPARE(head(ResultsColumn::Driver), QString("Kuljettaja"));
+                QCOMPARE(head(ResultsColumn::Nationality), QString("Maa"));
+                QCOMPARE(head(ResultsColumn::Team), QString("Talli"));
+                QCOMPARE(head(ResultsColumn::Time), QString("Aika"));
+                QCOMPARE(head(ResultsColumn::Gap), gapHeads[session]);
+                QVERIFY(!v.lines.empty());
+                const ResultLine& last = v.lines.back();
+                const int r = int(v.lines.size()) - 1;
+                QCOMPARE(at(0, ResultsColumn::Position), QString("1"));
+                QCOMPARE(at(r, ResultsColumn::Driver), q(last.name));
+                QCOMPARE(at(r, ResultsColumn::Nationality), q(last.nationality));
+                QCOMPARE(at(r, ResultsColumn::Team), q(last.team));
+                QCOMPARE(at(r, ResultsColumn::Time), q(last.time));
+                QCOMPARE(at(r, ResultsColumn::Gap), q(last.gap));
+                ++session;
+            }
+            QTest::keyClick(f.window.widgetFor(f.shell.screen()), Qt::Key_Return);
+        }
+        QCOMPARE(session, 3);
     }
 
     void longestRetirementReasonIsNotCut() {

@@ -64,6 +64,16 @@ std::string millions(Currency euros) {
     return text + " M€";
 }
 
+// "1982, 1988, ... tai 2003": the starting years as a sentence lists them.
+std::string YearsText() {
+    std::string text;
+    for (std::size_t k = 0; k < StartingYears.size(); ++k) {
+        if (k > 0) text += k + 1 == StartingYears.size() ? " tai " : ", ";
+        text += std::to_string(StartingYears[k]);
+    }
+    return text;
+}
+
 // "a,b,c" with each position 1..5: the custom difficulty's sliders. Anything else is no custom choice.
 std::optional<std::array<int, 3>> ParseSliders(const std::string& text) {
     if (text.size() != 5 || text[1] != ',' || text[3] != ',') return std::nullopt;
@@ -78,10 +88,29 @@ std::optional<std::array<int, 3>> ParseSliders(const std::string& text) {
 
 } // namespace
 
+std::string List(const std::string& what) {
+    std::vector<int> items;
+    if (what == "years") {
+        items.assign(StartingYears.begin(), StartingYears.end());
+    } else if (what == "news") {
+        for (const NewsItem& item : NewsCatalogue()) items.push_back(item.number);
+    } else if (what == "events") {
+        for (const EveningEvent& e : EveningEvents()) items.push_back(e.number);
+    } else if (what == "asking-events") {
+        for (const EveningEvent& e : EveningEvents())
+            if (e.yes) items.push_back(e.number);
+    } else {
+        throw std::invalid_argument("--list: years, news, events tai asking-events, ei \"" + what + "\"");
+    }
+    std::string text;
+    for (int n : items) text += (text.empty() ? "" : " ") + std::to_string(n);
+    return text + "\n";
+}
+
 std::string Usage() {
     return "Käyttö: vauhtipomo-autoplay [valinnat]\n"
            "Pelaa Vauhtipomoa ilman ikkunaa samoilla säännöillä kuin peli.\n\n"
-           "  --year Y          aloitusvuosi: 1982, 1988, 1992, 2000, 2001, 2002 tai 2003 (oletus 2000)\n"
+           "  --year Y          aloitusvuosi: " + YearsText() + " (oletus 2000)\n"
            "  --players 1|2     pelaajien määrä (oletus 1)\n"
            "  --difficulty D    helppo, normaali, vaikea tai extreme (oletus normaali), tai mukautettu\n"
            "                    vaikeustaso liukusäätimien asentoina 1..5: rahansaanti,tekoäly,onnekkuus\n"
@@ -98,6 +127,8 @@ std::string Usage() {
            "  --seasons S       pelaa S kokonaista kautta\n"
            "  --data-dir DIR    pelin datakansio (oletus: ohjelman vieressä tai asennettu)\n"
            "  --event-counts    laske illan tapahtumat ja vastaukset, luettele kohtaamattomat\n"
+           "  --list MITÄ       tulosta luettelo ja lopeta: years (aloitusvuodet), news (uutiset),\n"
+           "                    events (illan tapahtumat) tai asking-events (kysyvät tapahtumat)\n"
            "  --save-every-week tallenna joka viikko ja lataa takaisin: pelin on palattava samana\n"
            "  --version         ohjelman versio\n"
            "  --help            tämä ohje\n";
@@ -118,7 +149,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--year") {
             o.year = static_cast<int>(parseWhole(a, value(i), 1, 9999));
             if (!IsStartingYear(o.year))
-                throw std::invalid_argument("--year: aloitusvuosi on 1982, 1988, 1992, 2000, 2001, 2002 tai 2003");
+                throw std::invalid_argument("--year: aloitusvuosi on " + YearsText());
         } else if (a == "--players") {
             o.players = static_cast<int>(parseWhole(a, value(i), 1, 2));
         } else if (a == "--difficulty") {
@@ -135,6 +166,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             const std::string& name = value(i);
             if (name.empty()) throw std::invalid_argument("--found: tallin nimi puuttuu");
             o.choices.push_back({0, name});
+        } else if (a == "--list") {
+            o.list = value(i);
+            List(o.list); // refuses an unknown list here, with the other option errors
         } else if (a == "--save-every-week") {
             o.saveEveryWeek = true;
         } else if (a == "--event-counts") {

@@ -39,6 +39,8 @@ struct Options {
     // Counts the evening events met and the answers given, printed at the end with the
     // events and answers never met.
     bool eventCounts = false;
+    // Prints one of the program's lists (see List) instead of playing.
+    std::string list;
     bool version = false;
     // Saves every week and loads the slot back: the game read back must equal the one played.
     bool saveEveryWeek = false;
@@ -47,6 +49,10 @@ struct Options {
 // Parses the command line; throws std::invalid_argument with a message for the user.
 Options ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
+// The program's own lists, for scripts that walk them, as one line of numbers: "years" the
+// starting years, "news" the news items, "events" the evening events, "asking-events" those
+// that ask a question. Throws std::invalid_argument for another name.
+std::string List(const std::string& what);
 
 // One week as the driver plays it, from the office back to the office for player 1. Throws
 // when the week does not come back (a fault of the game).

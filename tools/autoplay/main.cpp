@@ -20,5 +20,9 @@ int main(int argc, char** argv) {
         std::cout << vp::autoplay::Usage();
         return 0;
     }
+    if (!options.list.empty()) {
+        std::cout << vp::autoplay::List(options.list);
+        return 0;
+    }
     return vp::autoplay::Run(options, argv[0], std::cout, std::cerr);
 }

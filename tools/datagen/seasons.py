@@ -30,6 +30,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 OUT_DIR = os.path.join(ROOT, 'data')
 
+# The starting years the program offers (StartingYears in src/files/DataLoader.h); the game's
+# --check-data reads every one of them from data/, so a year missing here is caught there.
 SEASONS = (1982, 1988, 1992, 2000, 2001, 2002, 2003)
 FIRST_SEASON = 1950
 SEED = 19500513

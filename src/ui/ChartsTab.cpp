@@ -1,4 +1,4 @@
-#include "ui/SeasonCharts.h"
+#include "ui/ChartsTab.h"
 
 #include <QCursor>
 #include <QToolTip>

@@ -1,4 +1,4 @@
-#include "race/TimeText.h"
+#include "world/TimeText.h"
 
 #include <charconv>
 
