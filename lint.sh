@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the project's own code without changing it: the include direction between the core's
 # layers, the format (.clang-format) and clang-tidy's checks (.clang-tidy). Needs a configured
 # build directory with compile_commands.json (./test.sh makes build/); pass another as $1.

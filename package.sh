@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a release and packs it as a Debian package: build-release/vauhtipomo_<version>-1_<arch>.deb.
 set -euo pipefail
 cd "$(dirname "$0")"

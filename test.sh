@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: the core and window tests with the checks of the installed
 # tree and the Debian package, the same core tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzz harnesses over their corpus plus a short fuzzing run, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares this tree with an older commit side by side in one run:
 #
 #     bench/compare.sh OLD_COMMIT [ROUNDS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One week's development and reliability step for the whole field: the computer teams' steps
 // of the news and both players' steps of their evenings.
 

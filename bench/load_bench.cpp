@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the data loaders take: the name pools at start-up and one season at a new game.
 
 #include <benchmark/benchmark.h>

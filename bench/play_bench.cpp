@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole seasons as the autoplay driver plays them, and every click of a player walking a season
 // and a half through the shell. bench/compare.sh runs these on two builds side by side.
 

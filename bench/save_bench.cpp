@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading a full two-player slot, as the save and load screens do it.
 
 #include <benchmark/benchmark.h>

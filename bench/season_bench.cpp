@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The change of season and the TOP-20 rebuild, on a world that has played a season.
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up benchmark: time from launch to the title screen painted, and peak memory, of the
 game against a bare Qt Widgets window of the same size, measured in one run side by side.
 

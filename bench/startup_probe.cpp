@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts either the game (as far as its title screen on the screen) or a bare Qt Widgets
 // window of the same size, and exits at the first paint: bench/startup.py times both.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the record reader: the first bytes choose which kinds to read.
 // Anything may fail with FileError, nothing may crash; values that read back must survive
 // a write and a second read unchanged.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run_fuzzer.sh HARNESS SEED_DIR WORK_DIR: replays every seed, then fuzzes for FUZZ_SECONDS.
 # The run starts from FUZZ_SEED (default 1), so that a test run finds the same inputs on every
 # machine; give another seed, or a longer time, to go looking for new faults.

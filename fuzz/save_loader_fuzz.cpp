@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a save slot: info.444, a NUL byte, then savedata.444. A slot that loads must
 // play on and save, and that save must load again; anything else may be refused with FileError,
 // nothing may crash, trip a sanitizer or throw anything else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as one of a season's files: the first byte chooses which.
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A few seasons from every starting year, for one player and for two (one of them founding a
 # team), through the autoplay driver with its invariant and save checks after every season and
 # after every news bulletin; between them the games must run every item of the news catalogue.

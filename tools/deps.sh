@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs missing Debian packages; sourced by run.sh and test.sh.
 # Uses apt-get as root, or through sudo where it exists; skips what is already installed.
 

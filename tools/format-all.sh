@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C++ file of the project with the repository's .clang-format, in place.
 # Run it from anywhere; review the result with git diff before committing.
 set -euo pipefail

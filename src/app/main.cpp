@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vauhtipomo: the game in its window.
 //
 // --help, --version and --check-data answer on the terminal before any window or Qt

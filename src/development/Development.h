@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The weekly development of the cars. Each team spends a level 0..10 a week on each of seven
 // areas; once a week each area gets one chance of a step forward. The players' teams develop

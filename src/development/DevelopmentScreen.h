@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The development screen: the weekly spending level 0..10 of each of the seven
 // areas, with what each level costs a week.

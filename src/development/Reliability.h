@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reliability findings of the test weeks. Each team gets one chance a week per reliability
 // area (1 engine, 2 gearbox, 3 electronics, 4 oils) of a step of 0.1..0.3, more likely with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The evening: each player's week ends with a text message on his phone, sometimes a
 // question, and the week's notes below it. The last player's OK runs the weekly tick.

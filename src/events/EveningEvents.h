@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 68 evening events as one table: each row is an event with its condition, the person or
 // team it names, its message, its effect and, for a question, both answers. The evening draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The weekly television news bulletin: the presenter's greeting, one item of the
 // catalogue or a quiet week, the rival teams' retirement, development and reliability notices,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue of the weekly news bulletin: 82 kinds of item, each one row of a table that
 // says whom the item names, what the viewer reads and what it changes in the racing world.

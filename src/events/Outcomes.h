@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answers to the evening's questions: each reads the question's event from
 // PendingEvent(CurrentPlayer) and its parameters from EventPerson, applies its effect and

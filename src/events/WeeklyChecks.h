@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The weekly checks around the evening: the post-race inspection, wage discontent and truck
 // ageing on each player's evening; the drivers' recovery and the staff morale once a week,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 on disk, UTF-8 in memory. Only the files layer converts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A check of a data folder without a window: reads the name pools and every starting season
 // into a throw-away game, as start-up and a new game would. For `vauhtipomo --check-data`,

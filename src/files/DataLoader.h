@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loaders of the shipped data files: the name pools at start-up, and a starting season
 // (teams, people, calendar, tracks, manager names and all-time records) at a new game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game's files live: the shipped data folder (read-only) and the player's save
 // folder, which holds the slots save1 .. save8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record format every file of the game uses: data files, saved games and season
 // statistics. Fields are separated by commas or line ends (the reader treats them alike),

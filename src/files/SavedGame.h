@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saved games: eight slots, each a folder save{k} with info.444 (the slot's description)
 // and savedata.444 (the game), plus the season statistics files of that game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player types goes into the files as it stands, so it is checked where it is typed:
 // a name the files cannot hold, or an amount that is not wholly a number, is refused with a

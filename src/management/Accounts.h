@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The weekly accounts that book each player's running costs and income, and the
 // same lines scaled to a year for the organisation screen's budget tab.

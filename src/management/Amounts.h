@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Amounts the player types in millions of euros (the bank's and the factory's boxes).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bank: loans from the Swiss bank (up to 50 M€, 33 % a year) and the eastern
 // mafia (up to 200 M€, 8 % a year, sometimes twice), repayments, and transfers to any team.

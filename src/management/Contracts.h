@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Contracts running out, people growing old and retiring: the announcements made during the
 // season and the contract steps of the change of season.

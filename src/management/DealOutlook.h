@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a deal on a contract screen does before it is signed: the yearly budget of the
 // organisation screen reworked with the deal in place, beside the budget as it stands, and for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chief designer screen: the current player's candidates, hiring one, renewing an
 // expired contract and dismissing the designer, who then waits among the candidates again.

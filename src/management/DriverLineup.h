@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The driver line-up: the team's four seats (first and second driver, two test
 // drivers), hiring through the market, firing, moving drivers between seats, renewing an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The driver market: the free drivers of the pool, salary talks with one of them and
 // the hire into the seat chosen on the driver line-up screen (HireSeat).

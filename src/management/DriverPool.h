@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The free pool of drivers (person slots 53..136): a driver who leaves a team seat joins it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Salary talks with a driver: the market's hiring talks and the line-up's contract renewals
 // follow one rule and differ only in their texts and in how low a bid may be stepped. The

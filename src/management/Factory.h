@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The factory: transport trucks, the order for a new car's design and the materials
 // of four car parts.

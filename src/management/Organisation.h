@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The organisation screen: the yearly budget and the testing money, the wind tunnel
 // and the own test track, the workers and their wage, equal equipment and the gadgets. It

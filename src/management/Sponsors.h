@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sponsor screen: the current player's 15 sponsor offers, whose terms each
 // negotiation improves (and which may make the sponsor withdraw), signing one, renewing an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Championship places and the random driver pickers that news, events and commentary share.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine, tyre and oil supplier screens. The three work alike and
 // differ only in their row of SupplierKinds(): the world's fields of the kind, the acceptance

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Formulavakio", the betting pool on the races: each pairing of the coupon is one team's two
 // race drivers. "1" backs the first driver, "2" the second, "X" says both retire. The players

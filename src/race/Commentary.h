@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The race commentary: a TV dialogue of the chosen commentator pair before the
 // race, shown when race reports are on. It also decides the race's weather.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The press conference after qualifying and after the race, and the step by which
 // every pass through it moves the race weekend on.

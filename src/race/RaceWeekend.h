@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The race weekend: the results screen that runs qualifying, the warm-up and the
 // race stage by stage, the counters each session feeds, the championship points and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The session simulation: qualifying, race and free running for the whole field. Results
 // stand in the world's session tables (SessionLapTime, SessionTimeText, SessionGapText,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test week: every week without a race, each player watches free-running runs of
 // the whole field on a track drawn for the week, may tune the car and run again, and ends the

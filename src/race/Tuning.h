@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Car tuning: the engine, gearbox, oil and electronics of the current team can be
 // screwed up for more power or down for more reliability, 80..120 %. The percentages count in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The teams no player runs. They are managed by fixed rules once a week, after the last
 // player's weekly accounts and before the news: every week they book their money; in weeks

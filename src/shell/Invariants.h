@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold of the world between the weeks; the autoplay driver checks it after every
 // season and the soak tests rely on it, and the save and load paths hold every slot to it. Each

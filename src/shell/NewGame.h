@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new game: clearing the world, generating a season's markets and free drivers, and the
 // four-step new-game screen that leads the players through the options.

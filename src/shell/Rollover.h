@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The change of season: the finished season becomes the next one, the teams renumbered by
 // the final constructors' standings, the world's markets generated anew and the game saved.

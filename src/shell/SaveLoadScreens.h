@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save and load dialogs: a slot slider 1..8, the slot's description
 // and the save folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every screen of the game, one row each: its id, its name, whether it is a screen of the
 // main window or a dialog over it, how its model is made, and the office button that opens it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Week 53: the season end, shown once for everybody, with the final tables, the
 // titles, the constructors' prize money and the rookie of the year; then the new year

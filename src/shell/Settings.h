@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-game settings: the commentator pair with its news programme, and whether
 // races are followed by a commentary. The dialog also shows the game's difficulty.

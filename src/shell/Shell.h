@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's shell without a window: which screen is shown, which dialog is open, which
 // menu commands are enabled, and what each menu command does. The Qt main window draws this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The week as a chain of screens. It reads top to bottom like the week itself:
 //
 //   office ("Seuraava viikko", once per player)

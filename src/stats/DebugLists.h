@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The debug lists: raw state for checking a game by eye. Reached only through the
 // office's invisible button; it has nothing but its lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's all-time memory: the fifteen TOP-20 tables rebuilt from the career counters, and
 // the pair of season standings files ("stat{year}.444" drivers, "stad{year}.444" teams) that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The season's two championships as cumulative points race by race, for the charts tab of the
 // statistics screen. Everything comes from the per-race tables the world already keeps

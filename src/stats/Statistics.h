@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics screen: this season's championships race by race, the all-time
 // TOP-20 tables, the lap records, the finished seasons of this game and the calendar.

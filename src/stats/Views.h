@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The team and season views: the rival teams screen, the next-season calendar
 // broadcast of week 51 and the season preview broadcast of week 6.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader and a keyboard need of every screen, done once for all of them: each
 // control named after the caption beside it, the Tab order following the reading order, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's QApplication. Every click, key and shortcut the player gives runs through the
 // shell's guard: an error that a screen's handler throws is told to the player and the game is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Kaaviot" tab of the statistics screen: both championships as cumulative points race by
 // race, drawn with Qt Charts from the core's chart data.

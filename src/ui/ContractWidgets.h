@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt widgets of the contract screens: engine, tyre and oil suppliers (one widget for the
 // three kinds), the chief designer and the sponsor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen shows narrower than it needs: a one-line caption, a table cell or heading, an
 // input box or a list box too narrow for its text, a tab a player must scroll to, or a control

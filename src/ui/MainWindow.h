@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window. It owns the menu bar and one widget per screen, made from the
 // window's screen registry when first needed, and after every action shows what the shell says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen drawn larger or smaller, evenly: every size a screen sets for itself when it is built
 // (its controls' smallest and largest sizes, its own letter sizes, the margins and spacings of its

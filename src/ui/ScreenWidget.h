@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game screen in the main window: fixed size, rebuilt from its core model whenever it is
 // shown, and telling the window after each button so the window can follow the shell.

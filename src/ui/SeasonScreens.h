@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt widgets of the season's screens: season end, new year, statistics, other teams, the
 // calendar broadcast and the season preview.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt widgets of the week's screens: race weekend, press room, commentary, test week,
 // tuning, weekly accounts and the betting pool.

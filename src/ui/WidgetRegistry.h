@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's half of the screen registry: one row per screen of the core's registry that the
 // window draws, saying how its widget is made. The main window, the screenshot tour and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names and captions of the world's things that several screens show: gadgets, sponsor
 // targets, skills and the people's statistics.

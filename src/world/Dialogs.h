@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message-box port. The window answers with real message boxes; tests and the
 // autoplay driver answer from a script.

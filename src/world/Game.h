@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running game: its world, its random generator, where its files live and how it talks
 // to the player. No globals: two games can live side by side (tests do that).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving people between person slots. A driver is everything stored for his slot, so every
 // per-slot table travels with him; the list below is the one place that names those tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The range of every value a saved game holds, in one table that the loader and the
 // invariants both read, so that what a game may hold and what a file may hold never drift

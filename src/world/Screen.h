@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every screen model of the game offers the shell. A model rebuilds what it shows from the
 // world; the shell decides when it is entered (its week's work, exactly once) and when it is only

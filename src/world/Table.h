@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed-size tables with the game's index convention: every dimension runs 0..capacity,
 // index 0 exists but is never used, and every access is checked. A bad index is a bug in a

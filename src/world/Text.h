@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers as the game writes them: the files' plain decimals and the screens' Finnish ones.
 

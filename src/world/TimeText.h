@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the game writes session times and gaps. The results screens, the press conferences and
 // the record tables all show times in these four forms, so they live in one place.

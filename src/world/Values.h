@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value kinds of the world: exact money, the "number" that remembers being empty,
 // and the small integer and float kinds the tables use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game in one place: plain tables indexed by small whole numbers, named as the
 // game's rules name them. Index 0 of every dimension exists and is unused.

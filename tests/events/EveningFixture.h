@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small world for the evening's tests: twelve teams with full seats, one player, scripted
 // dice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that reports success loads again, a slot that loads plays on, and no failure of a
 // file ends the game: the writer and the reader agree, loaded values are held to their ranges,
 // and the files are treated as a careful program treats them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two or more copies of the game on one save folder: they take turns in a slot, and a copy
 // never puts back an older game over another copy's newer save without asking.
 

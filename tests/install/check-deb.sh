@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder with CPack, into a throw-away folder, and checks
 # its control fields, its dependencies and its file list.
 # Usage: check-deb.sh BUILD_DIR APP_ID VERSION

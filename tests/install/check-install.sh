@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a throw-away DESTDIR as a package would (prefix /usr), validates the
 # desktop entry and the AppStream data, and runs the installed programs far enough to see that
 # they answer on the terminal and find the installed data, not the source tree's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small world for the line-up and market tests: three teams, the player on team 3, a few
 // drivers placed by hand and scripted dice and dialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bare world of thirteen teams where player 1 runs `team` (player 2, when there is one, the
 // team after it), with money to spend and scripted message boxes and dice.

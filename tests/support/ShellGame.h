@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game driven through the shell as the window drives it: started on the new-game screen,
 // standing on player 1's office.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen of the window as a screen reader and a keyboard meet it: each control named
 // through QAccessible, each reached by Tab in reading order, each table's columns headed, the
 // texts readable against the palette (the default one and a dark one), and what appears read out.

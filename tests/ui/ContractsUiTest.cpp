@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contract screens driven through the real window: signing an engine supplier and a sponsor
 // from the office's buttons, and a dismissal with its confirmation.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player who presses anything: random clicks, slider moves, list picks and typed text over
 // whatever the window shows, questions answered at random, for many weeks. Nothing may fail in a
 // screen's handler (the guard would tell "Toiminto epäonnistui"), and the game must go on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus and buttons Qt draws itself (a text box's right-click menu, a message box's buttons)
 // speak Finnish like the rest of the game.
 

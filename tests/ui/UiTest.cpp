@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window driven as a player drives it: clicks and keys on the real widgets, with the
 // message boxes answered from a script.
 

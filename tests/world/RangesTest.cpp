@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every value's range comes from one table that the loader and the invariants both read: a world
 // at the rules' extremes saves and loads back as it was, and a value one step past a bound is
 // refused by the loader alone and by the invariants, in the same Finnish words.

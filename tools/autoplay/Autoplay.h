@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless driver: plays the game through the same screen models as the window, with
 // a simple policy and no window at all.

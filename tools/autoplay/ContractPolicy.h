@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contracts a sensible manager keeps: a missing or expired engine, tyre or oil supply,
 // chief designer or main sponsor is negotiated and signed through the screens, now and then a

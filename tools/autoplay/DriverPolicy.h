@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The autoplay driver's handling of the team's drivers, through the line-up and market screens.
 

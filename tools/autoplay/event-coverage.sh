@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts the evening events met and the answers given over many autoplayed games (every
 # starting year, one and two players, several seeds) and lists those never met.
 # Usage: event-coverage.sh path/to/vauhtipomo-autoplay [seeds] [seasons]

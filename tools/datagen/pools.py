@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes Vauhtipomo's name-pool data files.
 
 Every name below is made up for the game: sponsors, engine makers, oil

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vauhtipomo-tour OUTDIR: renders every screen of the game, over a small fixture game, to PNG
 // files, so anyone can see what the player sees without playing to that point.
 
