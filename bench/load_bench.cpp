@@ -26,5 +26,3 @@ static void BM_LoadSeasonData(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadSeasonData)->Arg(1982)->Arg(2003)->Unit(benchmark::kMicrosecond);
-
-

@@ -48,7 +48,8 @@ struct PlayedGame {
         shell.menuNewGame();
         auto& screen = shell.model<NewGameScreen>(ScreenId::NewGame);
         screen.selectPlayers(players - 1);
-        screen.selectYear(static_cast<int>(std::find(StartingYears.begin(), StartingYears.end(), 1992) - StartingYears.begin()));
+        screen.selectYear(static_cast<int>(std::find(StartingYears.begin(), StartingYears.end(), 1992) -
+                                           StartingYears.begin()));
         screen.confirmOptions();
         const int teams[] = {1, 4};
         for (int n = 1; n <= players; ++n) {
@@ -83,7 +84,7 @@ void AutoplaySeason(benchmark::State& state) {
 
 // The office's buttons, in the window's order.
 const ScreenId OfficeButtons[] = {
-    ScreenId::OtherTeams, ScreenId::Organisation, ScreenId::Drivers, ScreenId::Engines,
+    ScreenId::OtherTeams, ScreenId::Organisation, ScreenId::Drivers,  ScreenId::Engines,
     ScreenId::Tyres,      ScreenId::Oils,         ScreenId::Sponsors, ScreenId::Designer,
     ScreenId::Factory,    ScreenId::Development,  ScreenId::Bank,     ScreenId::PoolCoupon,
 };
@@ -152,11 +153,13 @@ void ClickWalk(benchmark::State& state) {
                     if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1 && player == 2) break;
                     continue;
                 }
-                if (shell.screen() == ScreenId::Evening && shell.model<EveningScreen>(ScreenId::Evening).questionPending()) {
+                if (shell.screen() == ScreenId::Evening &&
+                    shell.model<EveningScreen>(ScreenId::Evening).questionPending()) {
                     click(name("evening yes"), [&] { shell.model<EveningScreen>(ScreenId::Evening).yes(); });
                     continue;
                 }
-                const std::string what = name(("ok on screen " + std::to_string(static_cast<int>(shell.screen()))).c_str());
+                const std::string what =
+                    name(("ok on screen " + std::to_string(static_cast<int>(shell.screen()))).c_str());
                 click(what, [&] { shell.ok(); });
                 if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) break;
             }
@@ -169,20 +172,29 @@ void ClickWalk(benchmark::State& state) {
     std::vector<double> us;
     for (const Click& c : clicks) us.push_back(c.us);
     std::sort(us.begin(), us.end());
-    const auto at = [&](double q) { return us[static_cast<std::size_t>(q * static_cast<double>(us.size() - 1))]; };
-    const auto slowest = std::max_element(clicks.begin(), clicks.end(), [](const Click& a, const Click& b) { return a.us < b.us; });
+    const auto at = [&](double q) {
+        return us[static_cast<std::size_t>(q * static_cast<double>(us.size() - 1))];
+    };
+    const auto slowest = std::max_element(clicks.begin(), clicks.end(),
+                                          [](const Click& a, const Click& b) { return a.us < b.us; });
     state.counters["clicks"] = static_cast<double>(clicks.size()) / static_cast<double>(state.iterations());
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
     state.counters["max_us"] = us.back();
     state.counters["max_beside_save_us"] =
-        std::max_element(clicks.begin(), clicks.end(), [](const Click& a, const Click& b) { return a.besideSave < b.besideSave; })
-            ->besideSave;
+        std::max_element(clicks.begin(), clicks.end(), [](const Click& a, const Click& b) {
+            return a.besideSave < b.besideSave;
+        })->besideSave;
     if (!saves.empty()) state.counters["save_us"] = *std::max_element(saves.begin(), saves.end());
     state.SetLabel("slowest: " + slowest->what);
 }
 
 } // namespace
 
-BENCHMARK(AutoplaySeason)->Name("BM_AutoplaySeason")->ArgName("players")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutoplaySeason)
+    ->Name("BM_AutoplaySeason")
+    ->ArgName("players")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ClickWalk)->Name("BM_ClickWalk")->Iterations(3)->Unit(benchmark::kMillisecond);

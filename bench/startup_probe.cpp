@@ -15,7 +15,7 @@
 
 namespace {
 class QuitOnPaint : public QObject {
-public:
+  public:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint) QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
         return false;
@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         return app.exec();
     }
     vp::AgreeingDialogs dialogs;
-    vp::Game g(vp::FindDataDir(QCoreApplication::applicationFilePath().toStdString()), vp::DefaultSaveDir(), &dialogs);
+    vp::Game g(vp::FindDataDir(QCoreApplication::applicationFilePath().toStdString()), vp::DefaultSaveDir(),
+               &dialogs);
     vp::Shell shell(g);
     if (!shell.startUp()) return 1;
     vp::ui::MainWindow window(shell);

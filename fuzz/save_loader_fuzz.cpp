@@ -53,7 +53,9 @@ const std::filesystem::path& SaveDir() {
 // How many inputs loaded and were played, told at the end so that a run shows it reached play.
 struct Tally {
     long inputs = 0, played = 0;
-    ~Tally() { std::fprintf(stderr, "save_loader_fuzz: %ld of %ld inputs loaded and were played\n", played, inputs); }
+    ~Tally() {
+        std::fprintf(stderr, "save_loader_fuzz: %ld of %ld inputs loaded and were played\n", played, inputs);
+    }
 };
 Tally tally;
 
@@ -74,9 +76,9 @@ struct Template {
     std::vector<std::string> fields;
     Template() {
         const auto dir = SaveDir() / "template";
-        const auto o = autoplay::ParseOptions({"--year", "1992", "--players", "2", "--team", "3", "--found", "Koti",
-                                               "--seed", "1", "--slot", "2", "--save-dir", dir.string(),
-                                               "--data-dir", VAUHTIPOMO_DATA_DIR});
+        const auto o = autoplay::ParseOptions({"--year", "1992", "--players", "2", "--team", "3", "--found",
+                                               "Koti", "--seed", "1", "--slot", "2", "--save-dir",
+                                               dir.string(), "--data-dir", VAUHTIPOMO_DATA_DIR});
         std::ostringstream out, err;
         if (autoplay::Run(o, "fuzz", out, err) != 0) Fault("template", err.str());
         info = ReadAll(SlotFolder(dir, 2) / "info.444");
@@ -160,7 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const std::size_t length = std::min<std::size_t>(bytes[i + 2], size - i - 3);
         std::string& f = fields[which];
         // The separator after the field stays, so the edit changes one field's text only.
-        const std::size_t keep = f.empty() ? 0 : (f.back() == ',' ? 1 : (f.size() >= 2 && f.back() == '\n' ? 2 : 0));
+        const std::size_t keep =
+            f.empty() ? 0 : (f.back() == ',' ? 1 : (f.size() >= 2 && f.back() == '\n' ? 2 : 0));
         f = std::string(data + i + 3, length) + f.substr(f.size() - keep);
         i += 3 + length;
     }

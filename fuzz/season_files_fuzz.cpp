@@ -17,10 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto w = std::make_unique<World>();
     try {
         switch (data[0] % 4) {
-        case 0: ReadSeasonTeamsFile(in, *w); break;
-        case 1: ReadTrackFile(in, *w); break;
-        case 2: ReadManagerFile(in, *w); break;
-        case 3: ReadRecordTablesFile(in, *w); break;
+        case 0:
+            ReadSeasonTeamsFile(in, *w);
+            break;
+        case 1:
+            ReadTrackFile(in, *w);
+            break;
+        case 2:
+            ReadManagerFile(in, *w);
+            break;
+        case 3:
+            ReadRecordTablesFile(in, *w);
+            break;
         }
     } catch (const FileError&) {
     }

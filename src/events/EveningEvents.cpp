@@ -785,7 +785,8 @@ std::vector<EveningEvent> BuildCatalogue() {
              "pääsemään tallipäälliköksi ja hän itse asiassa kehuu sinua aikalailla."),
          [](C& c) -> std::string {
              RaiseLevel(c.w.TeamEngineLevel[c.team], Currency(1), BeyondRange::Clamped);
-             LowerLevel(c.w.TeamEngineReliability[c.team], Tenths(c.g.random.between(5, 15)), BeyondRange::Clamped);
+             LowerLevel(c.w.TeamEngineReliability[c.team], Tenths(c.g.random.between(5, 15)),
+                        BeyondRange::Clamped);
              return "Selvä. Nyt käytössä ovat uudet ja tehokkaat moottorit.";
          },
          Reply("No, ei sitten. Katsellaan myöhemmin.")});
@@ -825,7 +826,8 @@ std::vector<EveningEvent> BuildCatalogue() {
              "on "
              "kumma mitä tavaraa nykynuoriso ostaa."),
          [](C& c) -> std::string {
-             RaiseLevel(c.w.TeamOilReliability[c.team], Tenths(c.g.random.between(5, 10)), BeyondRange::Clamped);
+             RaiseLevel(c.w.TeamOilReliability[c.team], Tenths(c.g.random.between(5, 10)),
+                        BeyondRange::Clamped);
              LowerLevel(c.w.TeamOilLevel[c.team], Tenths(c.g.random.between(5, 10)), BeyondRange::Clamped);
              return "OK. Otamme käyttöön uudet öljylitkut.";
          },
@@ -1027,8 +1029,7 @@ std::vector<EveningEvent> BuildCatalogue() {
              // A team without a sponsor has nothing to extend: a contract without a sponsor
              // would pay nothing and silence the office's warning. A sponsor whose contract
              // has run out is still there and is renewed.
-             if (w.TeamSponsorName[c.team].empty())
-                 return "Sopimus kestäköön vielä pidenpään!";
+             if (w.TeamSponsorName[c.team].empty()) return "Sopimus kestäköön vielä pidenpään!";
              ++w.TeamSponsorContract[c.team];
              // The standings as they are now, at the answer.
              if (StandingPosition(w, c.team) < c.team) {
@@ -1233,11 +1234,11 @@ std::vector<EveningEvent> BuildCatalogue() {
          [](C& c) -> std::string {
              World& w = c.w;
              // Neither gain is capped: an exchange can lift a level a little above 20.
-             w.TeamElectronicsLevel[c.team] += Tenths(
-                 static_cast<long long>(std::floor(10 * w.difficultyLuck().value() * c.g.random.uniform() / 2)));
+             w.TeamElectronicsLevel[c.team] += Tenths(static_cast<long long>(
+                 std::floor(10 * w.difficultyLuck().value() * c.g.random.uniform() / 2)));
              const int rival = w.EventPerson[1];
-             w.TeamElectronicsLevel[rival] += Tenths(
-                 static_cast<long long>(std::floor(10 * w.difficultyRivals().value() * c.g.random.uniform() / 2)));
+             w.TeamElectronicsLevel[rival] += Tenths(static_cast<long long>(
+                 std::floor(10 * w.difficultyRivals().value() * c.g.random.uniform() / 2)));
              return "Tietojen jaon seuraksena tallisi insinöörit saavat muutamia uusia ideoita ja rakentavat "
                     "avuliata härveleitä.";
          },

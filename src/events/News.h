@@ -26,7 +26,7 @@ NewsDraw ComposeNewsItem(Game& g, int n);
 struct NewsView {
     std::string programme;
     std::string greeting;
-    std::string body;      // read-only, bold, scrolls; every CR as CR LF
+    std::string body; // read-only, bold, scrolls; every CR as CR LF
     std::string closing;
     std::string okCaption = "OK";
 };

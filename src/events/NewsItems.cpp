@@ -47,14 +47,17 @@ int MiddleRivalWith(Game& g, int seats) {
     // numbers are redrawn like a player's team.
     return DrawUntil(
         6, 6 + (teams - 1) / 2, [&] { return 6 + WholePart(teams * g.random.uniform() / 2); },
-        [&](int t) { return t >= 1 && t <= teams && !IsPlayerTeam(w, t, PlayerColumns::Both) && HasSeats(w, t, seats); });
+        [&](int t) {
+            return t >= 1 && t <= teams && !IsPlayerTeam(w, t, PlayerColumns::Both) && HasSeats(w, t, seats);
+        });
 }
 
 int RivalRaceDriver(Game& g) {
     const World& w = g.world();
     bool anyone = false;
     for (int t = 1; t <= w.teamCount() && !anyone; ++t)
-        anyone = !IsPlayerTeam(w, t, PlayerColumns::Both) && (Named(w, FirstDriverSlot(t)) || Named(w, SecondDriverSlot(t)));
+        anyone = !IsPlayerTeam(w, t, PlayerColumns::Both) &&
+                 (Named(w, FirstDriverSlot(t)) || Named(w, SecondDriverSlot(t)));
     if (!anyone) return 0;
     const int s = PickRivalRaceDriver(g);
     return Named(w, s) && !IsPlayerTeam(w, TeamOfPerson(s), PlayerColumns::Both) ? s : 0;
@@ -1319,7 +1322,9 @@ std::pair<int, int> DrawSwapPair(Game& g) {
     const World& w = g.world();
     const int teams = w.teamCount();
     auto draw = [&] { return 3 + WholePart((teams - 3) * g.random.uniform()); };
-    auto fits = [&](int t) { return t >= 1 && t <= teams && !IsPlayerTeam(w, t, PlayerColumns::Both) && HasAnybody(w, t); };
+    auto fits = [&](int t) {
+        return t >= 1 && t <= teams && !IsPlayerTeam(w, t, PlayerColumns::Both) && HasAnybody(w, t);
+    };
     const int a = DrawUntil(3, teams - 1, draw, fits);
     if (a == 0) return {0, 0};
     const int b = DrawUntil(3, teams - 1, draw, [&](int t) { return t != a && fits(t); });

@@ -54,8 +54,7 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i) {
     } else {
         throw EncodingError("teksti ei ole kelvollista UTF-8:aa");
     }
-    if (i + extra >= s.size())
-        throw EncodingError("teksti ei ole kelvollista UTF-8:aa");
+    if (i + extra >= s.size()) throw EncodingError("teksti ei ole kelvollista UTF-8:aa");
     for (int k = 1; k <= extra; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
         if ((b & 0xC0) != 0x80) throw EncodingError("teksti ei ole kelvollista UTF-8:aa");

@@ -18,10 +18,18 @@ void ReadNamePoolFile(RecordReader& in, World& w, NamePoolFile which) {
         for (int i = 1; i <= n; ++i) pool[i] = in.readString();
     };
     switch (which) {
-    case NamePoolFile::Sponsors: readPool(w.SponsorNamePool, w.SponsorNameCount); break;
-    case NamePoolFile::Engines: readPool(w.EngineNamePool, w.EngineNameCount); break;
-    case NamePoolFile::Oils: readPool(w.OilNamePool, w.OilNameCount); break;
-    case NamePoolFile::Tyres: readPool(w.TyreNamePool, w.TyreNameCount); break;
+    case NamePoolFile::Sponsors:
+        readPool(w.SponsorNamePool, w.SponsorNameCount);
+        break;
+    case NamePoolFile::Engines:
+        readPool(w.EngineNamePool, w.EngineNameCount);
+        break;
+    case NamePoolFile::Oils:
+        readPool(w.OilNamePool, w.OilNameCount);
+        break;
+    case NamePoolFile::Tyres:
+        readPool(w.TyreNamePool, w.TyreNameCount);
+        break;
     }
     in.expectEnd();
 }
@@ -150,8 +158,7 @@ void ReadRecordTablesFile(RecordReader& in, World& w) {
 
 namespace {
 
-template <class Fn>
-void readFile(const std::filesystem::path& path, Fn&& fn) {
+template <class Fn> void readFile(const std::filesystem::path& path, Fn&& fn) {
     RecordReader in = RecordReader::fromFile(path);
     fn(in);
 }

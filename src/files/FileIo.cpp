@@ -31,9 +31,12 @@ namespace {
 }
 
 // ", koska levy on täynnä.": the end of a sentence that says why.
-std::string Because(int err) { return ", koska " + SystemErrorReason(err) + "."; }
+std::string Because(int err) {
+    return ", koska " + SystemErrorReason(err) + ".";
+}
 
-const std::string TooLarge = "ei voi lukea, koska se on liian suuri (yli " + std::to_string(MaxFileBytes >> 20) + " Mt).";
+const std::string TooLarge =
+    "ei voi lukea, koska se on liian suuri (yli " + std::to_string(MaxFileBytes >> 20) + " Mt).";
 
 #ifdef VP_HAVE_POSIX
 // Creates a new file for writing; fails when the name is taken, and never follows a link.
@@ -84,7 +87,8 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const bool dir = S_ISDIR(st.st_mode);
         ::close(fd);
-        failFile(path, dir ? "ei voi lukea, koska se on kansio." : "ei voi lukea, koska se ei ole tavallinen tiedosto.");
+        failFile(path, dir ? "ei voi lukea, koska se on kansio."
+                           : "ei voi lukea, koska se ei ole tavallinen tiedosto.");
     }
     if (static_cast<std::uintmax_t>(st.st_size) > MaxFileBytes) {
         ::close(fd);
@@ -113,7 +117,8 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 #else
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) failFile(path, "ei löydy.");
-    if (!std::filesystem::is_regular_file(path, ec)) failFile(path, "ei voi lukea, koska se ei ole tavallinen tiedosto.");
+    if (!std::filesystem::is_regular_file(path, ec))
+        failFile(path, "ei voi lukea, koska se ei ole tavallinen tiedosto.");
     if (std::filesystem::file_size(path, ec) > MaxFileBytes) failFile(path, TooLarge);
     std::ifstream in(path, std::ios::binary);
     if (!in) failFile(path, "ei voi avata.");
@@ -124,12 +129,15 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 #endif
 }
 
-std::string DecodeFileText(const std::filesystem::path& path) { return DecodeCp1252(ReadFileBytes(path)); }
+std::string DecodeFileText(const std::filesystem::path& path) {
+    return DecodeCp1252(ReadFileBytes(path));
+}
 
 std::filesystem::path FreshSiblingName(const std::filesystem::path& path, const char* suffix) {
     static std::atomic<unsigned> counter{0};
     static const std::uint64_t seed =
-        std::random_device{}() ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::mt19937_64 mix(seed + counter.fetch_add(1));
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string tag;
@@ -220,30 +228,49 @@ void WriteFileAtomic(const std::filesystem::path& path, const std::string& utf8T
 std::string SystemErrorReason(int err) {
     switch (err) {
     case EACCES:
-    case EPERM: return "sinulla ei ole siihen oikeuksia";
-    case ENOSPC: return "levy on täynnä";
+    case EPERM:
+        return "sinulla ei ole siihen oikeuksia";
+    case ENOSPC:
+        return "levy on täynnä";
 #ifdef EDQUOT
-    case EDQUOT: return "levytilasi kiintiö on täynnä";
+    case EDQUOT:
+        return "levytilasi kiintiö on täynnä";
 #endif
-    case EROFS: return "levylle ei voi kirjoittaa, vaan sitä voi vain lukea";
-    case EISDIR: return "sen paikalla on kansio";
-    case ENOTDIR: return "jokin sen polun kansioista onkin tiedosto";
-    case ENOENT: return "sitä tai sen kansiota ei ole";
-    case EEXIST: return "samanniminen tiedosto on jo olemassa";
-    case ELOOP: return "sen paikalla tai polussa on linkki, jota ei voi seurata";
-    case ENAMETOOLONG: return "sen nimi tai polku on liian pitkä";
+    case EROFS:
+        return "levylle ei voi kirjoittaa, vaan sitä voi vain lukea";
+    case EISDIR:
+        return "sen paikalla on kansio";
+    case ENOTDIR:
+        return "jokin sen polun kansioista onkin tiedosto";
+    case ENOENT:
+        return "sitä tai sen kansiota ei ole";
+    case EEXIST:
+        return "samanniminen tiedosto on jo olemassa";
+    case ELOOP:
+        return "sen paikalla tai polussa on linkki, jota ei voi seurata";
+    case ENAMETOOLONG:
+        return "sen nimi tai polku on liian pitkä";
     case EMFILE:
-    case ENFILE: return "liian monta tiedostoa on jo auki";
+    case ENFILE:
+        return "liian monta tiedostoa on jo auki";
     case EBUSY:
-    case ETXTBSY: return "se on toisen ohjelman käytössä";
-    case EIO: return "levyn luku tai kirjoitus epäonnistui laitevirheen vuoksi";
-    case ENOMEM: return "tietokoneen muisti loppui";
-    case EXDEV: return "se on eri levyllä";
-    case ENOTEMPTY: return "kansio ei ole tyhjä";
-    case EFBIG: return "tiedostosta tulisi liian suuri";
+    case ETXTBSY:
+        return "se on toisen ohjelman käytössä";
+    case EIO:
+        return "levyn luku tai kirjoitus epäonnistui laitevirheen vuoksi";
+    case ENOMEM:
+        return "tietokoneen muisti loppui";
+    case EXDEV:
+        return "se on eri levyllä";
+    case ENOTEMPTY:
+        return "kansio ei ole tyhjä";
+    case EFBIG:
+        return "tiedostosta tulisi liian suuri";
     case ENXIO:
-    case ENODEV: return "laitetta ei löydy";
-    default: return "käyttöjärjestelmä ilmoitti virheestä numero " + std::to_string(err);
+    case ENODEV:
+        return "laitetta ei löydy";
+    default:
+        return "käyttöjärjestelmä ilmoitti virheestä numero " + std::to_string(err);
     }
 }
 
@@ -267,7 +294,8 @@ FolderLock::FolderLock(const std::filesystem::path& dir, std::chrono::millisecon
             const int err = errno;
             ::close(fd_);
             fd_ = -1;
-            if (err == EWOULDBLOCK) throw FolderBusy("Kansio " + dir.string() + " on toisen ohjelman käytössä.");
+            if (err == EWOULDBLOCK)
+                throw FolderBusy("Kansio " + dir.string() + " on toisen ohjelman käytössä.");
             // A system without locks on this disk: work on as before locks existed.
             if (err == ENOLCK || err == EINVAL || err == EOPNOTSUPP) return;
             throw FileError(dir.string(), 0, 0, "Kansiota " + dir.string() + " ei voi lukita" + Because(err));

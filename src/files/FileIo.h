@@ -51,7 +51,7 @@ std::string SystemErrorReason(const std::error_code& ec);
 // same lock, so only one of them works in the folder at a time; a copy that dies lets go at once.
 // Locked() is false when the folder was not there to lock (nothing in it to protect).
 class FolderLock {
-public:
+  public:
     // Waits up to `patience` for the folder; throws FolderBusy when another holder keeps it.
     FolderLock(const std::filesystem::path& dir, std::chrono::milliseconds patience);
     ~FolderLock();
@@ -59,13 +59,13 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     bool locked() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 
 // The folder's lock stayed with another holder for all the time given.
 class FolderBusy : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

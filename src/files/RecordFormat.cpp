@@ -12,8 +12,7 @@ namespace vp {
 namespace {
 
 // to_chars in "general" form is locale-independent; the files want an upper-case exponent.
-template <class T>
-std::string general(T v, int precision) {
+template <class T> std::string general(T v, int precision) {
     if (v == 0) return "0"; // also turns -0 into 0
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
@@ -23,7 +22,9 @@ std::string general(T v, int precision) {
     return s;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Accepts the plain decimal forms the writer produces (and hand-edited variants):
 // [+-] digits [. digits] [E [+-] digits], with at least one digit before the exponent.
@@ -60,11 +61,17 @@ std::string FormatString(std::string_view s) {
     return out;
 }
 
-std::string FormatInt16(std::int16_t v) { return std::to_string(v); }
+std::string FormatInt16(std::int16_t v) {
+    return std::to_string(v);
+}
 
-std::string FormatBool(bool v) { return v ? "#TRUE#" : "#FALSE#"; }
+std::string FormatBool(bool v) {
+    return v ? "#TRUE#" : "#FALSE#";
+}
 
-std::string FormatFloat32(float v) { return general(v, 7); }
+std::string FormatFloat32(float v) {
+    return general(v, 7);
+}
 
 std::string FormatNumber(const Number& n) {
     if (n.isEmpty()) return "";
@@ -84,7 +91,8 @@ void RecordWriter::put(std::string_view field) {
 void RecordWriter::str(std::string_view s) {
     // The reader ends a string at its next quote; there is no escape.
     if (s.find('"') != std::string_view::npos)
-        throw RecordWriteError("tekstiä " + std::string(s) + " ei voi tallentaa, koska siinä on lainausmerkki");
+        throw RecordWriteError("tekstiä " + std::string(s) +
+                               " ei voi tallentaa, koska siinä on lainausmerkki");
     separate();
     out_ += '"';
     out_ += s;
@@ -102,7 +110,8 @@ void RecordWriter::i16(std::int16_t v) {
 }
 
 void RecordWriter::cur(Currency c) {
-    const std::uint64_t mag = c.raw() < 0 ? 0 - static_cast<std::uint64_t>(c.raw()) : static_cast<std::uint64_t>(c.raw());
+    const std::uint64_t mag =
+        c.raw() < 0 ? 0 - static_cast<std::uint64_t>(c.raw()) : static_cast<std::uint64_t>(c.raw());
     if (mag >= static_cast<std::uint64_t>(MaxFileCurrencyRaw))
         throw RecordWriteError("rahasumma " + FormatCurrency(c) + " on liian suuri tallennettavaksi");
     put(FormatCurrency(c));
@@ -139,7 +148,8 @@ void RecordWriter::endRun() {
 
 // ---- Reading ----------------------------------------------------------------------------
 
-RecordReader::RecordReader(std::string label, std::string text) : label_(std::move(label)), text_(std::move(text)) {}
+RecordReader::RecordReader(std::string label, std::string text)
+    : label_(std::move(label)), text_(std::move(text)) {}
 
 RecordReader RecordReader::fromFile(const std::filesystem::path& path) {
     return RecordReader(path.string(), DecodeFileText(path));
@@ -207,7 +217,8 @@ RecordReader::Field RecordReader::next() {
 bool RecordReader::atEnd() const {
     for (std::size_t i = pos_; i < text_.size(); ++i) {
         const char c = text_[i];
-        if (!isBlank(c) && c != '\r' && c != '\n' && c != '\x1A') return false; // tolerate a DOS end-of-file mark
+        if (!isBlank(c) && c != '\r' && c != '\n' && c != '\x1A')
+            return false; // tolerate a DOS end-of-file mark
     }
     return true;
 }
@@ -220,7 +231,9 @@ void RecordReader::expectEnd() {
     }
 }
 
-std::string RecordReader::readString() { return std::string(next().text); }
+std::string RecordReader::readString() {
+    return std::string(next().text);
+}
 
 double RecordReader::parseReal(const Field& f, const char* expected) {
     // Plain whole numbers (most fields) are exact as they stand; anything else is parsed in full.
@@ -238,8 +251,8 @@ double RecordReader::parseReal(const Field& f, const char* expected) {
             return negative ? -d : d;
         }
     }
-    if (f.quoted || !looksNumeric(f.text)) fail(std::string("odotettiin ") + expected + ", luettiin \"" +
-                                               std::string(f.text) + "\"");
+    if (f.quoted || !looksNumeric(f.text))
+        fail(std::string("odotettiin ") + expected + ", luettiin \"" + std::string(f.text) + "\"");
     std::string_view t = f.text;
     if (!t.empty() && t[0] == '+') t.remove_prefix(1);
     double v = 0;
@@ -269,7 +282,8 @@ std::int16_t RecordReader::readInt16() {
         }
     }
     const double v = std::nearbyint(parseReal(f, "kokonaislukua"));
-    if (v < -32768.0 || v > 32767.0) fail("luku " + std::string(f.text) + " ei mahdu kokonaisluvuksi (-32768..32767)");
+    if (v < -32768.0 || v > 32767.0)
+        fail("luku " + std::string(f.text) + " ei mahdu kokonaisluvuksi (-32768..32767)");
     return static_cast<std::int16_t>(v);
 }
 
@@ -313,7 +327,8 @@ Currency RecordReader::readCurrency() {
     if (i < t.size()) {
         ++i;
         std::uint64_t place = Currency::Scale / 10;
-        for (; i < t.size() && place > 0; ++i, place /= 10) raw += static_cast<std::uint64_t>(t[i] - '0') * place;
+        for (; i < t.size() && place > 0; ++i, place /= 10)
+            raw += static_cast<std::uint64_t>(t[i] - '0') * place;
         if (i < t.size()) {
             const int first = t[i] - '0';
             bool restNonZero = false;
@@ -347,7 +362,8 @@ int RecordReader::readCount(int lo, int hi) {
     const Field f = next();
     const double v = (!f.quoted && f.text.empty()) ? 0.0 : parseReal(f, "lukumäärää");
     if (v != std::floor(v) || v < lo || v > hi)
-        fail("lukumäärä " + std::string(f.text) + " ei ole välillä " + std::to_string(lo) + ".." + std::to_string(hi));
+        fail("lukumäärä " + std::string(f.text) + " ei ole välillä " + std::to_string(lo) + ".." +
+             std::to_string(hi));
     return static_cast<int>(v);
 }
 

@@ -19,14 +19,14 @@ namespace vp {
 // A file that cannot be read as the game expects. The message is for the player (Finnish)
 // and always names the file; the position tells the field and line where reading stopped.
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(std::string file, int field, int line, const std::string& message)
         : std::runtime_error(message), file_(std::move(file)), field_(field), line_(line) {}
     const std::string& file() const { return file_; }
     int field() const { return field_; } // 1-based; 0 when the whole file is at fault
     int line() const { return line_; }   // 1-based; 0 when unknown
 
-private:
+  private:
     std::string file_;
     int field_;
     int line_;
@@ -36,7 +36,7 @@ private:
 // double quote, a number outside the range the reader takes. The writer refuses it rather than
 // produce a file that will not load; the message is for the player.
 class RecordWriteError : public FileError {
-public:
+  public:
     explicit RecordWriteError(const std::string& message) : FileError("", 0, 0, message) {}
 };
 
@@ -54,7 +54,7 @@ std::string FormatFloat32(float v);
 std::string FormatNumber(const Number& n);
 
 class RecordWriter {
-public:
+  public:
     RecordWriter() { out_.reserve(1 << 16); }
     void str(std::string_view s);
     void i16(std::int16_t v);
@@ -70,7 +70,7 @@ public:
 
     const std::string& text() const { return out_; }
 
-private:
+  private:
     void put(std::string_view field);
     void separate();
     std::string out_;
@@ -78,7 +78,7 @@ private:
 };
 
 class RecordReader {
-public:
+  public:
     // label names the file in error messages; text is UTF-8.
     RecordReader(std::string label, std::string text);
     // Reads and decodes a Windows-1252 file. Throws FileError naming the file if it cannot be read.
@@ -102,7 +102,7 @@ public:
     int fieldsRead() const { return fieldNo_; }
     [[noreturn]] void fail(const std::string& what) const;
 
-private:
+  private:
     struct Field {
         std::string_view text;
         bool quoted;

@@ -33,7 +33,8 @@ struct WriteArchive {
     // The count of the manager names, held to the range the reader takes.
     void count(std::int16_t& v, int capacity) {
         if (v < 0 || v > capacity)
-            throw RecordWriteError("nimien määrä " + std::to_string(v) + " ei ole välillä 0.." + std::to_string(capacity));
+            throw RecordWriteError("nimien määrä " + std::to_string(v) + " ei ole välillä 0.." +
+                                   std::to_string(capacity));
         out.i16(v);
     }
 };
@@ -55,17 +56,18 @@ struct ReadArchive {
 // written only in a thirteen-team game, keeps them. Files without it load as before.
 const char* const ThirteenthTeamMark = "Talli 13";
 
-template <class A>
-void TransferGame(A& a, World& w, int teams, int players) {
+template <class A> void TransferGame(A& a, World& w, int teams, int players) {
     for (int k = 1; k <= TrackSlots; ++k) {
-        a.str(w.TrackPlace[k]), a.str(w.TrackCountry[k]), a.str(w.TrackLength[k]), a.str(w.TrackLaps[k]), a.line();
+        a.str(w.TrackPlace[k]), a.str(w.TrackCountry[k]), a.str(w.TrackLength[k]), a.str(w.TrackLaps[k]),
+            a.line();
         a.num(w.TrackRecordTime[k]), a.str(w.TrackRecordDriver[k]), a.str(w.TrackRecordTeam[k]);
         a.str(w.TrackRecordYear[k]), a.line();
     }
     for (int r = 1; r <= RaceCount; ++r) a.num(w.RaceWeek[r]), a.str(w.RaceWinner[r]), a.line();
 
     for (int t = 1; t <= teams; ++t) {
-        a.str(w.TeamName[t]), a.str(w.TeamPrincipal[t]), a.f32(w.TeamPointsTotal[t]), a.i16(w.TeamPolesTotal[t]);
+        a.str(w.TeamName[t]), a.str(w.TeamPrincipal[t]), a.f32(w.TeamPointsTotal[t]),
+            a.i16(w.TeamPolesTotal[t]);
         a.line();
         a.i16(w.TeamWinsTotal[t]), a.i16(w.TeamRacesTotal[t]), a.i16(w.TeamFastestLapsTotal[t]), a.line();
         a.i16(w.TeamSeasonPoints[t]), a.i16(w.TeamSeasonPoles[t]), a.i16(w.TeamSeasonWins[t]), a.line();
@@ -77,23 +79,29 @@ void TransferGame(A& a, World& w, int teams, int players) {
         a.str(w.TeamTyreName[t]), a.cur(w.TeamTyreLevel(1, t)), a.cur(w.TeamTyreLevel(2, t));
         a.i16(w.TeamTyreContract[t]), a.cur(w.TeamTyrePrice[t]), a.boolean(w.TeamTyreRenewalAgreed[t]);
         a.boolean(w.TeamTyreRenewalOpen[t]), a.num(w.TeamTyreRenewalOffer[t]), a.line();
-        a.str(w.TeamOilName[t]), a.cur(w.TeamOilLevel[t]), a.i16(w.TeamOilContract[t]), a.cur(w.TeamOilPrice[t]);
-        a.boolean(w.TeamOilRenewalAgreed[t]), a.boolean(w.TeamOilRenewalOpen[t]), a.num(w.TeamOilRenewalOffer[t]);
+        a.str(w.TeamOilName[t]), a.cur(w.TeamOilLevel[t]), a.i16(w.TeamOilContract[t]),
+            a.cur(w.TeamOilPrice[t]);
+        a.boolean(w.TeamOilRenewalAgreed[t]), a.boolean(w.TeamOilRenewalOpen[t]),
+            a.num(w.TeamOilRenewalOffer[t]);
         a.line();
         a.str(w.TeamSponsorName[t]), a.cur(w.TeamSponsorMoney[t]), a.i16(w.TeamSponsorContract[t]), a.line();
         a.cur(w.TeamSponsorPenalty[t]), a.boolean(w.TeamSponsorRenewalOpen[t]), a.line();
-        a.i16(w.TeamSponsorTarget[t]), a.str(w.TeamDesignerName[t]), a.i16(w.TeamDesignerContract[t]), a.line();
-        a.cur(w.TeamDesignerSalary[t]), a.i16(w.TeamDesignerAge[t]), a.boolean(w.TeamDesignerRenewalAgreed[t]);
+        a.i16(w.TeamSponsorTarget[t]), a.str(w.TeamDesignerName[t]), a.i16(w.TeamDesignerContract[t]),
+            a.line();
+        a.cur(w.TeamDesignerSalary[t]), a.i16(w.TeamDesignerAge[t]),
+            a.boolean(w.TeamDesignerRenewalAgreed[t]);
         a.line();
         a.boolean(w.TeamDesignerRenewalOpen[t]), a.num(w.TeamDesignerRenewalOffer[t]);
         a.boolean(w.TeamDesignerRetiring[t]), a.line();
-        a.boolean(w.TeamWindTunnel(1, t)), a.boolean(w.TeamWindTunnel(2, t)), a.boolean(w.TeamTestTrack(1, t));
+        a.boolean(w.TeamWindTunnel(1, t)), a.boolean(w.TeamWindTunnel(2, t)),
+            a.boolean(w.TeamTestTrack(1, t));
         a.boolean(w.TeamTestTrack(2, t)), a.line();
         a.num(w.TeamTrucks[t]), a.cur(w.TeamElectronicsLevel[t]), a.line();
         a.cur(w.TeamAeroLevel[t]), a.cur(w.TeamGearboxLevel[t]), a.cur(w.TeamCoolingLevel[t]), a.line();
         a.cur(w.TeamEngineReliability[t]), a.cur(w.TeamGearboxReliability[t]), a.line();
         a.cur(w.TeamElectronicsReliability[t]), a.cur(w.TeamOilReliability[t]), a.line();
-        a.cur(w.TeamMoney[t]), a.num(w.TeamBankLoan[t]), a.num(w.TeamMafiaLoan[t]), a.num(w.TeamStaffMorale[t]);
+        a.cur(w.TeamMoney[t]), a.num(w.TeamBankLoan[t]), a.num(w.TeamMafiaLoan[t]),
+            a.num(w.TeamStaffMorale[t]);
         a.line();
         a.cur(w.TeamTestingBudget[t]), a.line();
     }
@@ -107,17 +115,22 @@ void TransferGame(A& a, World& w, int teams, int players) {
         for (int r = 1; r <= RaceCount; ++r) a.i16(w.TeamRacePoints(r, t)), a.run();
 
     for (int p = 1; p <= MaxPersons; ++p) {
-        a.str(w.PersonName[p]), a.i16(w.PersonId[p]), a.str(w.PersonNationality[p]), a.i16(w.PersonContract[p]);
+        a.str(w.PersonName[p]), a.i16(w.PersonId[p]), a.str(w.PersonNationality[p]),
+            a.i16(w.PersonContract[p]);
         a.cur(w.PersonSalary[p]), a.line();
         a.f32(w.PersonPointsTotal[p]), a.i16(w.PersonPolesTotal[p]), a.i16(w.PersonWinsTotal[p]);
         a.i16(w.PersonSeasonPoints[p]), a.line();
         a.i16(w.PersonSeasonPoles[p]), a.i16(w.PersonSeasonWins[p]), a.i16(w.PersonAge[p]);
         a.i16(w.PersonRacesTotal[p]), a.line();
-        a.i16(w.PersonTitles[p]), a.boolean(w.PersonMarketFlag(1, p)), a.boolean(w.PersonMarketFlag(2, p)), a.line();
-        a.i16(w.PersonFastestLapsTotal[p]), a.i16(w.PersonSeasonFastestLaps[p]), a.i16(w.PersonSeasonRaces[p]);
+        a.i16(w.PersonTitles[p]), a.boolean(w.PersonMarketFlag(1, p)), a.boolean(w.PersonMarketFlag(2, p)),
+            a.line();
+        a.i16(w.PersonFastestLapsTotal[p]), a.i16(w.PersonSeasonFastestLaps[p]),
+            a.i16(w.PersonSeasonRaces[p]);
         a.line();
-        a.boolean(w.PersonDealAgreed(1, p)), a.boolean(w.PersonDealAgreed(2, p)), a.boolean(w.PersonDealOpen(1, p));
-        a.boolean(w.PersonDealOpen(2, p)), a.cur(w.PersonAskingSalary(1, p)), a.cur(w.PersonAskingSalary(2, p));
+        a.boolean(w.PersonDealAgreed(1, p)), a.boolean(w.PersonDealAgreed(2, p)),
+            a.boolean(w.PersonDealOpen(1, p));
+        a.boolean(w.PersonDealOpen(2, p)), a.cur(w.PersonAskingSalary(1, p)),
+            a.cur(w.PersonAskingSalary(2, p));
         a.line();
         a.i16(w.PersonCondition[p]), a.i16(w.personMood(p)), a.i16(w.personMoodWeeks(p));
         a.boolean(w.PersonRetiring[p]), a.line();
@@ -130,17 +143,23 @@ void TransferGame(A& a, World& w, int teams, int players) {
     for (int n = 1; n <= players; ++n) {
         for (int k = 1; k <= SupplierOfferPlaces; ++k) {
             a.num(w.EngineOfferReliability(k, n)), a.num(w.OilOfferReliability(k, n)), a.line();
-            a.str(w.SponsorOfferName(k, n)), a.num(w.SponsorOfferMoney(k, n)), a.num(w.SponsorOfferYears(k, n));
+            a.str(w.SponsorOfferName(k, n)), a.num(w.SponsorOfferMoney(k, n)),
+                a.num(w.SponsorOfferYears(k, n));
             a.line();
-            a.num(w.SponsorOfferPenalty(k, n)), a.num(w.SponsorOfferTarget(k, n)), a.boolean(w.SponsorOfferOpen(k, n));
+            a.num(w.SponsorOfferPenalty(k, n)), a.num(w.SponsorOfferTarget(k, n)),
+                a.boolean(w.SponsorOfferOpen(k, n));
             a.line();
-            a.boolean(w.SponsorOfferNegotiated(k, n)), a.str(w.TyreOfferName(k, n)), a.num(w.TyreOfferLevel(1, k, n));
+            a.boolean(w.SponsorOfferNegotiated(k, n)), a.str(w.TyreOfferName(k, n)),
+                a.num(w.TyreOfferLevel(1, k, n));
             a.num(w.TyreOfferLevel(2, k, n)), a.line();
-            a.num(w.TyreOfferYears(k, n)), a.num(w.TyreOfferPrice(k, n)), a.boolean(w.TyreOfferAgreed(k, n)), a.line();
-            a.boolean(w.TyreOfferOpen(k, n)), a.num(w.TyreOfferBid(k, n)), a.str(w.EngineOfferName(k, n)), a.line();
+            a.num(w.TyreOfferYears(k, n)), a.num(w.TyreOfferPrice(k, n)), a.boolean(w.TyreOfferAgreed(k, n)),
+                a.line();
+            a.boolean(w.TyreOfferOpen(k, n)), a.num(w.TyreOfferBid(k, n)), a.str(w.EngineOfferName(k, n)),
+                a.line();
             a.i16(w.EngineOfferLevel(k, n)), a.num(w.EngineOfferYears(k, n)), a.num(w.EngineOfferPrice(k, n));
             a.line();
-            a.boolean(w.EngineOfferAgreed(k, n)), a.boolean(w.EngineOfferOpen(k, n)), a.num(w.EngineOfferBid(k, n));
+            a.boolean(w.EngineOfferAgreed(k, n)), a.boolean(w.EngineOfferOpen(k, n)),
+                a.num(w.EngineOfferBid(k, n));
             a.line();
             a.str(w.OilOfferName(k, n)), a.num(w.OilOfferLevel(k, n)), a.num(w.OilOfferYears(k, n)), a.line();
             a.num(w.OilOfferPrice(k, n)), a.boolean(w.OilOfferAgreed(k, n)), a.boolean(w.OilOfferOpen(k, n));
@@ -150,7 +169,8 @@ void TransferGame(A& a, World& w, int teams, int players) {
     for (int n = 1; n <= players; ++n) {
         for (int k = 1; k <= DesignerCandidates; ++k) {
             a.str(w.DesignerOfferName(k, n)), a.num(w.DesignerOfferYears(k, n)), a.line();
-            a.num(w.DesignerOfferSalary(k, n)), a.num(w.DesignerOfferAge(k, n)), a.boolean(w.DesignerOfferAgreed(k, n));
+            a.num(w.DesignerOfferSalary(k, n)), a.num(w.DesignerOfferAge(k, n)),
+                a.boolean(w.DesignerOfferAgreed(k, n));
             a.line();
             a.boolean(w.DesignerOfferOpen(k, n)), a.num(w.DesignerOfferBid(k, n)), a.line();
         }
@@ -197,13 +217,16 @@ void TransferGame(A& a, World& w, int teams, int players) {
         for (int j = 1; j <= 4; ++j)
             for (int k = 1; k <= 3; ++k) a.i16(w.PartMaterial(k, j, n)), a.line();
     for (int k = 1; k <= 8; ++k) a.num(w.PointsForPosition[k]), a.line();
-    a.num(w.LastNewsIndex), a.num(w.PendingEvent[1]), a.num(w.PendingEvent[2]), a.i16(w.CommentatorPair), a.line();
+    a.num(w.LastNewsIndex), a.num(w.PendingEvent[1]), a.num(w.PendingEvent[2]), a.i16(w.CommentatorPair),
+        a.line();
     a.num(w.CurrentTeam), a.num(w.NextRaceIndex), a.num(w.SpareSaved), a.num(w.CarDesignWeeks[1]);
     a.num(w.CarDesignWeeks[2]), a.i16(w.CurrentPlayer), a.line();
     a.i16(w.WindTunnelBuildWeeks[1]), a.i16(w.WindTunnelBuildWeeks[2]), a.i16(w.TestTrackBuildWeeks[1]);
     a.i16(w.TestTrackBuildWeeks[2]), a.line();
-    a.num(w.RaceWeekendStage), a.cur(w.NegotiationOffer), a.num(w.CurrentRaceTrack), a.num(w.difficultyMoney());
-    a.num(w.difficultyRivals()), a.num(w.difficultyLuck()), a.i16(w.StartYear), a.i16(w.NextPersonId), a.line();
+    a.num(w.RaceWeekendStage), a.cur(w.NegotiationOffer), a.num(w.CurrentRaceTrack),
+        a.num(w.difficultyMoney());
+    a.num(w.difficultyRivals()), a.num(w.difficultyLuck()), a.i16(w.StartYear), a.i16(w.NextPersonId),
+        a.line();
     a.num(w.StaffWorkforce(1, 1)), a.num(w.StaffWorkforce(2, 1)), a.num(w.StaffWorkforce(1, 2));
     a.num(w.StaffWorkforce(2, 2)), a.line();
     a.boolean(w.MafiaDebtor[1]), a.boolean(w.MafiaDebtor[2]), a.boolean(w.RaceReportsOn);
@@ -212,15 +235,16 @@ void TransferGame(A& a, World& w, int teams, int players) {
     a.num(w.PlayerTeam[1]), a.num(w.PlayerTeam[2]), a.line();
 }
 
-template <class A>
-void TransferThirteenthTeam(A& a, World& w) {
+template <class A> void TransferThirteenthTeam(A& a, World& w) {
     a.num(w.BetStake[13]), a.line();
     for (int j = 1; j <= 13; ++j) a.str(w.BetCoupon(j, 13)), a.line();
     for (int i = 1; i <= 12; ++i) a.str(w.BetCoupon(13, i)), a.line();
     for (int g = 1; g <= GadgetCount; ++g) a.boolean(w.TeamGadget(g, 13)), a.line();
 }
 
-bool isWhole(const Number& n) { return !n.isEmpty() && n.value() == std::floor(n.value()); }
+bool isWhole(const Number& n) {
+    return !n.isEmpty() && n.value() == std::floor(n.value());
+}
 
 // Every value of a loaded game against the range the rules give it (world/Ranges.h, the same
 // table the invariants read). The reader has already held each field to its kind; the first value
@@ -250,7 +274,9 @@ void CheckLoadedValues(const RecordReader& in, const World& w, const SlotInfo& i
 // Values that later rules use as indices or loop bounds must be in range, or a damaged file
 // could make the game read outside its tables.
 void CheckLoadedWorld(RecordReader& in, const World& w, const SlotInfo& info) {
-    auto within = [](const Number& n, int lo, int hi) { return isWhole(n) && n.value() >= lo && n.value() <= hi; };
+    auto within = [](const Number& n, int lo, int hi) {
+        return isWhole(n) && n.value() >= lo && n.value() <= hi;
+    };
     const int teams = info.teamCount;
     if (!within(w.CurrentTeam, 1, teams)) in.fail("pelaajan talli ei ole tallien joukossa");
     if (w.CurrentPlayer < 1 || w.CurrentPlayer > w.PlayerCount) in.fail("vuorossa olevaa pelaajaa ei ole");
@@ -271,7 +297,8 @@ void CheckLoadedWorld(RecordReader& in, const World& w, const SlotInfo& info) {
     if (w.CommentatorPair < 1 || w.CommentatorPair > 3) in.fail("selostajaparin numero on virheellinen");
     if (!IsStartingYear(w.StartYear)) in.fail("pelin aloitusvuosi on virheellinen");
     for (int t = 1; t <= teams; ++t)
-        if (w.TeamSponsorTarget[t] < 0 || w.TeamSponsorTarget[t] > 4) in.fail("sponsorin tavoite on virheellinen");
+        if (w.TeamSponsorTarget[t] < 0 || w.TeamSponsorTarget[t] > 4)
+            in.fail("sponsorin tavoite on virheellinen");
     for (int n = 1; n <= w.PlayerCount; ++n)
         for (int k = 1; k <= SupplierOfferPlaces; ++k)
             if (!w.SponsorOfferTarget(k, n).isEmpty() && !within(w.SponsorOfferTarget(k, n), 0, 4))
@@ -372,7 +399,8 @@ void SaveFileOps::rename(const std::filesystem::path& from, const std::filesyste
     std::filesystem::rename(from, to, ec);
     if (ec)
         throw FileError(to.string(), 0, 0,
-                        "Tiedostoa " + to.string() + " ei voi kirjoittaa, koska " + SystemErrorReason(ec) + ".");
+                        "Tiedostoa " + to.string() + " ei voi kirjoittaa, koska " + SystemErrorReason(ec) +
+                            ".");
 }
 
 void SaveFileOps::createMark(const std::filesystem::path& file, const std::string& journal) {
@@ -388,7 +416,9 @@ void SaveFileOps::createMark(const std::filesystem::path& file, const std::strin
     }
 }
 
-void SaveFileOps::syncFolder(const std::filesystem::path& dir) { SyncDirectory(dir); }
+void SaveFileOps::syncFolder(const std::filesystem::path& dir) {
+    SyncDirectory(dir);
+}
 
 void SaveFileOps::remove(const std::filesystem::path& file) {
     std::error_code ec;
@@ -416,13 +446,19 @@ namespace {
 
 const char* const GameFiles[] = {"savedata.444", "info.444"};
 
-bool IsGameFile(const std::string& name) { return name == GameFiles[0] || name == GameFiles[1]; }
+bool IsGameFile(const std::string& name) {
+    return name == GameFiles[0] || name == GameFiles[1];
+}
 
 // The only files a commit mark may name: the game's two files and season files, plain names in
 // the slot's own folder.
-bool IsSlotFile(const std::string& name) { return IsGameFile(name) || IsSeasonFile(name); }
+bool IsSlotFile(const std::string& name) {
+    return IsGameFile(name) || IsSeasonFile(name);
+}
 
-std::string Pending(const std::string& name) { return name + ".new"; }
+std::string Pending(const std::string& name) {
+    return name + ".new";
+}
 
 // What a save puts in place once it counts: files written beside the old ones under their
 // pending names that replace them, and files that leave the slot.
@@ -466,7 +502,8 @@ bool Exists(const std::filesystem::path& p) {
 // Puts a committed change in place; every step can be taken again after a crash. The game's own
 // files must go in (a failure leaves the mark, so the next look at the slot tries again); a
 // season file that cannot is left out, and what stopped it is returned.
-std::vector<std::string> ApplyChange(const std::filesystem::path& dir, const SlotChange& c, SaveFileOps& ops) {
+std::vector<std::string> ApplyChange(const std::filesystem::path& dir, const SlotChange& c,
+                                     SaveFileOps& ops) {
     std::vector<std::string> failed;
     for (const auto& name : c.replaced)
         if (IsGameFile(name) && Exists(dir / Pending(name))) ops.rename(dir / Pending(name), dir / name);
@@ -535,7 +572,8 @@ SlotInfo ReadSlotTexts(const std::string& infoLabel, std::string infoText, const
             std::string what = broken.front();
             if (broken.size() > 1) what += " (ja " + std::to_string(broken.size() - 1) + " muuta)";
             throw FileError(dataLabel, 0, 0,
-                            "Tiedosto " + dataLabel + " on viallinen: pelin tiedot ovat ristiriidassa: " + what + ".");
+                            "Tiedosto " + dataLabel +
+                                " on viallinen: pelin tiedot ovat ristiriidassa: " + what + ".");
         }
     }
     return info;
@@ -584,7 +622,8 @@ std::uint64_t CurrentDigest(const std::filesystem::path& dir) {
 
 void RequireSlot(int k, const std::filesystem::path& saveDir) {
     if (k < 1 || k > SaveSlots)
-        throw FileError(saveDir.string(), 0, 0, "Tallennuspaikkaa ei ole valittu: valitse se tallentamalla (F2).");
+        throw FileError(saveDir.string(), 0, 0,
+                        "Tallennuspaikkaa ei ole valittu: valitse se tallentamalla (F2).");
 }
 
 // The game written, encoded and read back in memory: a game the slot could not give back (a
@@ -608,8 +647,9 @@ SlotBytes EncodeSlot(const World& w, const std::filesystem::path& dir, const Wor
         throw FileError(data.string(), 0, 0, "Peliä ei voi tallentaa: " + std::string(e.what()));
     }
     if (backText != dataText)
-        throw FileError(data.string(), 0, 0,
-                        "Peliä ei voi tallentaa, koska tallennettu peli ei latautuisi takaisin samanlaisena.");
+        throw FileError(
+            data.string(), 0, 0,
+            "Peliä ei voi tallentaa, koska tallennettu peli ei latautuisi takaisin samanlaisena.");
     return b;
 }
 
@@ -643,7 +683,8 @@ std::vector<std::string> CommitSlot(const std::filesystem::path& dir, SaveFileOp
 
 // Season files of this game copied into the slot under their pending names, beside whatever
 // the slot holds; the change lists them and every other season file there, which leaves.
-SlotChange StageSeasonFiles(const std::filesystem::path& from, const std::filesystem::path& to, SaveFileOps& ops) {
+SlotChange StageSeasonFiles(const std::filesystem::path& from, const std::filesystem::path& to,
+                            SaveFileOps& ops) {
     SlotChange change;
     auto seasonFiles = [](const std::filesystem::path& dir) {
         std::error_code ec;
@@ -652,7 +693,8 @@ SlotChange StageSeasonFiles(const std::filesystem::path& from, const std::filesy
             if (IsSeasonFile(it->path().filename().string())) names.push_back(it->path().filename().string());
         if (ec && ec != std::errc::no_such_file_or_directory)
             throw FileError(dir.string(), 0, 0,
-                            "Kansiota " + dir.string() + " ei voi lukea, koska " + SystemErrorReason(ec) + ".");
+                            "Kansiota " + dir.string() + " ei voi lukea, koska " + SystemErrorReason(ec) +
+                                ".");
         std::sort(names.begin(), names.end());
         return names;
     };
@@ -708,7 +750,8 @@ bool SaveInto(Game& g, int k, SaveFileOps& ops, const WorldCheck& rules) {
                 SlotChange change;
                 if (moving) {
                     const bool fromSlot = old >= 1 && old <= SaveSlots;
-                    change = StageSeasonFiles(fromSlot ? SlotFolder(g.saveDir, old) : std::filesystem::path(), dir, ops);
+                    change = StageSeasonFiles(fromSlot ? SlotFolder(g.saveDir, old) : std::filesystem::path(),
+                                              dir, ops);
                 }
                 failed = CommitSlot(dir, ops, bytes, change);
                 g.slotSeen = {k, Digest(bytes)};
@@ -743,7 +786,8 @@ void RemoveLeftovers(const std::filesystem::path& slotDir, SaveFileOps& ops) {
     for (const auto& file : leftovers) ops.remove(file);
 }
 
-void WriteSlot(const World& w, const std::filesystem::path& saveDir, int k, SaveFileOps& ops, const WorldCheck& rules) {
+void WriteSlot(const World& w, const std::filesystem::path& saveDir, int k, SaveFileOps& ops,
+               const WorldCheck& rules) {
     RequireSlot(k, saveDir);
     const auto dir = SlotFolder(saveDir, k);
     const SlotBytes bytes = EncodeSlot(w, dir, rules);
@@ -759,17 +803,22 @@ bool SaveGame(Game& g, const WorldCheck& rules) {
     return SaveGame(g, ops, rules);
 }
 
-bool SaveGame(Game& g, SaveFileOps& ops, const WorldCheck& rules) { return SaveInto(g, g.world().SaveSlot, ops, rules); }
+bool SaveGame(Game& g, SaveFileOps& ops, const WorldCheck& rules) {
+    return SaveInto(g, g.world().SaveSlot, ops, rules);
+}
 
 bool SaveGameAs(Game& g, int k, const WorldCheck& rules) {
     SaveFileOps ops;
     return SaveGameAs(g, k, ops, rules);
 }
 
-bool SaveGameAs(Game& g, int k, SaveFileOps& ops, const WorldCheck& rules) { return SaveInto(g, k, ops, rules); }
+bool SaveGameAs(Game& g, int k, SaveFileOps& ops, const WorldCheck& rules) {
+    return SaveInto(g, k, ops, rules);
+}
 
 void LoadGame(Game& g, int k, const WorldCheck& rules) {
-    if (k < 1 || k > SaveSlots) throw FileError(g.saveDir.string(), 0, 0, "Tallennuspaikkaa " + std::to_string(k) + " ei ole.");
+    if (k < 1 || k > SaveSlots)
+        throw FileError(g.saveDir.string(), 0, 0, "Tallennuspaikkaa " + std::to_string(k) + " ei ole.");
     const auto dir = SlotFolder(g.saveDir, k);
     SlotBytes bytes;
     {
@@ -786,8 +835,9 @@ void LoadGame(Game& g, int k, const WorldCheck& rules) {
     for (int n = 1; n <= w->PlayerCount; ++n) {
         const int t = w->PlayerTeam[n].floorInt();
         w->SponsorOfferName(SponsorOfferPlaces, n).clear();
-        for (Number* v : {&w->SponsorOfferMoney(SponsorOfferPlaces, n), &w->SponsorOfferYears(SponsorOfferPlaces, n),
-                          &w->SponsorOfferPenalty(SponsorOfferPlaces, n), &w->SponsorOfferTarget(SponsorOfferPlaces, n)})
+        for (Number* v :
+             {&w->SponsorOfferMoney(SponsorOfferPlaces, n), &w->SponsorOfferYears(SponsorOfferPlaces, n),
+              &w->SponsorOfferPenalty(SponsorOfferPlaces, n), &w->SponsorOfferTarget(SponsorOfferPlaces, n)})
             *v = Number();
         w->SponsorOfferNegotiated(SponsorOfferPlaces, n) = false;
         w->SponsorOfferOpen(SponsorOfferPlaces, n) = w->TeamSponsorRenewalOpen[t];
@@ -830,7 +880,8 @@ SlotStatus ProbeSlot(const std::filesystem::path& saveDir, int k, const WorldChe
     }
     const auto infoStatus = std::filesystem::symlink_status(dir / "info.444", ec);
     if (ec && ec != std::errc::no_such_file_or_directory)
-        return unreadable("Tallennuspaikkaa " + dir.string() + " ei voi lukea, koska " + SystemErrorReason(ec) + ".");
+        return unreadable("Tallennuspaikkaa " + dir.string() + " ei voi lukea, koska " +
+                          SystemErrorReason(ec) + ".");
     if (!std::filesystem::exists(infoStatus)) return s;
     s.inUse = true;
     try {

@@ -61,7 +61,7 @@ void ReadSaveData(RecordReader& in, World& w, const SlotInfo& info);
 // The file operations a save makes, so that tests can stop a save at any step. Every file is
 // made without following a link that stands at its name.
 class SaveFileOps {
-public:
+  public:
     virtual ~SaveFileOps() = default;
     virtual void createFolder(const std::filesystem::path& dir);
     virtual void writeFile(const std::filesystem::path& file, const std::string& bytes);
@@ -81,10 +81,11 @@ public:
 // under it, so two copies of the game on one save folder never work in a slot at once. Throws
 // FileError saying the slot is in use when another copy keeps it longer than `patience`.
 class SlotLock {
-public:
-    SlotLock(const std::filesystem::path& saveDir, int k, std::chrono::milliseconds patience = SlotLockPatience);
+  public:
+    SlotLock(const std::filesystem::path& saveDir, int k,
+             std::chrono::milliseconds patience = SlotLockPatience);
 
-private:
+  private:
     std::optional<FolderLock> lock_;
 };
 
@@ -106,8 +107,9 @@ bool SaveGame(Game& g, SaveFileOps& ops, const WorldCheck& rules = {});
 // The game was saved into its new slot, but its season statistics files were not all moved
 // along; SaveSlot is the new slot.
 class SeasonFilesNotMoved : public FileError {
-public:
-    SeasonFilesNotMoved(std::string file, const std::string& message) : FileError(std::move(file), 0, 0, message) {}
+  public:
+    SeasonFilesNotMoved(std::string file, const std::string& message)
+        : FileError(std::move(file), 0, 0, message) {}
 };
 // Saves the game into slot k and makes k the game's slot. A game that moves to another slot
 // takes its season statistics files along, and a slot that held another game loses that

@@ -14,7 +14,11 @@ namespace {
 bool CodePoints(std::string_view s, std::u32string& out) {
     for (std::size_t i = 0; i < s.size();) {
         const auto b0 = static_cast<unsigned char>(s[i]);
-        int extra = b0 < 0x80 ? 0 : (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : -1;
+        int extra = b0 < 0x80             ? 0
+                    : (b0 & 0xE0) == 0xC0 ? 1
+                    : (b0 & 0xF0) == 0xE0 ? 2
+                    : (b0 & 0xF8) == 0xF0 ? 3
+                                          : -1;
         if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) return false;
         char32_t cp = extra == 0 ? b0 : extra == 1 ? (b0 & 0x1F) : extra == 2 ? (b0 & 0x0F) : (b0 & 0x07);
         for (int k = 1; k <= extra; ++k) {
@@ -50,8 +54,12 @@ std::string Utf8Of(char32_t cp) {
     return s;
 }
 
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char32_t c) { return c == ' ' || c == 0xA0; } // Finnish groups thousands with a (no-break) space
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(char32_t c) {
+    return c == ' ' || c == 0xA0;
+} // Finnish groups thousands with a (no-break) space
 
 } // namespace
 
@@ -65,7 +73,8 @@ std::optional<std::string> TypedTextProblem(std::string_view text) {
         try {
             EncodeCp1252(Utf8Of(c));
         } catch (const EncodingError&) {
-            return "Merkkiä " + Utf8Of(c) + " ei voi tallentaa. Käytä tavallisia kirjaimia (esimerkiksi ä, ö, é).";
+            return "Merkkiä " + Utf8Of(c) +
+                   " ei voi tallentaa. Käytä tavallisia kirjaimia (esimerkiksi ä, ö, é).";
         }
     }
     return std::nullopt;
@@ -82,7 +91,8 @@ std::optional<std::string> TypedNameProblem(std::string_view name) {
 
 TypedAmount ParseTypedAmount(std::string_view text) {
     TypedAmount result;
-    const std::string refusal = "\"" + std::string(text) + "\" ei ole luku. Kirjoita summa numeroina, esimerkiksi 1000 tai 2,5.";
+    const std::string refusal =
+        "\"" + std::string(text) + "\" ei ole luku. Kirjoita summa numeroina, esimerkiksi 1000 tai 2,5.";
     std::u32string cps;
     if (!CodePoints(text, cps)) {
         result.problem = "Summa ei ole luku. Kirjoita summa numeroina, esimerkiksi 1000 tai 2,5.";
@@ -105,8 +115,9 @@ TypedAmount ParseTypedAmount(std::string_view text) {
             number += static_cast<char>(c);
             ++digits;
             ++groupDigits;
-        } else if (IsBlank(c) && !separator && (grouped ? groupDigits == 3 : groupDigits >= 1 && groupDigits <= 3) &&
-                   i + 1 < end && IsDigit(cps[i + 1])) {
+        } else if (IsBlank(c) && !separator &&
+                   (grouped ? groupDigits == 3 : groupDigits >= 1 && groupDigits <= 3) && i + 1 < end &&
+                   IsDigit(cps[i + 1])) {
             // A thousands gap: the groups after the first hold exactly three digits.
             grouped = true;
             groupDigits = 0;

@@ -189,7 +189,8 @@ YearlyBudget YearlyBudgetWith(const World& w, const Deal* deal) {
     YearlyBudget b;
 
     // The sponsor, then the people and suppliers: BudgetLine's order. Only the sponsor brings money in.
-    std::vector<ContractLine> contracts = {{"Sponsoritulot", w.TeamSponsorContract[t] > 0, w.TeamSponsorMoney[t]}};
+    std::vector<ContractLine> contracts = {
+        {"Sponsoritulot", w.TeamSponsorContract[t] > 0, w.TeamSponsorMoney[t]}};
     for (const auto& c : PeopleAndSuppliers(w, t)) contracts.push_back(c);
     if (deal) {
         ContractLine& c = contracts.at(static_cast<std::size_t>(deal->line));
@@ -264,6 +265,8 @@ ScreenId AccountsScreen::ok() {
     return ScreenId::News;
 }
 
-Currency WeeklyShare(Currency yearly) { return Currency(FloorDiv(yearly.raw() * 100, 52)); }
+Currency WeeklyShare(Currency yearly) {
+    return Currency(FloorDiv(yearly.raw() * 100, 52));
+}
 
 } // namespace vp

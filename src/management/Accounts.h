@@ -44,7 +44,7 @@ struct WeeklyAccounts {
     std::vector<AccountsLine> lines; // 14, the last one "Testaus:" or "Muut menot:"
     Currency net;                    // income less costs, in euros
     std::string netEuros;
-    std::string netMillions;         // truncated, not rounded, to hundredths
+    std::string netMillions; // truncated, not rounded, to hundredths
 };
 WeeklyAccounts ComputeWeeklyAccounts(Game& g);
 
@@ -92,7 +92,7 @@ YearlyBudget BuildYearlyBudget(const World& w, const Deal& deal);
 
 struct AccountsView {
     std::string title = "Viikon menot ja tulot:";
-    std::string header;                           // "{principal} - {team}" with two players
+    std::string header; // "{principal} - {team}" with two players
     std::vector<AccountsLine> lines;
     // The columns as the labels hold them, a line break after every line.
     std::string captions;

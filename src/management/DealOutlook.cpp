@@ -22,8 +22,8 @@ DealOutlook OutlookOf(const World& w, const Deal& deal) {
     if (last == next)
         o.later = "Sitoo tallin kaudeksi " + std::to_string(next) + ": " + money;
     else
-        o.later = "Sitoo tallin kausiksi " + std::to_string(next) + "–" + std::to_string(last) + ": " + money +
-                  "/kausi";
+        o.later = "Sitoo tallin kausiksi " + std::to_string(next) + "–" + std::to_string(last) + ": " +
+                  money + "/kausi";
     // The sponsor pays the same sum however well the team does meanwhile.
     if (deal.line == BudgetLine::Sponsor)
         o.later += " (kiinteä summa " + std::to_string(deal.seasons) + " kautta)";

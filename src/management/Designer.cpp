@@ -216,7 +216,8 @@ DealOutlook DesignerScreen::outlook() const {
         if (v_.renewalSignEnabled)
             return OutlookOf(w, {BudgetLine::Designer, MoneyOf(w.TeamDesignerRenewalOffer[team()].value()),
                                  v_.renewalYears});
-        if (v_.renewalStepsEnabled) return OutlookOf(w, {BudgetLine::Designer, w.NegotiationOffer, v_.renewalYears});
+        if (v_.renewalStepsEnabled)
+            return OutlookOf(w, {BudgetLine::Designer, w.NegotiationOffer, v_.renewalYears});
         return {};
     }
     if (v_.rows.empty() || !v_.listEnabled || !(v_.stepsEnabled || v_.hireEnabled)) return {};

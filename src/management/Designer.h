@@ -40,7 +40,7 @@ struct DesignerView {
         "jälkeen voit ottaa uuden tilalle.";
     std::string listHeader = "Nimi                          Ikä           AE JÄ VA EL KT      PP";
     std::vector<std::string> rows;
-    int selected = 1;              // 1..rows
+    int selected = 1; // 1..rows
     bool listEnabled = true;
 
     std::string bidCaption = "Tarjoamme";

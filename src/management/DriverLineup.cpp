@@ -208,7 +208,8 @@ DriverLineupView DriverLineupScreen::view() const {
     v.yearsEnabled = v.negotiateEnabled = talking;
     v.signEnabled = willing && agreed;
     v.text = talkText_.empty() ? DriverRenewalStatusText(willing, agreed) : talkText_;
-    if (talking || v.signEnabled) v.outlook = OutlookOf(w, {DriverSeatLine(seat_), w.NegotiationOffer, years_});
+    if (talking || v.signEnabled)
+        v.outlook = OutlookOf(w, {DriverSeatLine(seat_), w.NegotiationOffer, years_});
     return v;
 }
 

@@ -31,7 +31,7 @@ struct DriverLineupView {
     std::array<std::string, 4> seatTexts;
 
     std::string activeFrame = "Aktivoitu kuljettaja:";
-    int seat = 1;            // 1..4
+    int seat = 1; // 1..4
     std::string seatCaption;
     std::string hireCaption = "Palkkaa";
     bool hireEnabled = false;
@@ -75,16 +75,16 @@ class DriverLineupScreen : public Screen {
     DriverLineupView view() const;
 
     void selectSeat(int k);
-    ScreenId hire();                  // "Palkkaa": the market, for an empty seat (else None)
-    void fire();                      // "Potkut", after "Irtisanomisen vahvistus."
-    void moveLeft();                  // "<": with the seat before, seat 1 with seat 4
-    void moveRight();                 // ">": with the seat after, seat 4 with seat 1
-    void step(BidStep s);             // renewal bid "<<", "<", ">", ">>"
+    ScreenId hire();      // "Palkkaa": the market, for an empty seat (else None)
+    void fire();          // "Potkut", after "Irtisanomisen vahvistus."
+    void moveLeft();      // "<": with the seat before, seat 1 with seat 4
+    void moveRight();     // ">": with the seat after, seat 4 with seat 1
+    void step(BidStep s); // renewal bid "<<", "<", ">", ">>"
     void setYears(int y);
-    void negotiate();                 // "Neuvottele"
-    void sign();                      // "OK" in the renewal frame
+    void negotiate(); // "Neuvottele"
+    void sign();      // "OK" in the renewal frame
     void setAutoTestDrivers(bool on);
-    void help();                      // "?"
+    void help();                                        // "?"
     ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
 
   private:

@@ -75,7 +75,7 @@ class DriverMarketScreen : public Screen {
     void select(int line);
     void step(BidStep s); // "<<", "<", ">", ">>"
     void setYears(int y);
-    void negotiate();     // "Neuvottele"
+    void negotiate(); // "Neuvottele"
     // "OK": the accepted driver joins the team in the chosen seat; no other hire this visit.
     void hire();
     void help(); // "?"

@@ -38,7 +38,7 @@ struct FactoryView {
     std::string title = "Tehdas";
     std::string trucksFrame = "Osta kuljetusrekkoja";
     std::string trucksCaption = "Kuljetusrekkoja on käytettävissä:";
-    std::string trucks;                              // "{n}/15 kpl"
+    std::string trucks; // "{n}/15 kpl"
     std::string buyTruckCaption = "Osta uusi rekka";
     bool buyTruckEnabled = true;
     std::string trucksNote =

@@ -48,7 +48,7 @@ struct OrganisationView {
     YearlyBudget budget;
     std::string testingCaption = "Testaamiseen käytetetään";
     int testingMin = 1, testingMax = 30, testing = 1;
-    std::string testingMillions;                      // value / 10
+    std::string testingMillions; // value / 10
     std::string testingUnit = "miljoonaa euroa / testiviikko.";
     FacilityView windTunnel, testTrack;
     std::string facilitiesNote = "Mitä enemmän testaamiseen käytetään rahaa sitä tehokkaammin löydetään "

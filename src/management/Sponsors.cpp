@@ -137,12 +137,14 @@ DealOutlook SponsorScreen::outlook() const {
         if (w.SponsorOfferNegotiated(r, p))
             return OutlookOf(w, {BudgetLine::Sponsor, MoneyField(w.SponsorOfferMoney(r, p)),
                                  w.SponsorOfferYears(r, p).floorInt()});
-        const Currency money = FirstSponsorRenewalTerms(w.TeamSponsorMoney[team()], v_.renewalTarget, v_.renewalYears).money;
+        const Currency money =
+            FirstSponsorRenewalTerms(w.TeamSponsorMoney[team()], v_.renewalTarget, v_.renewalYears).money;
         return OutlookOf(w, {BudgetLine::Sponsor, money, v_.renewalYears});
     }
     if (!v_.signEnabled) return {};
     const int k = v_.selected;
-    return OutlookOf(w, {BudgetLine::Sponsor, MoneyField(w.SponsorOfferMoney(k, p)), w.SponsorOfferYears(k, p).floorInt()});
+    return OutlookOf(w, {BudgetLine::Sponsor, MoneyField(w.SponsorOfferMoney(k, p)),
+                         w.SponsorOfferYears(k, p).floorInt()});
 }
 
 void SponsorScreen::showRenewal() {

@@ -40,7 +40,7 @@ struct SponsorView {
         "antaminen maksaa rahaa ja sitä uusi sponsori antaa enemmän...";
     std::string listHeader = "Nimi                          Arvo        Vuodet";
     std::vector<std::string> rows;
-    int selected = 1;              // 1..15
+    int selected = 1; // 1..15
     bool listEnabled = true;
 
     std::string targetCaption = SponsorTargetCaption;

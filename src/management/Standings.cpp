@@ -45,7 +45,9 @@ std::vector<int> DriverStandings(const World& w) {
     return pos;
 }
 
-int StandingPosition(const World& w, int t) { return TeamStandings(w)[t]; }
+int StandingPosition(const World& w, int t) {
+    return TeamStandings(w)[t];
+}
 
 int DriverStandingPosition(const World& w, int s) {
     if (w.PersonSeasonPoints[s] <= 0) return 0;
@@ -78,7 +80,9 @@ int PickRivalTeam(Game& g, WhenNoneFits giveUp, const std::function<bool(int)>& 
     const World& w = g.world();
     const int teams = w.teamCount();
     const auto rival = [&](int t) { return !IsPlayerTeam(w, t, PlayerColumns::Both) && (!fits || fits(t)); };
-    if (giveUp == WhenNoneFits::NoTeam) return DrawUntil(1, teams, [&] { return g.random.wholeNumber(teams); }, rival);
+    if (giveUp == WhenNoneFits::NoTeam)
+        return DrawUntil(
+            1, teams, [&] { return g.random.wholeNumber(teams); }, rival);
     int t = 0;
     for (int attempt = 0; attempt < 1001; ++attempt) {
         t = g.random.wholeNumber(teams);

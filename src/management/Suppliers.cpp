@@ -499,8 +499,10 @@ DealOutlook SupplierScreen::outlook() const {
     const World& w = g_.world();
     if (v_.renewalVisible) {
         if (v_.renewalSignEnabled)
-            return OutlookOf(w, {kind_.budgetLine, MoneyOf((w.*kind_.renewalOffer)[team()].value()), v_.renewalYears});
-        if (v_.renewalStepsEnabled) return OutlookOf(w, {kind_.budgetLine, w.NegotiationOffer, v_.renewalYears});
+            return OutlookOf(
+                w, {kind_.budgetLine, MoneyOf((w.*kind_.renewalOffer)[team()].value()), v_.renewalYears});
+        if (v_.renewalStepsEnabled)
+            return OutlookOf(w, {kind_.budgetLine, w.NegotiationOffer, v_.renewalYears});
         return {};
     }
     if (!v_.listEnabled || !(v_.stepsEnabled || v_.signEnabled)) return {};

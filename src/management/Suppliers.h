@@ -132,16 +132,16 @@ class SupplierScreen : public Screen {
     SupplierView view() const;
     ScreenId ok() override { return ScreenId::Office; } // "Takaisin"
 
-    void select(int k);              // a line of the market list, 1..15
-    void step(BidStep s);            // the new-contract bid steps
-    void negotiate();                // "Neuvottele" under the list
-    void sign();                     // "OK" under "Neuvottelun tulos:"
-    void dismiss();                  // "Kenkää ..."
-    void renewalStep(BidStep s);     // the renewal bid steps
+    void select(int k);          // a line of the market list, 1..15
+    void step(BidStep s);        // the new-contract bid steps
+    void negotiate();            // "Neuvottele" under the list
+    void sign();                 // "OK" under "Neuvottelun tulos:"
+    void dismiss();              // "Kenkää ..."
+    void renewalStep(BidStep s); // the renewal bid steps
     void setRenewalYears(int years);
-    void renewalNegotiate();         // "Neuvottele" in the renewal frame
-    void renewalSign();              // "OK" in the renewal frame
-    void help();                     // "?"
+    void renewalNegotiate(); // "Neuvottele" in the renewal frame
+    void renewalSign();      // "OK" in the renewal frame
+    void help();             // "?"
 
     const SupplierKindInfo& kind() const { return kind_; }
 

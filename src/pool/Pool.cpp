@@ -272,7 +272,8 @@ void PoolResultsScreen::activate() {
         // Held to the bound, so that a standing bet of a trillion a race can never carry the
         // money beyond what a saved game holds.
         const Currency bound = Currency::fromDouble(MaxTeamMoney);
-        w.TeamMoney[t] = std::clamp(w.TeamMoney[t] - Currency::fromDouble(w.BetStake[t].value()) + won[t], -bound, bound);
+        w.TeamMoney[t] =
+            std::clamp(w.TeamMoney[t] - Currency::fromDouble(w.BetStake[t].value()) + won[t], -bound, bound);
         if (!w.BetStanding[p]) w.BetStake[t] = 0;
     }
 }

@@ -2,7 +2,8 @@
 #pragma once
 // "Formulavakio", the betting pool on the races: each pairing of the coupon is one team's two
 // race drivers. "1" backs the first driver, "2" the second, "X" says both retire. The players
-// fill their coupons on the coupon screen; after each race the results screen shows everybody's rows and pays out.
+// fill their coupons on the coupon screen; after each race the results screen shows everybody's rows and pays
+// out.
 
 #include <array>
 #include <string>
@@ -38,7 +39,7 @@ struct PoolCouponView {
     std::array<PoolCouponRow, PoolPairings> rows;
     std::string tipsterTitle;
     std::string tip;
-    std::string money;                               // "Rahaa käytössä: {money} M€."
+    std::string money; // "Rahaa käytössä: {money} M€."
     std::string stakeCaption = "Panos:";
     std::string stakeText;
     std::string stakeUnit = "euroa";
@@ -87,8 +88,8 @@ class PoolCouponScreen : public Screen {
 struct PoolResultsRow {
     bool visible = false;
     std::string bettor;
-    std::string coupon;     // each mark followed by a blank
-    std::string stake;      // the stake played, euros
+    std::string coupon; // each mark followed by a blank
+    std::string stake;  // the stake played, euros
     std::string hits;
     std::string winnings;
     std::string unit = "€";

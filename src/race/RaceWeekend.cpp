@@ -123,7 +123,8 @@ std::vector<ResultLine> ListSession(const World& w) {
         if (const int p = w.SessionOrder[c]; p >= 1 && p <= n) ++start[static_cast<std::size_t>(p) + 1];
     for (int p = 1; p <= n; ++p) start[static_cast<std::size_t>(p) + 1] += start[static_cast<std::size_t>(p)];
     for (int c = 1; c <= n; ++c)
-        if (const int p = w.SessionOrder[c]; p >= 1 && p <= n) byPlace[static_cast<std::size_t>(start[static_cast<std::size_t>(p)]++)] = c;
+        if (const int p = w.SessionOrder[c]; p >= 1 && p <= n)
+            byPlace[static_cast<std::size_t>(start[static_cast<std::size_t>(p)]++)] = c;
     lines.reserve(byPlace.size());
     for (const int c : byPlace) {
         if (c == 0 || w.SessionTimeText[c].empty()) continue;

@@ -41,11 +41,11 @@ void FinishTestWeek(World& w);
 
 struct TestWeekView {
     std::string title = "T e s t i v i i k k o";
-    std::string playerName;                  // the current player's name with two players
-    bool playerNameVisible = false;          // the name is shown only in a two-player game
-    std::string intro;                       // commentator, weather and track, two lines
-    std::vector<std::string> positions;      // the position column: 1..2 x TeamCount
-    std::vector<ResultLine> lines;           // the other columns, row by row
+    std::string playerName;             // the current player's name with two players
+    bool playerNameVisible = false;     // the name is shown only in a two-player game
+    std::string intro;                  // commentator, weather and track, two lines
+    std::vector<std::string> positions; // the position column: 1..2 x TeamCount
+    std::vector<ResultLine> lines;      // the other columns, row by row
     std::string endCaption = "Päätä testit";
     std::string runCaption = "Aja lisää";
     std::string tuneCaption = "Säädä autoa";
@@ -57,7 +57,7 @@ struct TestWeekView {
 // The test week screen. The window activates the screen each time it is shown: after the chain opens it,
 // when the player comes back from tuning, and when endTests hands it to the second player.
 class TestWeekScreen : public Screen {
-public:
+  public:
     ScreenId enter() override {
         activate();
         return ScreenId::None;
@@ -81,7 +81,7 @@ public:
     // tests end (FinishTestWeek) and the weekly accounts follow (Accounts).
     ScreenId endTests();
 
-private:
+  private:
     void refresh();
 
     Game& g_;

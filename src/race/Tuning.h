@@ -19,7 +19,7 @@ inline constexpr int TuningMax = 120;
 inline constexpr int TuningNeutral = 100;
 
 struct TuningPartView {
-    std::string caption;       // beside the slider
+    std::string caption; // beside the slider
     int value = TuningNeutral;
     std::string number;
 };
@@ -45,7 +45,7 @@ struct TuningView {
 };
 
 class TuningScreen : public Screen {
-public:
+  public:
     ScreenId enter() override {
         activate();
         return ScreenId::None;
@@ -64,7 +64,7 @@ public:
     // "Takaisin": back to the test week, which does not run by itself.
     ScreenId back() { return ScreenId::TestWeek; }
 
-private:
+  private:
     void refresh();
 
     Game& g_;

@@ -21,19 +21,21 @@ std::vector<std::string> CheckDriverInvariants(const World& w) {
         const std::string slot = PersonOwner(p);
         if (named && w.PersonId[p] == 0) fail(slot + " kuljettajalla ei ole tunnusta");
         if (!named && w.PersonId[p] != 0)
-            fail(slot + " tunnus " + std::to_string(w.PersonId[p]) + " on paikalla, jolla ei ole kuljettajaa");
+            fail(slot + " tunnus " + std::to_string(w.PersonId[p]) +
+                 " on paikalla, jolla ei ole kuljettajaa");
         if (p <= 52 && TeamOfPerson(p) > teams && named)
             fail(slot + " kuljettaja istuu tallissa " + std::to_string(TeamOfPerson(p)) + ", jota ei ole");
         if (!named) continue;
         if (!ids.insert(w.PersonId[p]).second)
             fail(slot + " tunnus " + std::to_string(w.PersonId[p]) + " on käytössä kahdesti");
         if (w.PersonId[p] >= w.NextPersonId)
-            fail(slot + " tunnus " + std::to_string(w.PersonId[p]) + " ei ole pienempi kuin seuraavan henkilön tunnus " +
-                 std::to_string(w.NextPersonId));
+            fail(slot + " tunnus " + std::to_string(w.PersonId[p]) +
+                 " ei ole pienempi kuin seuraavan henkilön tunnus " + std::to_string(w.NextPersonId));
         // Years left count only in a team seat: a free driver under contract would never be
         // priced again.
         if (p >= FirstPoolSlot && w.PersonContract[p] != 0)
-            fail(slot + " vapaalla kuljettajalla on sopimus " + std::to_string(w.PersonContract[p]) + " vuodeksi");
+            fail(slot + " vapaalla kuljettajalla on sopimus " + std::to_string(w.PersonContract[p]) +
+                 " vuodeksi");
     }
     // The free pool stands packed from slot 53.
     bool gap = false;
@@ -63,7 +65,8 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
     if (teams < 1 || teams > MaxTeams) fail("tallien määrä " + std::to_string(teams) + " (sallittu 1–13)");
     for (int n = 1; n <= w.PlayerCount; ++n) {
         const int t = w.PlayerTeam[n].floorInt();
-        if (t < 1 || t > teams) fail(PlayerOwner(n) + " talli " + std::to_string(t) + " ei ole tallien joukossa");
+        if (t < 1 || t > teams)
+            fail(PlayerOwner(n) + " talli " + std::to_string(t) + " ei ole tallien joukossa");
     }
     if (w.CurrentTeam.value() != w.PlayerTeam[w.CurrentPlayer].value())
         fail("vuorossa olevan pelaajan talli ei ole hänen omansa");
@@ -75,22 +78,24 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
         const std::string table = std::string("TOP-20-taulukossa \"") + t.heading + "\"";
         for (int k = 2; k <= TopRanks; ++k) {
             if ((*t.name)[k].empty()) continue;
-            if ((*t.name)[k - 1].empty()) fail(table + " on aukko sijan " + std::to_string(k) + " yläpuolella");
+            if ((*t.name)[k - 1].empty())
+                fail(table + " on aukko sijan " + std::to_string(k) + " yläpuolella");
             const double above = t.wholeValue ? (*t.wholeValue)[k - 1] : (*t.pointValue)[k - 1];
             const double here = t.wholeValue ? (*t.wholeValue)[k] : (*t.pointValue)[k];
             if (here > above)
-                fail(table + " sijan " + std::to_string(k) + " arvo " + FinnishNumber(here) + " on suurempi kuin sijan " +
-                     std::to_string(k - 1) + " arvo " + FinnishNumber(above));
+                fail(table + " sijan " + std::to_string(k) + " arvo " + FinnishNumber(here) +
+                     " on suurempi kuin sijan " + std::to_string(k - 1) + " arvo " + FinnishNumber(above));
         }
     }
     Append(broken, CheckContractInvariants(w));
     const int race = w.NextRaceIndex.floorInt();
-    if (race < 0 || race > RaceCount) fail("seuraavan kilpailun numero " + std::to_string(race) + " (sallittu 0–17)");
+    if (race < 0 || race > RaceCount)
+        fail("seuraavan kilpailun numero " + std::to_string(race) + " (sallittu 0–17)");
     for (int r = 2; r <= RaceCount; ++r)
         if (w.RaceWeek[r].value() <= w.RaceWeek[r - 1].value())
             fail("kilpailun " + std::to_string(r) + " viikko " + FinnishNumber(w.RaceWeek[r].value()) +
-                 " ei ole kilpailun " + std::to_string(r - 1) + " viikon " + FinnishNumber(w.RaceWeek[r - 1].value()) +
-                 " jälkeen");
+                 " ei ole kilpailun " + std::to_string(r - 1) + " viikon " +
+                 FinnishNumber(w.RaceWeek[r - 1].value()) + " jälkeen");
     Append(broken, CheckWorkshopInvariants(w));
     return broken;
 }
@@ -103,20 +108,23 @@ std::vector<std::string> CheckWorkshopInvariants(const World& w) {
 std::vector<std::string> CheckNewsInvariants(const World& w) {
     std::vector<std::string> broken;
     const int teams = w.teamCount();
-    auto isPlayers = [&](int t) { return t == w.PlayerTeam[1].floorInt() || t == w.PlayerTeam[2].floorInt(); };
+    auto isPlayers = [&](int t) {
+        return t == w.PlayerTeam[1].floorInt() || t == w.PlayerTeam[2].floorInt();
+    };
     std::set<std::string> principals;
     for (int t = 1; t <= teams; ++t) {
         // Chief designers are not checked by name: the computer teams and the designer market
         // draw their names at random, and two teams' men may well share one.
         // A player names himself; only the computer teams' principals come from the pool.
         if (!isPlayers(t) && !principals.insert(w.TeamPrincipal[t]).second)
-            broken.push_back(TeamOwner(t) + " tallipäällikkö " + w.TeamPrincipal[t] + " johtaa myös toista tallia");
+            broken.push_back(TeamOwner(t) + " tallipäällikkö " + w.TeamPrincipal[t] +
+                             " johtaa myös toista tallia");
     }
     // Every name waits in the pool once: a principal drawn from it must leave it altogether.
     std::set<std::string> waiting;
     for (int k = 1; k <= std::min<int>(w.ManagerNameCount, ManagerPoolSize); ++k) {
-        const std::string place = "tallipäälliköiden varalistan paikalla " + std::to_string(k) + " oleva " +
-                                  w.ManagerNamePool[k];
+        const std::string place =
+            "tallipäälliköiden varalistan paikalla " + std::to_string(k) + " oleva " + w.ManagerNamePool[k];
         if (principals.count(w.ManagerNamePool[k])) broken.push_back(place + " johtaa jo tallia");
         if (!w.ManagerNamePool[k].empty() && !waiting.insert(w.ManagerNamePool[k]).second)
             broken.push_back(place + " on listalla kahdesti");
@@ -144,10 +152,10 @@ std::vector<std::string> CheckContractInvariants(const World& w) {
              w.TeamEnginePrice[t], "moottorien hinta"},
             {"rengassopimuksella", w.TeamTyreName[t], w.TeamTyreContract[t], ranges::SupplierContract,
              w.TeamTyrePrice[t], "renkaiden hinta"},
-            {"öljysopimuksella", w.TeamOilName[t], w.TeamOilContract[t], ranges::SupplierContract, w.TeamOilPrice[t],
-             "öljyjen hinta"},
-            {"sponsorisopimuksella", w.TeamSponsorName[t], w.TeamSponsorContract[t], ranges::LongContractYears,
-             w.TeamSponsorMoney[t], "sponsorin maksu"},
+            {"öljysopimuksella", w.TeamOilName[t], w.TeamOilContract[t], ranges::SupplierContract,
+             w.TeamOilPrice[t], "öljyjen hinta"},
+            {"sponsorisopimuksella", w.TeamSponsorName[t], w.TeamSponsorContract[t],
+             ranges::LongContractYears, w.TeamSponsorMoney[t], "sponsorin maksu"},
             {"pääsuunnittelijan sopimuksella", w.TeamDesignerName[t], w.TeamDesignerContract[t],
              ranges::LongContractYears, w.TeamDesignerSalary[t], "pääsuunnittelijan palkka"},
         };
@@ -156,7 +164,8 @@ std::vector<std::string> CheckContractInvariants(const World& w) {
             ranges.check(team, c.range, c.years, what.substr(0, what.size() - 3) + "n kesto");
             ranges.check(team, ranges::Price, c.price.toDouble(), c.priceName);
             if (c.years > 0 && c.name.empty())
-                broken.push_back(team + " " + c.what + " on " + std::to_string(c.years) + " vuotta jäljellä, mutta nimi puuttuu");
+                broken.push_back(team + " " + c.what + " on " + std::to_string(c.years) +
+                                 " vuotta jäljellä, mutta nimi puuttuu");
         }
         ranges.check(team, ranges::Price, w.TeamSponsorPenalty[t].toDouble(), "sponsorin sakko");
         ranges.check(team, ranges::Price, w.TeamEngineRenewalOffer[t], "moottorisopimuksen jatkotarjous");
@@ -168,12 +177,17 @@ std::vector<std::string> CheckContractInvariants(const World& w) {
         const std::string player = PlayerOwner(n);
         for (int k = 1; k <= SupplierOfferPlaces; ++k) {
             const std::string place = " " + std::to_string(k);
-            ranges.check(player + " moottoritarjouksen" + place, ranges::Price, w.EngineOfferPrice(k, n), "hinta");
-            ranges.check(player + " moottoritarjouksen" + place, ranges::Price, w.EngineOfferBid(k, n), "tarjottu hinta");
-            ranges.check(player + " rengastarjouksen" + place, ranges::Price, w.TyreOfferPrice(k, n), "hinta");
-            ranges.check(player + " rengastarjouksen" + place, ranges::Price, w.TyreOfferBid(k, n), "tarjottu hinta");
+            ranges.check(player + " moottoritarjouksen" + place, ranges::Price, w.EngineOfferPrice(k, n),
+                         "hinta");
+            ranges.check(player + " moottoritarjouksen" + place, ranges::Price, w.EngineOfferBid(k, n),
+                         "tarjottu hinta");
+            ranges.check(player + " rengastarjouksen" + place, ranges::Price, w.TyreOfferPrice(k, n),
+                         "hinta");
+            ranges.check(player + " rengastarjouksen" + place, ranges::Price, w.TyreOfferBid(k, n),
+                         "tarjottu hinta");
             ranges.check(player + " öljytarjouksen" + place, ranges::Price, w.OilOfferPrice(k, n), "hinta");
-            ranges.check(player + " öljytarjouksen" + place, ranges::Price, w.OilOfferBid(k, n), "tarjottu hinta");
+            ranges.check(player + " öljytarjouksen" + place, ranges::Price, w.OilOfferBid(k, n),
+                         "tarjottu hinta");
         }
         for (int k = 1; k <= SponsorOfferPlaces; ++k) {
             const std::string sponsor = player + " sponsoritarjouksen " + std::to_string(k);
@@ -215,8 +229,8 @@ std::vector<std::string> CheckSeasonPoints(const World& w) {
     // A driver who drops out of a full free pool takes his points with him, so the drivers may
     // hold fewer points than the teams, never more.
     if (drivers > teamsTotal)
-        broken.push_back("kuljettajilla on kauden pisteitä " + std::to_string(drivers) + ", enemmän kuin talleilla (" +
-                         std::to_string(teamsTotal) + ")");
+        broken.push_back("kuljettajilla on kauden pisteitä " + std::to_string(drivers) +
+                         ", enemmän kuin talleilla (" + std::to_string(teamsTotal) + ")");
     return broken;
 }
 
@@ -232,9 +246,11 @@ std::vector<std::string> CheckSavedWorld(const World& w) {
         const double km = ReadTrackNumber(w.TrackLength[k]);
         const double laps = ReadTrackNumber(w.TrackLaps[k]);
         if (!(km >= 0 && km <= 50))
-            broken.push_back("radan " + std::to_string(k) + " pituus \"" + w.TrackLength[k] + "\" (sallittu 0–50 km)");
+            broken.push_back("radan " + std::to_string(k) + " pituus \"" + w.TrackLength[k] +
+                             "\" (sallittu 0–50 km)");
         if (!(laps >= 0 && laps <= 500))
-            broken.push_back("radan " + std::to_string(k) + " kierrosmäärä \"" + w.TrackLaps[k] + "\" (sallittu 0–500)");
+            broken.push_back("radan " + std::to_string(k) + " kierrosmäärä \"" + w.TrackLaps[k] +
+                             "\" (sallittu 0–500)");
     }
     return broken;
 }

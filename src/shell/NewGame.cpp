@@ -19,7 +19,9 @@ namespace {
 constexpr std::size_t NameLimit = 12;
 const char* const NewTeamEntry = "Uusi talli";
 
-int Int(double v) { return static_cast<int>(std::floor(v)); }
+int Int(double v) {
+    return static_cast<int>(std::floor(v));
+}
 } // namespace
 
 void ResetWorld(Game& g) {
@@ -36,7 +38,6 @@ void ResetWorld(Game& g) {
     }
     g.adoptWorld(std::move(fresh));
 }
-
 
 void GenerateWorld(Game& g) {
     World& w = g.world();
@@ -262,13 +263,14 @@ void NewGameScreen::confirmCustom() {
 }
 
 void NewGameScreen::customHelp() {
-    g_.dialogs->tell("Kuinkas tämä nyt toimii",
-                     "Rahansaati: Mitä enemmän säädät vipua, sitä enemmän sponsorit antavat rahaa. Tällä vivulla ei "
-                     "ole vaikutusta mihinkään muuhun rahoitusasiaan. Ainostaan sponsoreiden anteliaisuuteen.\n\n"
-                     "Tekoäly: Tietokone on suht helppo vastus, kun taso pidetään matala, mutta rakentaa todella "
-                     "loisteliaita autoja, kun taso on huipussaan.\n\n"
-                     "Onnekkuus: Jotkut asiat ovat kiinni ihan puhtaasta säkästä. Parempi onni tuo pienen "
-                     "etulyöntiaseman tietokoneen talleihin verrattuna, sillä ne ovat aina yhtä ''onnekkaita''.");
+    g_.dialogs->tell(
+        "Kuinkas tämä nyt toimii",
+        "Rahansaati: Mitä enemmän säädät vipua, sitä enemmän sponsorit antavat rahaa. Tällä vivulla ei "
+        "ole vaikutusta mihinkään muuhun rahoitusasiaan. Ainostaan sponsoreiden anteliaisuuteen.\n\n"
+        "Tekoäly: Tietokone on suht helppo vastus, kun taso pidetään matala, mutta rakentaa todella "
+        "loisteliaita autoja, kun taso on huipussaan.\n\n"
+        "Onnekkuus: Jotkut asiat ovat kiinni ihan puhtaasta säkästä. Parempi onni tuo pienen "
+        "etulyöntiaseman tietokoneen talleihin verrattuna, sillä ne ovat aina yhtä ''onnekkaita''.");
 }
 
 void NewGameScreen::fillTeamList(int n) {
@@ -287,7 +289,8 @@ void NewGameScreen::setManagerName(int n, const std::string& text) {
 
 void NewGameScreen::selectTeam(int n, int index) {
     auto& m = v_.managers[n - 1];
-    if (m.teamEnabled && !m.teams.empty()) m.teamIndex = std::clamp(index, 0, static_cast<int>(m.teams.size()) - 1);
+    if (m.teamEnabled && !m.teams.empty())
+        m.teamIndex = std::clamp(index, 0, static_cast<int>(m.teams.size()) - 1);
 }
 
 void NewGameScreen::setOwnTeamName(int n, const std::string& text) {

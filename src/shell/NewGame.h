@@ -18,7 +18,6 @@ namespace vp {
 // nothing of a previous game is inherited.
 void ResetWorld(Game& g);
 
-
 // The season's starting state: calendar position, each player's offers, the free pool and
 // the chief designer candidates. Saves the game when a later season is generated.
 void GenerateWorld(Game& g);
@@ -74,7 +73,7 @@ struct NewGameView {
 // The new game screen. Each step's handler confirms it and reveals the next; refusals go through the
 // dialog port and leave the step open.
 class NewGameScreen : public Screen {
-public:
+  public:
     ScreenId enter() override {
         activate();
         return ScreenId::None;
@@ -108,7 +107,7 @@ public:
     // "Aloita peli": the game starts; the office is shown with the save screen over it.
     ScreenId startGame();
 
-private:
+  private:
     void nextManagerOrFinish();
     void fillTeamList(int n);
     void setStaff(int n, bool founded, int listPosition);

@@ -21,8 +21,9 @@ std::vector<std::string> OfficeWarnings(const World& w, int t) {
     const int first = FirstDriverSlot(t), second = SecondDriverSlot(t);
     if (w.PersonName[first].empty()) out.push_back("Ykköskuljettaja puuttuu!");
     if (w.PersonName[second].empty()) out.push_back("Kakkoskuljettaja puuttuu!");
-    const char* noContract[] = {"Ykköskuljettajalla ei ole sopimusta!", "Kakkoskuljettajalla ei ole sopimusta!",
-                                "Kolmoskuljettajalla ei ole sopimusta!", "Neloskuljettajalla ei ole sopimusta!"};
+    const char* noContract[] = {
+        "Ykköskuljettajalla ei ole sopimusta!", "Kakkoskuljettajalla ei ole sopimusta!",
+        "Kolmoskuljettajalla ei ole sopimusta!", "Neloskuljettajalla ei ole sopimusta!"};
     for (int k = 0; k < 4; ++k) {
         const int s = first + k;
         if (!w.PersonName[s].empty() && w.PersonContract[s] == 0) out.push_back(noContract[k]);
@@ -38,9 +39,10 @@ OfficeView OfficeScreen::view() const {
     OfficeView v;
     const World& w = g_.world();
     const int t = w.CurrentTeam.floorInt();
-    v.qualityRows = {"Aerodynamiikka:", "Jäähdytys:",       "Moottori:",           "Vaihdelaatikko:",
-                     "Renkaat:",        "Öljyt:",           "Elektroniikka:",      "Ykköskuljettaja:",
-                     "Kakkoskuljettaja:", "1. testikuljettaja:", "2. testikuljettaja:"};
+    v.qualityRows = {"Aerodynamiikka:",     "Jäähdytys:",         "Moottori:",
+                     "Vaihdelaatikko:",     "Renkaat:",           "Öljyt:",
+                     "Elektroniikka:",      "Ykköskuljettaja:",   "Kakkoskuljettaja:",
+                     "1. testikuljettaja:", "2. testikuljettaja:"};
     v.qualityScales = {"/20", "/20", "/20", "/20", "/40", "/20", "/20", "/100", "/100", "/100", "/100"};
     if (t < 1 || t > w.teamCount()) return v;
     v.hasGame = true;
@@ -58,15 +60,18 @@ OfficeView OfficeScreen::view() const {
     v.pointsNames = w.PersonName[first] + "\n" + w.PersonName[second] + "\n\n" + w.TeamName[t];
     auto driverPoints = [&](int s) {
         if (w.PersonName[s].empty()) return std::string("-");
-        return std::to_string(w.PersonSeasonPoints[s]) + "(" + std::to_string(DriverStandingPosition(w, s)) + ")";
+        return std::to_string(w.PersonSeasonPoints[s]) + "(" + std::to_string(DriverStandingPosition(w, s)) +
+               ")";
     };
     v.pointsValues = driverPoints(first) + "\n" + driverPoints(second) + "\n\n" +
-                     std::to_string(w.TeamSeasonPoints[t]) + "(" + std::to_string(StandingPosition(w, t)) + ")";
+                     std::to_string(w.TeamSeasonPoints[t]) + "(" + std::to_string(StandingPosition(w, t)) +
+                     ")";
 
     auto raceText = [&](int r) {
-        return "Paikka: " + w.TrackPlace[r] + " (" + std::to_string(r) + "/17)\n" + "Maa: " + w.TrackCountry[r] +
-               "\n" + "Radan pituus: " + w.TrackLength[r] + " km\n" + "Kierrosten lukumäärä: " + w.TrackLaps[r] +
-               "\n" + "Viikolla: " + std::to_string(w.RaceWeek[r].floorInt()) + "\n";
+        return "Paikka: " + w.TrackPlace[r] + " (" + std::to_string(r) + "/17)\n" +
+               "Maa: " + w.TrackCountry[r] + "\n" + "Radan pituus: " + w.TrackLength[r] + " km\n" +
+               "Kierrosten lukumäärä: " + w.TrackLaps[r] + "\n" +
+               "Viikolla: " + std::to_string(w.RaceWeek[r].floorInt()) + "\n";
     };
     if (v.nextRaceVisible && race <= RaceCount) v.nextRace = raceText(race);
     for (int r = 1; r <= RaceCount; ++r) v.seasonRaces.push_back(raceText(r));
@@ -101,9 +106,10 @@ OfficeView OfficeScreen::view() const {
                part(2, w.TeamEngineLevel[t], engine) + "\n" + part(3, w.TeamGearboxLevel[t]) + "\n" +
                part(4, w.TeamTyreLevel(1, t) + w.TeamTyreLevel(2, t), tyres) + "\n" +
                part(5, w.TeamOilLevel[t], oils) + "\n" + part(6, w.TeamElectronicsLevel[t]) + "\n" +
-               seat(7, first) + "\n" + seat(8, second) + "\n" + seat(9, first + 2) + "\n" + seat(10, first + 3);
-    v.reliabilities = "\n\n" + reliability(2, w.TeamEngineLevel[t], w.TeamEngineReliability[t], engine) + "\n" +
-                      reliability(3, w.TeamGearboxLevel[t], w.TeamGearboxReliability[t]) + "\n\n" +
+               seat(7, first) + "\n" + seat(8, second) + "\n" + seat(9, first + 2) + "\n" +
+               seat(10, first + 3);
+    v.reliabilities = "\n\n" + reliability(2, w.TeamEngineLevel[t], w.TeamEngineReliability[t], engine) +
+                      "\n" + reliability(3, w.TeamGearboxLevel[t], w.TeamGearboxReliability[t]) + "\n\n" +
                       reliability(5, w.TeamOilLevel[t], w.TeamOilReliability[t], oils) + "\n" +
                       reliability(6, w.TeamElectronicsLevel[t], w.TeamElectronicsReliability[t]);
     v.warnings = OfficeWarnings(w, t);

@@ -11,14 +11,13 @@
 
 namespace vp {
 
-
 // The office's warning lines for team t, in their fixed order.
 std::vector<std::string> OfficeWarnings(const World& w, int t);
 
 struct OfficeView {
     bool hasGame = false;
     std::string captions = "Viikko:\nVuosi:\nManageri:";
-    std::string heading;                               // week, year, manager
+    std::string heading; // week, year, manager
     std::string cash;
     std::string morale;
     bool nextRaceVisible = false;
@@ -38,12 +37,12 @@ struct OfficeView {
     // "/20" beside each reliability shown in figures, one per quality row, empty elsewhere.
     std::vector<std::string> reliabilityScales;
     std::vector<std::string> warnings; // red
-    bool poolEnabled = false;  // "Formulavakio": only in a race week
-    bool saveAllowed = false;  // "&Tallenna peli" and "Tila&stot" during player 1's turn
+    bool poolEnabled = false;          // "Formulavakio": only in a race week
+    bool saveAllowed = false;          // "&Tallenna peli" and "Tila&stot" during player 1's turn
 };
 
 class OfficeScreen : public Screen {
-public:
+  public:
     ScreenId enter() override {
         activate();
         return ScreenId::None;
@@ -52,7 +51,7 @@ public:
     void activate() {}
     OfficeView view() const;
 
-private:
+  private:
     Game& g_;
 };
 

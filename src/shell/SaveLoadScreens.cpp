@@ -24,7 +24,9 @@ void SaveScreen::describe() {
 }
 
 namespace {
-std::string SlotCaption(int k) { return "Tallennuspaikka " + std::to_string(k); }
+std::string SlotCaption(int k) {
+    return "Tallennuspaikka " + std::to_string(k);
+}
 } // namespace
 
 void SaveScreen::selectSlot(int k) {
@@ -60,11 +62,12 @@ DialogResult SaveScreen::save() {
 }
 
 void SaveScreen::help() {
-    g_.dialogs->tell("Tallenna peli",
-                     "Valitse tallennuspaikka (1-8) ja paina Tallenna. Mikäli tallennuspaikka on jo täynnä sinulta "
-                     "kysytään varmistuskysymys. Painamalla Kyllä tallennetaan päälle. Mikäli et halua tallentaa "
-                     "päälle valitse Ei. Tämän jälkeen tallennus tapahtuu automaattisesti saman tallenuspaikan päälle. "
-                     "Kauden jälkeen peli tallentuu automaattisesti.");
+    g_.dialogs->tell(
+        "Tallenna peli",
+        "Valitse tallennuspaikka (1-8) ja paina Tallenna. Mikäli tallennuspaikka on jo täynnä sinulta "
+        "kysytään varmistuskysymys. Painamalla Kyllä tallennetaan päälle. Mikäli et halua tallentaa "
+        "päälle valitse Ei. Tämän jälkeen tallennus tapahtuu automaattisesti saman tallenuspaikan päälle. "
+        "Kauden jälkeen peli tallentuu automaattisesti.");
 }
 
 void LoadScreen::activate() {
@@ -100,7 +103,9 @@ ScreenId LoadScreen::load() {
     return ScreenId::Office;
 }
 
-void LoadScreen::help() { g_.dialogs->tell("Lataa peli", "Valitse tallenneuspaikka (1-8) ja paina Lataa."); }
+void LoadScreen::help() {
+    g_.dialogs->tell("Lataa peli", "Valitse tallenneuspaikka (1-8) ja paina Lataa.");
+}
 
 ScreenId QuickSave(Game& g) {
     if (g.world().SaveSlot == NoSaveSlot || g.world().SaveSlot < 1 || g.world().SaveSlot > SaveSlots)

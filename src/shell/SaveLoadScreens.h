@@ -13,22 +13,22 @@
 namespace vp {
 
 struct SlotDialogView {
-    std::string title;                                 // "Tallenna peli" / "Lataa peli"
+    std::string title; // "Tallenna peli" / "Lataa peli"
     std::string prompt = "Valitse tallennuspaikka:";
     std::string descriptionCaption = "Tallennuksen kuvaus:";
-    int slot = 1;                                      // the slider, 1..8
-    std::string slotCaption;                           // "Tallennuspaikka 3": where the slider points
-    std::string description;                           // "TYHJÄ" or the slot's lines
-    std::string folder;                                // where the slots live
-    bool actionEnabled = true;                         // "Tallenna" / "Lataa"
-    bool cancelEnabled = true;                         // "Peruuta"
+    int slot = 1;              // the slider, 1..8
+    std::string slotCaption;   // "Tallennuspaikka 3": where the slider points
+    std::string description;   // "TYHJÄ" or the slot's lines
+    std::string folder;        // where the slots live
+    bool actionEnabled = true; // "Tallenna" / "Lataa"
+    bool cancelEnabled = true; // "Peruuta"
 };
 
 // What a dialog's button did.
 enum class DialogResult { Stay, Closed };
 
 class SaveScreen : public Screen {
-public:
+  public:
     ScreenId enter() override {
         activate();
         return ScreenId::None;
@@ -44,7 +44,7 @@ public:
     DialogResult cancel() { return v_.cancelEnabled ? DialogResult::Closed : DialogResult::Stay; }
     void help();
 
-private:
+  private:
     void describe();
     Game& g_;
     SlotDialogView v_;
@@ -52,7 +52,7 @@ private:
 };
 
 class LoadScreen : public Screen {
-public:
+  public:
     ScreenId enter() override {
         activate();
         return ScreenId::None;
@@ -67,7 +67,7 @@ public:
     DialogResult cancel() { return DialogResult::Closed; }
     void help();
 
-private:
+  private:
     void describe();
     Game& g_;
     SlotDialogView v_;

@@ -31,7 +31,9 @@
 namespace vp {
 
 namespace {
-template <class T> std::unique_ptr<Screen> make(Game& g) { return std::make_unique<T>(g); }
+template <class T> std::unique_ptr<Screen> make(Game& g) {
+    return std::make_unique<T>(g);
+}
 
 // One model serves the three kinds of supplier.
 template <SupplierKind K> std::unique_ptr<Screen> makeSupplier(Game& g) {
@@ -39,7 +41,9 @@ template <SupplierKind K> std::unique_ptr<Screen> makeSupplier(Game& g) {
 }
 
 // "Formulavakio" only in a race week.
-bool raceWeekOnly(const World& w) { return IsRaceWeek(w); }
+bool raceWeekOnly(const World& w) {
+    return IsRaceWeek(w);
+}
 } // namespace
 
 const std::vector<ScreenRow>& ScreenRows() {

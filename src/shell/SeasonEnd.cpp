@@ -14,7 +14,6 @@ namespace vp {
 
 namespace {
 
-
 // Places in the constructors' standings, by team number (index 0 unused).
 std::vector<int> TeamPlaces(const World& w) {
     return StandingsOrder(w);

@@ -42,8 +42,8 @@ struct SeasonEndView {
         "Ja FIA tietenkin palkitsee parhaat autonvalmistajat suurella summalla riihikuivaa käteistä.";
     std::string prizePositions;
     std::string prizeTeams;
-    std::string prizes;         // M€ with the Finnish comma
-    std::string prizeUnits;     // "M€ " on every line
+    std::string prizes;     // M€ with the Finnish comma
+    std::string prizeUnits; // "M€ " on every line
     std::string rookieCaption = "Vuoden tulokaskuljettaja on:";
     std::string rookie; // empty when no newcomer scored
     std::string okCaption = "OK";
@@ -75,7 +75,7 @@ struct NewYearView {
         "On taasen aika juhlistaa uutta vuotta. FIA tapansa mukaan juhlistaa sitä kertomalla uusista "
         "sääntömuutoksista. Moottoritehoja rajoitetaan, renkaiden uria lisätään, downforcea pienennetään... "
         "Mutta mitäpä tänä vuonna tapahtuukaan? Sen meille kertoo Archie-setä:";
-    std::string ruleChanges;       // one change per line
+    std::string ruleChanges; // one change per line
     std::string sponsorWithdrawal;
     std::string sponsorPenalty;
     std::string driversCaption = "Kuljettajien taidonmuutokset:";
@@ -85,7 +85,7 @@ struct NewYearView {
     std::string driverArrows = "-> -> -> ->"; // a narrow label: one arrow beside each line
     std::string driverSkillsAfter;
     std::string designerCaption = "Pääinsinöörin taidonmuutokset:";
-    std::string designerName;         // empty without a chief designer
+    std::string designerName; // empty without a chief designer
     std::string designerSkillsBefore;
     std::string designerArrow = "->";
     std::string designerSkillsAfter;

@@ -31,7 +31,8 @@ void SettingsScreen::activate() {
     v_ = SettingsView{};
     for (int k = 0; k < 3; ++k) {
         const auto& p = CommentatorPairs[k];
-        v_.pairCaptions[k] = std::string(p.first[0]) + " " + p.surname[0] + " ja " + p.first[1] + " " + p.surname[1];
+        v_.pairCaptions[k] =
+            std::string(p.first[0]) + " " + p.surname[0] + " ja " + p.first[1] + " " + p.surname[1];
     }
     selectPair(std::clamp<int>(g_.world().CommentatorPair, 1, 3));
     v_.raceReports = g_.world().RaceReportsOn;
@@ -43,7 +44,9 @@ void SettingsScreen::selectPair(int pair) {
     v_.programme = CommentatorPairs[v_.selectedPair - 1].programme;
 }
 
-void SettingsScreen::setRaceReports(bool on) { v_.raceReports = on; }
+void SettingsScreen::setRaceReports(bool on) {
+    v_.raceReports = on;
+}
 
 void SettingsScreen::apply() {
     g_.world().CommentatorPair = static_cast<i16>(v_.selectedPair);
@@ -52,7 +55,8 @@ void SettingsScreen::apply() {
 }
 
 void SettingsScreen::help() {
-    g_.dialogs->tell("Asetukset", "Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina 'Muuta asetuksia'.");
+    g_.dialogs->tell("Asetukset",
+                     "Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina 'Muuta asetuksia'.");
 }
 
 } // namespace vp

@@ -35,11 +35,12 @@ struct SettingsView {
     std::string programme;
     bool raceReports = false;
     std::string difficulty;
-    std::string note = "Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen jälkeen.";
+    std::string note =
+        "Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen jälkeen.";
 };
 
 class SettingsScreen : public Screen {
-public:
+  public:
     ScreenId enter() override {
         activate();
         return ScreenId::None;
@@ -53,7 +54,7 @@ public:
     void help();  // "?"
     // "Peruuta" closes without changes: the world was never touched.
 
-private:
+  private:
     Game& g_;
     SettingsView v_;
 };

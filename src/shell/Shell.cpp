@@ -100,14 +100,20 @@ void Shell::menuIntro() {
     screen_ = ScreenId::Intro;
 }
 
-void Shell::introOk() { screen_ = beforeIntro_ == ScreenId::None ? ScreenId::Title : beforeIntro_; }
+void Shell::introOk() {
+    screen_ = beforeIntro_ == ScreenId::None ? ScreenId::Title : beforeIntro_;
+}
 
-void Shell::menuAbout() { dialog_ = ScreenId::About; }
+void Shell::menuAbout() {
+    dialog_ = ScreenId::About;
+}
 
 void Shell::menuStatistics() {
     if (menus_.statistics && !g_.world().EveningQuestionPending) enter(ScreenId::Statistics);
 }
-void Shell::aboutOk() { dialog_ = ScreenId::None; }
+void Shell::aboutOk() {
+    dialog_ = ScreenId::None;
+}
 
 void Shell::menuSave() {
     if (!menus_.save || g_.world().EveningQuestionPending) return;
@@ -151,14 +157,18 @@ void Shell::loadDialogLoad() {
     enter(ScreenId::Office);
 }
 
-void Shell::loadDialogCancel() { dialog_ = ScreenId::None; }
+void Shell::loadDialogCancel() {
+    dialog_ = ScreenId::None;
+}
 
 void Shell::settingsApply() {
     model<SettingsScreen>(ScreenId::Settings).apply();
     dialog_ = ScreenId::None;
 }
 
-void Shell::settingsCancel() { dialog_ = ScreenId::None; }
+void Shell::settingsCancel() {
+    dialog_ = ScreenId::None;
+}
 
 bool Shell::guarded(const std::function<void()>& action) {
     // A copy of everything the action may change; the world is plain tables, so this is cheap

@@ -27,7 +27,7 @@ struct MenuState {
 };
 
 class Shell {
-public:
+  public:
     explicit Shell(Game& g);
 
     // Program start: the name pools, a reseed and the title screen. False (the player told
@@ -90,7 +90,7 @@ public:
     // action ran through.
     bool guarded(const std::function<void()>& action);
 
-private:
+  private:
     // The weekly step shared by both players; returns the screen that opens the week.
     ScreenId advanceWeek();
     void openDialog(ScreenId id);

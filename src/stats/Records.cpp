@@ -144,7 +144,9 @@ struct Entry {
 // leave a place empty, or give it to a smaller value, while a bigger one stayed out.
 void RebuildTable(const TopTableRef& t, std::vector<Candidate> candidates) {
     const bool drivers = t.id != nullptr;
-    auto holds = [&](const Entry& e, const Candidate& c) { return drivers ? e.id == c.id : e.name == c.name; };
+    auto holds = [&](const Entry& e, const Candidate& c) {
+        return drivers ? e.id == c.id : e.name == c.name;
+    };
 
     std::vector<Entry> rows; // the filled rows, best first
     rows.reserve(TopRanks + 1);
@@ -194,7 +196,8 @@ void RebuildTable(const TopTableRef& t, std::vector<Candidate> candidates) {
     // With a full table in order, the last row only rises as better ones come in, so nobody
     // outside whose value is not above it now can come back: they need not be sorted.
     if (rows.size() == static_cast<std::size_t>(TopRanks) &&
-        std::is_sorted(rows.begin(), rows.end(), [](const Entry& a, const Entry& b) { return a.value > b.value; })) {
+        std::is_sorted(rows.begin(), rows.end(),
+                       [](const Entry& a, const Entry& b) { return a.value > b.value; })) {
         const double last = rows.back().value;
         std::erase_if(outside, [&](const Entry& e) { return !(last < e.value); });
     }
@@ -308,8 +311,9 @@ bool WriteSeasonFiles(Game& g) {
     if (w.SaveSlot < 1 || w.SaveSlot > SaveSlots) {
         // A game without a slot (its save failed) has no folder of its own to write into.
         if (g.dialogs)
-            g.dialogs->tell("Tilastot", "Kauden " + std::to_string(year) +
-                                            " tilastoja ei tallennettu, koska tallennuspaikkaa ei ole valittu.");
+            g.dialogs->tell("Tilastot",
+                            "Kauden " + std::to_string(year) +
+                                " tilastoja ei tallennettu, koska tallennuspaikkaa ei ole valittu.");
         return false;
     }
     try {
@@ -318,7 +322,8 @@ bool WriteSeasonFiles(Game& g) {
         std::filesystem::create_directories(dir, ec);
         if (ec)
             throw FileError(dir.string(), 0, 0,
-                            "Kansiota " + dir.string() + " ei voi luoda, koska " + SystemErrorReason(ec) + ".");
+                            "Kansiota " + dir.string() + " ei voi luoda, koska " + SystemErrorReason(ec) +
+                                ".");
         // Another copy of the game working in the slot finishes first.
         const SlotLock lock(g.saveDir, w.SaveSlot);
         WriteFileAtomic(SeasonFilePath(g, SeasonFileKind::Drivers, year), DriverSeasonFileText(w));

@@ -29,7 +29,8 @@ ChampionshipChart Chart(std::string title, const std::vector<int>& seasonPoints,
                         const std::function<std::string(int)>& name) {
     ChampionshipChart chart{std::move(title), {}};
     std::vector<int> shown = ChampionshipOrder(seasonPoints);
-    if (static_cast<int>(shown.size()) > leaders) shown.resize(static_cast<std::size_t>(std::max(leaders, 0)));
+    if (static_cast<int>(shown.size()) > leaders)
+        shown.resize(static_cast<std::size_t>(std::max(leaders, 0)));
     for (int i : own)
         if (std::find(shown.begin(), shown.end(), i) == shown.end()) shown.push_back(i);
     for (int i : shown) {
@@ -46,10 +47,11 @@ ChampionshipChart Chart(std::string title, const std::vector<int>& seasonPoints,
 std::string ChartPointText(const SeasonChart& chart, const ChartLine& line, int race) {
     if (race < 1) return "Kauden alku: " + line.name + " 0 pistettä";
     // No such point: nothing to say rather than a neighbour's figure.
-    if (race > static_cast<int>(line.points.size()) || race > static_cast<int>(chart.raceNames.size())) return "";
+    if (race > static_cast<int>(line.points.size()) || race > static_cast<int>(chart.raceNames.size()))
+        return "";
     const int points = line.points[static_cast<std::size_t>(race - 1)];
-    return std::to_string(race) + ". kilpailu, " + chart.raceNames[static_cast<std::size_t>(race - 1)] + ": " +
-           line.name + " " + std::to_string(points) + (points == 1 ? " piste" : " pistettä");
+    return std::to_string(race) + ". kilpailu, " + chart.raceNames[static_cast<std::size_t>(race - 1)] +
+           ": " + line.name + " " + std::to_string(points) + (points == 1 ? " piste" : " pistettä");
 }
 
 int RacesHeld(const World& w) {

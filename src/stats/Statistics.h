@@ -49,9 +49,8 @@ struct SliderState {
 
 struct StatisticsView {
     std::string title = "Tilastot";
-    std::array<std::string, 7> tabs = {"Kuljettajien pisteet", "Tallien pisteet",   "Top 20",
-                                       "Rataennätykset",       " Edelliset kaudet", "Kisakalenteri",
-                                       "Kaaviot"};
+    std::array<std::string, 7> tabs = {"Kuljettajien pisteet", "Tallien pisteet", "Top 20", "Rataennätykset",
+                                       " Edelliset kaudet",    "Kisakalenteri",   "Kaaviot"};
     int tab = 0; // the tab in front, 0..6
 
     // "Kuljettajien pisteet"
@@ -62,15 +61,15 @@ struct StatisticsView {
     StatsTable teams;
 
     // "Top 20"
-    SliderState topSlider;              // 1..15
-    std::string topTitle;               // the table's title
+    SliderState topSlider; // 1..15
+    std::string topTitle;  // the table's title
     std::string topBigTitle = "TOP 20";
     std::string topNote;
-    StatsTable top;                     // the table's non-empty rows
+    StatsTable top; // the table's non-empty rows
 
     // "Rataennätykset"
     std::string recordsHeader;
-    StatsTable lapRecords;     // this season's venues, an empty line, the other tracks
+    StatsTable lapRecords; // this season's venues, an empty line, the other tracks
 
     // " Edelliset kaudet"
     SliderState seasonSlider;

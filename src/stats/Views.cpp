@@ -276,11 +276,12 @@ CalendarBroadcastView CalendarBroadcastScreen::view() const {
     const World& w = g_.world();
     CalendarBroadcastView v;
     const std::string& programme = w.NewsProgrammeName;
-    v.intro = "Tervetuloa " + programme +
-              ":n erikoislähetykseen. FIA on juuri päättänyt tulevan kauden kilpailukalenterin. Kautta meille "
-              "kommentoi Archie Fairbrace:\n" +
-              CalendarComments[std::clamp(comment_, 1, 5) - 1] +
-              "\nJa ensi kauden kilpailukalenteri näyttää seuraavalta:";
+    v.intro =
+        "Tervetuloa " + programme +
+        ":n erikoislähetykseen. FIA on juuri päättänyt tulevan kauden kilpailukalenterin. Kautta meille "
+        "kommentoi Archie Fairbrace:\n" +
+        CalendarComments[std::clamp(comment_, 1, 5) - 1] +
+        "\nJa ensi kauden kilpailukalenteri näyttää seuraavalta:";
     v.closing = "Tässä oli " + programme + ":n erikoislähetys. Pysykää kanavalla.";
     for (int r = 1; r <= RaceCount; ++r)
         v.races.push_back({std::to_string(w.RaceWeek[r].floorInt()), w.TrackPlace[r], w.TrackCountry[r],
@@ -292,9 +293,9 @@ CalendarBroadcastView CalendarBroadcastScreen::view() const {
 
 int TeamMarkTenths(const World& w, int t) {
     const std::int64_t sum = 3 * w.TeamEngineLevel[t].raw() + w.TeamTyreLevel(1, t).raw() +
-                             w.TeamTyreLevel(2, t).raw() + w.TeamCoolingLevel[t].raw() + w.TeamAeroLevel[t].raw() +
-                             w.TeamOilLevel[t].raw() + w.TeamElectronicsLevel[t].raw() +
-                             w.TeamGearboxLevel[t].raw();
+                             w.TeamTyreLevel(2, t).raw() + w.TeamCoolingLevel[t].raw() +
+                             w.TeamAeroLevel[t].raw() + w.TeamOilLevel[t].raw() +
+                             w.TeamElectronicsLevel[t].raw() + w.TeamGearboxLevel[t].raw();
     // sum / 20 marks is sum / 2 tenths of a whole level, and a level is Scale raw units.
     constexpr std::int64_t unit = 2 * Currency::Scale;
     std::int64_t q = sum / unit, rest = sum % unit;
@@ -345,11 +346,12 @@ void SeasonPreviewScreen::selectTeam(int t) {
 SeasonPreviewView SeasonPreviewScreen::view() const {
     const World& w = g_.world();
     SeasonPreviewView v;
-    v.intro = "Tervetuloa seuraamaan " + w.NewsProgrammeName +
-              ":n erikoislähetystä, jossa spekuloidaan tulevan kauden tapahtumia. Minä olen " +
-              w.CommentatorName(1, 1) + " " + w.CommentatorName(2, 1) +
-              " ja kerron teille tallien tämän vuoden autoista ja kuljettajista. Huhuja on pyörinyt paljon ja "
-              "minulla on nyt kunnia hieman valaista mitä on tapahtunut. Joten olkaapa tarkkana.";
+    v.intro =
+        "Tervetuloa seuraamaan " + w.NewsProgrammeName +
+        ":n erikoislähetystä, jossa spekuloidaan tulevan kauden tapahtumia. Minä olen " +
+        w.CommentatorName(1, 1) + " " + w.CommentatorName(2, 1) +
+        " ja kerron teille tallien tämän vuoden autoista ja kuljettajista. Huhuja on pyörinyt paljon ja "
+        "minulla on nyt kunnia hieman valaista mitä on tapahtunut. Joten olkaapa tarkkana.";
     const int t = TeamOnSlider(w, team_);
     v.sliderMax = std::max(1, w.teamCount());
     v.sliderValue = t;

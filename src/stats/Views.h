@@ -66,7 +66,7 @@ struct OtherTeamsView {
 
 // The rival teams screen, opened from the office's "Muut tallit". It only reads the world.
 class OtherTeamsScreen : public Screen {
-public:
+  public:
     ScreenId enter() override {
         activate();
         return ScreenId::None;
@@ -83,7 +83,7 @@ public:
     // "Takaisin".
     ScreenId back() { return ScreenId::Office; }
 
-private:
+  private:
     Game& g_;
     int team_ = 1;
 };
@@ -104,7 +104,7 @@ struct CalendarRow {
 };
 
 struct CalendarBroadcastView {
-    std::string intro;   // greeting, the commentator's comment and the lead-in to the list
+    std::string intro; // greeting, the commentator's comment and the lead-in to the list
     std::string closing;
     std::array<std::string, 5> columnHeaders = {"Viikko", "Nimi", "Maa", "Radan pituus", "Kierroslukumäärä"};
     std::vector<CalendarRow> races; // races 1..17 in calendar order
@@ -113,7 +113,7 @@ struct CalendarBroadcastView {
 
 // The calendar broadcast, shown in week 51 after the news.
 class CalendarBroadcastScreen : public Screen {
-public:
+  public:
     ScreenId enter() override {
         activate();
         return ScreenId::None;
@@ -126,7 +126,7 @@ public:
     // "OK": the evening follows.
     ScreenId ok() override { return ScreenId::Evening; }
 
-private:
+  private:
     Game& g_;
     int comment_ = 1; // 1..5
 };
@@ -140,7 +140,7 @@ int TeamMarkTenths(const World& w, int t);
 int SkillSum(const World& w, int s);
 
 // The canned texts, picked by the bands of the broadcast.
-std::string PreviewCarText(const World& w, int t);           // engine, tyres, aerodynamics
+std::string PreviewCarText(const World& w, int t); // engine, tyres, aerodynamics
 std::string PreviewTeamVerdict(int markTenths);
 std::string PreviewDriverVerdict(int seat, int skillSum, const std::string& name); // seat 1 or 2
 
@@ -151,9 +151,9 @@ struct SeasonPreviewView {
     int sliderValue = 1;
     std::string teamName;
     std::string placeCaption = "Viimekauden sijoitus:";
-    std::string place;                                    // last season's place = team number
+    std::string place; // last season's place = team number
     std::string markCaption = "Arvosana tallille on:";
-    std::string mark;                                     // e.g. "7" or "6,5"
+    std::string mark; // e.g. "7" or "6,5"
     std::string carText;
     std::string teamVerdict;
     std::string firstDriverVerdict;
@@ -163,7 +163,7 @@ struct SeasonPreviewView {
 
 // The season preview, shown in week 6 after the news. It draws nothing.
 class SeasonPreviewScreen : public Screen {
-public:
+  public:
     ScreenId enter() override {
         activate();
         return ScreenId::None;
@@ -178,7 +178,7 @@ public:
     // "OK": the evening follows.
     ScreenId ok() override { return ScreenId::Evening; }
 
-private:
+  private:
     Game& g_;
     int team_ = 1;
 };

@@ -86,7 +86,7 @@ QString signName(const QString& caption) {
 // Walks layouts in reading order: a box from its first item to its last, a grid row by row.
 // Every label and control is listed; a control is tied to the caption that reads before it.
 class Walker {
-public:
+  public:
     std::vector<QWidget*> order;
     bool tie = false; // note each control's caption
 
@@ -136,8 +136,8 @@ public:
                 if (isCaption(w)) caption = static_cast<QLabel*>(w);
                 // A short wrapped line right before a control captions it as well.
                 QWidget* before = i > 0 ? l->itemAt(i - 1)->widget() : nullptr;
-                if (auto* l = qobject_cast<QLabel*>(before); l && isControl(w) && !l->text().isEmpty() &&
-                                                             labelText(l).size() <= 40)
+                if (auto* l = qobject_cast<QLabel*>(before);
+                    l && isControl(w) && !l->text().isEmpty() && labelText(l).size() <= 40)
                     caption = l;
                 widget(w, caption);
             } else if (QLayout* sub = item->layout()) {
@@ -157,12 +157,14 @@ public:
             g->getItemPosition(i, &row, &column, &rows, &columns);
             cells.push_back({row, column, g->itemAt(i)});
         }
-        std::stable_sort(cells.begin(), cells.end(),
-                         [](const Cell& a, const Cell& b) { return std::tie(a.row, a.column) < std::tie(b.row, b.column); });
+        std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+            return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+        });
         // A control's caption: the first label of its row before it, else the label above it.
         auto captionOf = [&](const Cell& at) -> QLabel* {
             for (const Cell& c : cells)
-                if (c.row == at.row && c.column < at.column && c.item->widget() && isCaption(c.item->widget()))
+                if (c.row == at.row && c.column < at.column && c.item->widget() &&
+                    isCaption(c.item->widget()))
                     return static_cast<QLabel*>(c.item->widget());
             for (const Cell& c : cells)
                 if (c.row == at.row - 1 && c.column == at.column && qobject_cast<QLabel*>(c.item->widget()))
@@ -185,7 +187,8 @@ QString frameTitle(const QWidget* w, const QWidget* root) {
             return asName(box->title().remove('&'));
         if (const auto* page = p->parentWidget(); page && qobject_cast<const QStackedWidget*>(page))
             if (const auto* tabs = qobject_cast<const QTabWidget*>(page->parentWidget()))
-                if (const int i = tabs->indexOf(const_cast<QWidget*>(p)); i >= 0) return asName(tabs->tabText(i).remove('&'));
+                if (const int i = tabs->indexOf(const_cast<QWidget*>(p)); i >= 0)
+                    return asName(tabs->tabText(i).remove('&'));
     }
     return {};
 }
@@ -237,7 +240,7 @@ void tintWarning(QLabel* label) {
 
 // Keeps a warning's red readable when the desktop changes its palette.
 class WarningTint : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ApplicationPaletteChange ||
@@ -248,7 +251,8 @@ public:
 };
 
 QAccessibleInterface* announcerInterface(const QString&, QObject* object) {
-    if (auto* a = qobject_cast<Announcer*>(object)) return new QAccessibleWidget(a, QAccessible::Notification);
+    if (auto* a = qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(a, QAccessible::Notification);
     return nullptr;
 }
 
@@ -332,7 +336,8 @@ void NameControls(QWidget* root) {
 
 QWidget* FirstControl(QWidget* root) {
     for (QWidget* w : ReadingOrder(root))
-        if (!qobject_cast<QLabel*>(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(root) && w->isEnabled()) {
+        if (!qobject_cast<QLabel*>(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(root) &&
+            w->isEnabled()) {
             while (w->focusProxy()) w = w->focusProxy();
             return w;
         }

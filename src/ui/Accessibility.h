@@ -59,17 +59,17 @@ QPalette DarkPalette();
 // event.
 class Announcer : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Announcer(QWidget* parent);
     // `fresh`: the screen has just been shown, so everything on it is new.
     void follow(QWidget* screen, bool fresh);
     void announce(const QString& text);
     QString lastAnnouncement() const { return last_; }
 
-signals:
+  signals:
     void announced(const QString& text);
 
-private:
+  private:
     QString last_;
 };
 

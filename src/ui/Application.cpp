@@ -10,7 +10,9 @@
 
 namespace vp::ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { InstallQtTranslations(*this); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    InstallQtTranslations(*this);
+}
 
 void InstallQtTranslations(QCoreApplication& app) {
     // The game speaks Finnish whatever the desktop's language, and so do Qt's menus in it.

@@ -11,7 +11,7 @@ namespace vp::ui {
 
 class Application : public QApplication {
     Q_OBJECT
-public:
+  public:
     Application(int& argc, char** argv);
     // The guard runs an action and reports whether it ran through; the main window sets it.
     using Guard = std::function<bool(const std::function<void()>&)>;
@@ -20,7 +20,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
+  private:
     Guard guard_;
     std::function<void()> afterFailure_;
 };

@@ -55,7 +55,8 @@ void draw(QChartView* view, const ChampionshipChart& c, const SeasonChart& seaso
         if (!line.points.empty()) top = std::max(top, line.points.back());
         chart->addSeries(series);
         // The player's own lines stand out.
-        const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+        const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                       Qt::DashDotDotLine};
         QPen pen(LineColours[colour % std::size(LineColours)]);
         pen.setStyle(dashes[colour % std::size(dashes)]);
         ++colour;

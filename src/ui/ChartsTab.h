@@ -13,13 +13,13 @@ namespace vp::ui {
 
 class SeasonChartsWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SeasonChartsWidget(QWidget* parent);
     void render(const SeasonChart& chart);
 
-    QTabWidget* which;  // drivers or teams
+    QTabWidget* which; // drivers or teams
     QChartView *drivers, *teams;
-    QLabel* note;       // shown before the first race
+    QLabel* note; // shown before the first race
 };
 
 } // namespace vp::ui

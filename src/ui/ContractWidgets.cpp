@@ -120,7 +120,8 @@ Columns makeColumns(QWidget* screen) {
 }
 
 // The market list under `left`; a picked row goes to `pick`.
-OfferTable* makeList(ScreenWidget* w, QBoxLayout* left, const std::string& header, std::function<void(int)> pick) {
+OfferTable* makeList(ScreenWidget* w, QBoxLayout* left, const std::string& header,
+                     std::function<void(int)> pick) {
     auto* list = new OfferTable(header, w);
     list->picked = std::move(pick);
     list->setAccessibleName("Tarjoukset");
@@ -129,8 +130,8 @@ OfferTable* makeList(ScreenWidget* w, QBoxLayout* left, const std::string& heade
 }
 
 // A framed answer of the other side with the button that signs it.
-QLabel* makeResultFrame(QWidget* parent, QBoxLayout* into, const std::string& caption, const std::string& signCaption,
-                        int minHeight, QPushButton*& sign) {
+QLabel* makeResultFrame(QWidget* parent, QBoxLayout* into, const std::string& caption,
+                        const std::string& signCaption, int minHeight, QPushButton*& sign) {
     auto* frame = new QGroupBox(q(caption), parent);
     auto* fl = new QVBoxLayout(frame);
     QLabel* text = wrapped("", frame);
@@ -158,7 +159,8 @@ void makeCurrentFrame(QWidget* parent, QBoxLayout* into, const std::string& capt
 
 // The renewal's last rows: negotiate, the answer, sign.
 void makeRenewalTail(QGroupBox* renewal, QBoxLayout* into, const std::string& negotiateCaption,
-                     const std::string& signCaption, QPushButton*& negotiate, QLabel*& text, QPushButton*& sign) {
+                     const std::string& signCaption, QPushButton*& negotiate, QLabel*& text,
+                     QPushButton*& sign) {
     negotiate = new QPushButton(q(negotiateCaption), renewal);
     into->addWidget(negotiate);
     text = wrapped("", renewal);
@@ -168,8 +170,8 @@ void makeRenewalTail(QGroupBox* renewal, QBoxLayout* into, const std::string& ne
 }
 
 // "?" at the left, the way back at the right.
-void makeHelpAndBack(QWidget* parent, QBoxLayout* into, const std::string& helpCaption, const std::string& backCaption,
-                     QPushButton*& help, QPushButton*& back) {
+void makeHelpAndBack(QWidget* parent, QBoxLayout* into, const std::string& helpCaption,
+                     const std::string& backCaption, QPushButton*& help, QPushButton*& back) {
     auto* bottom = new QHBoxLayout;
     help = new QPushButton(q(helpCaption), parent);
     help->setMaximumWidth(30);
@@ -278,11 +280,13 @@ SupplierWidget::SupplierWidget(SupplierKind kind, Shell& shell, std::function<vo
     auto* nl = new QVBoxLayout(renewal);
     nl->setContentsMargins(6, 4, 6, 4);
     nl->setSpacing(2);
-    renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) { act([&] { model().renewalStep(s); }); });
+    renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "",
+                             [this](BidStep s) { act([&] { model().renewalStep(s); }); });
     length = makeLength(
         renewal, nl, v.lengthCaption, SupplierRenewalMaxYears,
         [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
-    makeRenewalTail(renewal, nl, v.negotiateCaption, v.signCaption, renewalNegotiate, renewalText, renewalSign);
+    makeRenewalTail(renewal, nl, v.negotiateCaption, v.signCaption, renewalNegotiate, renewalText,
+                    renewalSign);
     right->addWidget(renewal);
     right->addStretch();
     makeHelpAndBack(this, right, v.helpCaption, v.backCaption, help, back);
@@ -331,8 +335,10 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
     outlook = outlookLines;
     left->addWidget(wrapped(v.intro, this, 0.85));
     list = makeList(this, left, v.listHeader, [this](int k) { act([&] { model().select(k); }); });
-    steps = makeSteps(this, left, v.bidCaption, v.bidUnit, [this](BidStep s) { act([&] { model().step(s); }); });
-    length = makeLength(this, left, v.lengthCaption, DesignerMaxYears, [this](int y) { act([&] { model().setYears(y); }); });
+    steps =
+        makeSteps(this, left, v.bidCaption, v.bidUnit, [this](BidStep s) { act([&] { model().step(s); }); });
+    length = makeLength(this, left, v.lengthCaption, DesignerMaxYears,
+                        [this](int y) { act([&] { model().setYears(y); }); });
     negotiate = new QPushButton(q(v.negotiateCaption), this);
     left->addWidget(negotiate);
     result = makeResultFrame(this, left, v.resultFrame, v.hireCaption, 40, hire);
@@ -346,9 +352,13 @@ DesignerWidget::DesignerWidget(Shell& shell, std::function<void()> changed, QWid
     auto* nl = new QVBoxLayout(renewal);
     nl->setContentsMargins(6, 4, 6, 4);
     nl->setSpacing(2);
-    renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "", [this](BidStep s) { act([&] { model().renewalStep(s); }); });
-    renewalLength = makeLength(renewal, nl, v.lengthCaption, DesignerRenewalMaxYears, [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
-    makeRenewalTail(renewal, nl, v.negotiateCaption, v.hireCaption, renewalNegotiate, renewalText, renewalSign);
+    renewalSteps = makeSteps(renewal, nl, v.renewalBidCaption, "",
+                             [this](BidStep s) { act([&] { model().renewalStep(s); }); });
+    renewalLength = makeLength(
+        renewal, nl, v.lengthCaption, DesignerRenewalMaxYears,
+        [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
+    makeRenewalTail(renewal, nl, v.negotiateCaption, v.hireCaption, renewalNegotiate, renewalText,
+                    renewalSign);
     right->addWidget(renewal);
     legend = wrapped("", this, 0.85);
     right->addWidget(legend);
@@ -409,7 +419,8 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
     for (const auto& t : v.targets) target->addItem(q(t));
     targetRow->addWidget(target, 1);
     left->addLayout(targetRow);
-    connect(target, &QComboBox::currentIndexChanged, this, [this](int b) { act([&] { model().selectTarget(b); }); });
+    connect(target, &QComboBox::currentIndexChanged, this,
+            [this](int b) { act([&] { model().selectTarget(b); }); });
     negotiate = new QPushButton(q(v.negotiateCaption), this);
     left->addWidget(negotiate);
     auto* resultFrame = new QGroupBox(q(v.resultFrame), this);
@@ -438,9 +449,13 @@ SponsorWidget::SponsorWidget(Shell& shell, std::function<void()> changed, QWidge
     renewalTarget = new QComboBox(renewal);
     for (const auto& t : v.targets) renewalTarget->addItem(q(t));
     nl->addWidget(renewalTarget);
-    connect(renewalTarget, &QComboBox::currentIndexChanged, this, [this](int b) { act([&] { model().selectRenewalTarget(b); }); });
-    renewalLength = makeLength(renewal, nl, v.lengthCaption, SponsorRenewalMaxYears, [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
-    makeRenewalTail(renewal, nl, v.negotiateCaption, v.signCaption, renewalNegotiate, renewalText, renewalSign);
+    connect(renewalTarget, &QComboBox::currentIndexChanged, this,
+            [this](int b) { act([&] { model().selectRenewalTarget(b); }); });
+    renewalLength = makeLength(
+        renewal, nl, v.lengthCaption, SponsorRenewalMaxYears,
+        [this](int y) { act([&] { model().setRenewalYears(y); }); }, true);
+    makeRenewalTail(renewal, nl, v.negotiateCaption, v.signCaption, renewalNegotiate, renewalText,
+                    renewalSign);
     right->addWidget(renewal);
     right->addStretch();
     back = new QPushButton(q(v.backCaption), this);

@@ -76,7 +76,8 @@ void checkCombo(QComboBox* c, QStringList& out) {
     opt.initFrom(c);
     opt.editable = c->isEditable();
     opt.frame = c->hasFrame();
-    const int has = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width() - 2;
+    const int has =
+        c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width() - 2;
     for (int i = 0; i < c->count(); ++i) {
         const int needs = c->fontMetrics().horizontalAdvance(c->itemText(i));
         if (needs > has) out << fault("valintalista", c->itemText(i), has, needs);
@@ -98,7 +99,8 @@ void checkTabs(QTabBar* bar, QStringList& out) {
     if (bar->count() == 0) return;
     const QRect first = bar->tabRect(0), last = bar->tabRect(bar->count() - 1);
     if (first.left() < 0 || last.right() >= bar->width())
-        out << fault("välilehdet", bar->tabText(bar->count() - 1), bar->width(), last.right() + 1 - first.left());
+        out << fault("välilehdet", bar->tabText(bar->count() - 1), bar->width(),
+                     last.right() + 1 - first.left());
 }
 
 // Inside a scrolled view a control may lie beyond the edge: it is scrolled to, not cut.
@@ -123,7 +125,8 @@ QStringList KnownCountries(const World& w) {
     };
     for (std::size_t g = 1; g <= w.CountryPool.capacity(1); ++g)
         for (std::size_t i = 1; i <= w.CountryPool.capacity(0); ++i) add(w.CountryPool(i, g));
-    for (std::size_t p = 1; p <= w.PersonNationality.capacity(); ++p) add(w.PersonNationality[static_cast<long>(p)]);
+    for (std::size_t p = 1; p <= w.PersonNationality.capacity(); ++p)
+        add(w.PersonNationality[static_cast<long>(p)]);
     for (std::size_t k = 1; k <= w.TrackCountry.capacity(); ++k) add(w.TrackCountry[static_cast<long>(k)]);
     return out;
 }
@@ -135,16 +138,19 @@ QStringList KnownDriverNames(const World& w) {
         for (std::size_t i = 1; i <= w.SurnamePool.capacity(0); ++i)
             if (!w.SurnamePool(i, g).empty()) out << "W. " + QString::fromStdString(w.SurnamePool(i, g));
     for (std::size_t p = 1; p <= w.PersonName.capacity(); ++p)
-        if (!w.PersonName[static_cast<long>(p)].empty()) out << QString::fromStdString(w.PersonName[static_cast<long>(p)]);
+        if (!w.PersonName[static_cast<long>(p)].empty())
+            out << QString::fromStdString(w.PersonName[static_cast<long>(p)]);
     return out;
 }
 
 void HoldText(QLineEdit* box, const QString& longest) {
     box->setProperty(LongestProperty, longest);
     const QMargins text = box->textMargins();
-    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const int frame =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
     // A few pixels beyond the text and the frame, for the cursor after the last character.
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(longest) + text.left() + text.right() + 2 * frame + 8);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(longest) + text.left() + text.right() +
+                         2 * frame + 8);
 }
 
 QStringList CutTexts(QWidget* screen) {
@@ -157,7 +163,8 @@ QStringList CutTexts(QWidget* screen) {
                 out << fault("teksti", l->text(), l->width(), l->minimumSizeHint().width());
             // A wrapped text lower than its lines: the last of them are cut off.
             if (l->wordWrap() && !l->text().isEmpty() && l->height() < l->heightForWidth(l->width()))
-                out << fault("rivitetty teksti (korkeus)", l->text(), l->height(), l->heightForWidth(l->width()));
+                out << fault("rivitetty teksti (korkeus)", l->text(), l->height(),
+                             l->heightForWidth(l->width()));
         } else if (auto* t = qobject_cast<QTableView*>(w)) {
             checkTable(t, out);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {

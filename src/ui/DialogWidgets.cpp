@@ -89,7 +89,8 @@ SlotDialog::SlotDialog(bool saving, Shell& shell, std::function<void()> changed,
 
 void SlotDialog::render() {
     rendering_ = true;
-    const SlotDialogView v = saving_ ? shell_.model<SaveScreen>(ScreenId::Save).view() : shell_.model<LoadScreen>(ScreenId::Load).view();
+    const SlotDialogView v = saving_ ? shell_.model<SaveScreen>(ScreenId::Save).view()
+                                     : shell_.model<LoadScreen>(ScreenId::Load).view();
     slider->setValue(v.slot);
     slotCaption->setText(q(v.slotCaption));
     description->setText(q(v.description));
@@ -148,8 +149,8 @@ SettingsDialog::SettingsDialog(Shell& shell, std::function<void()> changed, QWid
     difficulty = new QLabel(diffFrame);
     dl->addWidget(difficulty);
     layout->addWidget(diffFrame);
-    auto* note = new QLabel("Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen jälkeen.",
-                            this);
+    auto* note = new QLabel(
+        "Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen jälkeen.", this);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QHBoxLayout;
@@ -165,7 +166,8 @@ SettingsDialog::SettingsDialog(Shell& shell, std::function<void()> changed, QWid
         shell_.settingsApply();
         notifyChanged();
     });
-    connect(help, &QPushButton::clicked, this, [this] { shell_.model<SettingsScreen>(ScreenId::Settings).help(); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { shell_.model<SettingsScreen>(ScreenId::Settings).help(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     setMinimumWidth(380);
 }

@@ -343,7 +343,8 @@ void DriverMarketWidget::fitColumns() {
     // and tracks, the figures as they stand, and its heading.
     const World& w = shell_.game().world();
     const QFontMetrics fm(table->font());
-    const int cellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int cellMargin =
+        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
     QHeaderView* head = table->horizontalHeader();
     const int headMargin = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
     // The name (column 0) takes the room the others leave.
@@ -353,8 +354,10 @@ void DriverMarketWidget::fitColumns() {
         if (c >= 2) texts << "88"; // two digits at least, so a column keeps its width
         for (int r = 0; r < table->rowCount(); ++r)
             if (const QTableWidgetItem* item = table->item(r, c)) texts << item->text();
-        const QString heading = table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString();
-        const int width = std::max(WidestText(fm, texts) + cellMargin, WidestText(head->fontMetrics(), {heading}) + headMargin);
+        const QString heading =
+            table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString();
+        const int width = std::max(WidestText(fm, texts) + cellMargin,
+                                   WidestText(head->fontMetrics(), {heading}) + headMargin);
         head->resizeSection(c, width + 2);
     }
 }

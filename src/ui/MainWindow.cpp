@@ -153,8 +153,9 @@ QRect MainWindow::screenArea() const {
 
 void MainWindow::fitToWindow() {
     const QSize area = stage_->size();
-    const double fit = std::clamp(std::min(area.width() / double(ScreenWidth), area.height() / double(ScreenHeight)),
-                                  MinZoom, MaxRememberedScale);
+    const double fit =
+        std::clamp(std::min(area.width() / double(ScreenWidth), area.height() / double(ScreenHeight)),
+                   MinZoom, MaxRememberedScale);
     // A pixel or so from the present scale is the window the zoom asked for.
     if (std::abs(fit - zoom_) * ScreenWidth >= 1.5)
         applyScale(fit);
@@ -163,7 +164,8 @@ void MainWindow::fitToWindow() {
     // Written only when they change: a start-up that writes the settings file costs a file lock
     // and a rewrite for nothing.
     QSettings remembered;
-    if (remembered.value("maximized", false).toBool() != isMaximized()) remembered.setValue("maximized", isMaximized());
+    if (remembered.value("maximized", false).toBool() != isMaximized())
+        remembered.setValue("maximized", isMaximized());
     if (!isMaximized() && !isFullScreen() && remembered.value("zoom", 1.0).toDouble() != zoom_)
         remembered.setValue("zoom", zoom_);
 }
@@ -267,8 +269,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
         auto* button = qobject_cast<QPushButton*>(watched);
         // Only the screens of this window: the dialogs and message boxes have their own
         // default buttons.
-        if (enterKey && key->modifiers() == Qt::NoModifier && button && button->isEnabled() && button->isVisible() &&
-            stack_->isAncestorOf(button)) {
+        if (enterKey && key->modifiers() == Qt::NoModifier && button && button->isEnabled() &&
+            button->isVisible() && stack_->isAncestorOf(button)) {
             // The focused button takes Enter before any screen-wide shortcut does.
             if (e->type() == QEvent::ShortcutOverride) {
                 e->accept();

@@ -18,7 +18,7 @@ class Announcer;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(Shell& shell, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -45,11 +45,11 @@ public:
     QAction *newGame, *intro, *save, *load, *quit, *settings, *statistics, *readme, *about;
     QAction *zoomIn, *zoomOut, *zoomReset;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void sizeScreen(QWidget* w);
     // Draws every screen at `scale` and centres it in the client area.
     void applyScale(double scale);

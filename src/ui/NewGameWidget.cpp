@@ -93,10 +93,12 @@ NewGameWidget::NewGameWidget(Shell& shell, std::function<void()> changed, QWidge
         grid->addWidget(m.ownFrame, 3, 0, 1, 2);
         managersRow->addWidget(m.frame);
         const int player = n + 1;
-        connect(m.name, &QLineEdit::textEdited, this,
-                [this, player](const QString& t) { shell_.model<NewGameScreen>(ScreenId::NewGame).setManagerName(player, t.toStdString()); });
-        connect(m.ownName, &QLineEdit::textEdited, this,
-                [this, player](const QString& t) { shell_.model<NewGameScreen>(ScreenId::NewGame).setOwnTeamName(player, t.toStdString()); });
+        connect(m.name, &QLineEdit::textEdited, this, [this, player](const QString& t) {
+            shell_.model<NewGameScreen>(ScreenId::NewGame).setManagerName(player, t.toStdString());
+        });
+        connect(m.ownName, &QLineEdit::textEdited, this, [this, player](const QString& t) {
+            shell_.model<NewGameScreen>(ScreenId::NewGame).setOwnTeamName(player, t.toStdString());
+        });
         connect(m.team, &QComboBox::currentIndexChanged, this, [this, player](int i) {
             if (!rendering_ && i >= 0) shell_.model<NewGameScreen>(ScreenId::NewGame).selectTeam(player, i);
         });
@@ -137,7 +139,8 @@ NewGameWidget::NewGameWidget(Shell& shell, std::function<void()> changed, QWidge
         shell_.model<NewGameScreen>(ScreenId::NewGame).confirmCustom();
         render();
     });
-    connect(customHelp, &QPushButton::clicked, this, [this] { shell_.model<NewGameScreen>(ScreenId::NewGame).customHelp(); });
+    connect(customHelp, &QPushButton::clicked, this,
+            [this] { shell_.model<NewGameScreen>(ScreenId::NewGame).customHelp(); });
     connect(start, &QPushButton::clicked, this, [this] {
         shell_.startGame();
         notifyChanged();

@@ -15,15 +15,23 @@ struct OfficeButton {
     ScreenId target;
 };
 const OfficeButton OfficeButtons[] = {
-    {"Muut tallit", ScreenId::OtherTeams}, {"Organisaatio", ScreenId::Organisation},
-    {"Kuljettajat", ScreenId::Drivers},    {"Moottorit", ScreenId::Engines},
-    {"Renkaat", ScreenId::Tyres},          {"Öljyt/bensat", ScreenId::Oils},
-    {"Sponsorit", ScreenId::Sponsors},     {"Insinöörit", ScreenId::Designer},
-    {"Tehdas", ScreenId::Factory},         {"Kehitys", ScreenId::Development},
-    {"Pankki", ScreenId::Bank},            {"Formulavakio", ScreenId::PoolCoupon},
+    {"Muut tallit", ScreenId::OtherTeams},
+    {"Organisaatio", ScreenId::Organisation},
+    {"Kuljettajat", ScreenId::Drivers},
+    {"Moottorit", ScreenId::Engines},
+    {"Renkaat", ScreenId::Tyres},
+    {"Öljyt/bensat", ScreenId::Oils},
+    {"Sponsorit", ScreenId::Sponsors},
+    {"Insinöörit", ScreenId::Designer},
+    {"Tehdas", ScreenId::Factory},
+    {"Kehitys", ScreenId::Development},
+    {"Pankki", ScreenId::Bank},
+    {"Formulavakio", ScreenId::PoolCoupon},
 };
 
-QStringList lines(const std::string& s) { return q(s).split('\n'); }
+QStringList lines(const std::string& s) {
+    return q(s).split('\n');
+}
 } // namespace
 
 OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
@@ -33,7 +41,8 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     layout->setSpacing(4);
 
     // Top row: who and when, the money and the staff's mood; the next race beside them.
-    const OfficeView empty = shell_.model<OfficeScreen>(ScreenId::Office).view(); // the fixed captions and scales
+    const OfficeView empty =
+        shell_.model<OfficeScreen>(ScreenId::Office).view(); // the fixed captions and scales
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
     auto* head = new QGridLayout;
@@ -99,7 +108,8 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     // A team without its parts shows no scales; the column keeps their room all the same, so
     // the frame does not change its width when the turn passes to a team that has them.
     int scaleWidth = 0;
-    for (const auto& scale : empty.qualityScales) scaleWidth = std::max(scaleWidth, fontMetrics().horizontalAdvance(q(scale)));
+    for (const auto& scale : empty.qualityScales)
+        scaleWidth = std::max(scaleWidth, fontMetrics().horizontalAdvance(q(scale)));
     qg->setColumnMinimumWidth(2, std::max(scaleWidth, fontMetrics().horizontalAdvance(" /100")));
     qg->setColumnMinimumWidth(3, QFontMetrics(bold).horizontalAdvance("Luotettavuus") + 6);
     // The reliability's scale keeps its room on every row, shown or not.
@@ -168,9 +178,10 @@ void OfficeWidget::render() {
     // As wide as the season's widest race, so the frame stands still from week to week.
     int raceWidth = 0;
     for (const auto& race : v.seasonRaces)
-        raceWidth = std::max(raceWidth, nextRace->fontMetrics()
-                                            .boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft, q(race).trimmed())
-                                            .width());
+        raceWidth =
+            std::max(raceWidth, nextRace->fontMetrics()
+                                    .boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft, q(race).trimmed())
+                                    .width());
     nextRace->setFixedWidth(raceWidth + 2);
     pointsFrame->setVisible(v.pointsVisible);
     pointsNames->setText(q(v.pointsNames));
@@ -179,7 +190,8 @@ void OfficeWidget::render() {
     for (int r = 0; r < static_cast<int>(v.qualityRows.size()); ++r) {
         if (auto* l = findChild<QLabel*>(QString("level%1").arg(r))) l->setText(r < lv.size() ? lv[r] : "");
         if (auto* l = findChild<QLabel*>(QString("scale%1").arg(r))) l->setText(q(v.qualityScales[r]));
-        if (auto* l = findChild<QLabel*>(QString("reliability%1").arg(r))) l->setText(r < rl.size() ? rl[r] : "");
+        if (auto* l = findChild<QLabel*>(QString("reliability%1").arg(r)))
+            l->setText(r < rl.size() ? rl[r] : "");
         if (auto* l = findChild<QLabel*>(QString("reliabilityScale%1").arg(r)))
             l->setText(r < static_cast<int>(v.reliabilityScales.size()) ? q(v.reliabilityScales[r]) : "");
     }

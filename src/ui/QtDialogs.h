@@ -9,16 +9,18 @@
 namespace vp::ui {
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     bool ask(const std::string& title, const std::string& text) override;
     void tell(const std::string& title, const std::string& text) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 
-inline QString q(const std::string& s) { return QString::fromStdString(s); }
+inline QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace vp::ui

@@ -89,8 +89,10 @@ void ScaleScreen(QWidget* screen, double s, const QFont& base) {
             const QSize spacing = g->property("builtSpacing").toSize();
             if (spacing.width() >= 0) g->setHorizontalSpacing(scaled(spacing.width(), s));
             if (spacing.height() >= 0) g->setVerticalSpacing(scaled(spacing.height(), s));
-            const QVariantList columns = g->property("builtColumns").toList(), rows = g->property("builtRows").toList();
-            for (int c = 0; c < columns.size(); ++c) g->setColumnMinimumWidth(c, scaled(columns[c].toInt(), s));
+            const QVariantList columns = g->property("builtColumns").toList(),
+                               rows = g->property("builtRows").toList();
+            for (int c = 0; c < columns.size(); ++c)
+                g->setColumnMinimumWidth(c, scaled(columns[c].toInt(), s));
             for (int r = 0; r < rows.size(); ++r) g->setRowMinimumHeight(r, scaled(rows[r].toInt(), s));
         } else if (const int spacing = l->property("builtSpacing").toInt(); spacing >= 0) {
             l->setSpacing(scaled(spacing, s));

@@ -19,7 +19,7 @@ inline constexpr int ScreenHeight = 473;
 
 class ScreenWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     ScreenWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr)
         : QWidget(parent), shell_(shell), changed_(std::move(changed)) {
         setFixedSize(ScreenWidth, ScreenHeight);
@@ -27,7 +27,7 @@ public:
     // Rebuilds every control from the model's view.
     virtual void render() = 0;
 
-protected:
+  protected:
     // After a handler: the window shows whatever the shell shows now.
     void notifyChanged() { changed_(); }
     // A "Takaisin" button: Esc presses it too; the shell's main button of the screen leads on.
@@ -49,7 +49,7 @@ protected:
     Shell& shell_;
     bool rendering_ = false; // set by render() while it writes the controls
 
-private:
+  private:
     std::function<void()> changed_;
 };
 
@@ -64,19 +64,19 @@ inline void ScreenWidget::makeBack(QPushButton* back) {
 
 class DialogWidget : public QDialog {
     Q_OBJECT
-public:
+  public:
     DialogWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
         : QDialog(parent), shell_(shell), changed_(std::move(changed)) {
         setWindowModality(Qt::ApplicationModal);
     }
     virtual void render() = 0;
 
-protected:
+  protected:
     void notifyChanged() { changed_(); }
     Shell& shell_;
     bool rendering_ = false; // set by render() while it writes the controls
 
-private:
+  private:
     std::function<void()> changed_;
 };
 

@@ -97,14 +97,19 @@ void TitleWidget::paintEvent(QPaintEvent*) {
 
 const char* const IntroWidget::Story[3] = {
     "Oli synkkä marraskuun ilta. Olit juuri myynyt ohjelmistoyrityksesi ja istuit kahvilan nurkkapöydässä "
-    "miettimässä, mitä tekisit elämälläsi. Yhtäkkiä pöytääsi istahti harmaahiuksinen vanha mies, jonka silmissä "
+    "miettimässä, mitä tekisit elämälläsi. Yhtäkkiä pöytääsi istahti harmaahiuksinen vanha mies, jonka "
+    "silmissä "
     "paloi outo kiilto. Hän laski eteesi kuluneen ajohanskan ja sanoi hiljaa: ''Sinussa on vauhtia. Olen "
     "odottanut sinua kauan.''",
-    "Mies kertoi johtaneensa aikoinaan kilpatallia, joka voitti kaiken voitettavan, kunnes onni kääntyi ja talli "
-    "katosi varikolta jäljettömiin. Nyt hän etsi seuraajaa: jotakuta, jolla on rohkeutta, pelisilmää ja hullu "
-    "unelma. Ennen kuin ehdit vastata, mies oli poissa. Pöydälle jäivät vain hanska ja käyntikortti, jossa luki "
+    "Mies kertoi johtaneensa aikoinaan kilpatallia, joka voitti kaiken voitettavan, kunnes onni kääntyi ja "
+    "talli "
+    "katosi varikolta jäljettömiin. Nyt hän etsi seuraajaa: jotakuta, jolla on rohkeutta, pelisilmää ja "
+    "hullu "
+    "unelma. Ennen kuin ehdit vastata, mies oli poissa. Pöydälle jäivät vain hanska ja käyntikortti, jossa "
+    "luki "
     "yksi sana: Vauhtipomo.",
-    "Seuraavana aamuna sähköpostissasi odotti viesti tuntemattomalta lähettäjältä: ''100 000 000 000 euroa on "
+    "Seuraavana aamuna sähköpostissasi odotti viesti tuntemattomalta lähettäjältä: ''100 000 000 000 euroa "
+    "on "
     "paljon rahaa. Paljon enemmän kuin kukaan tarvitsee. Sinulle riittää alkuun sata miljoonaa - loppu on "
     "sinusta kiinni. Varikko odottaa.'' Tiesit heti, mitä oli tehtävä. Oli aika rakentaa talli, joka nousisi "
     "maailman huipulle.",

@@ -23,18 +23,18 @@ namespace vp::ui {
 // The title picture, drawn by the program.
 class TitleWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     TitleWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override { update(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 };
 
 // The intro: the story that sets the scene.
 class IntroWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     IntroWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override {}
     static const char* const Story[3];
@@ -43,18 +43,18 @@ public:
 // The about box.
 class AboutDialog : public DialogWidget {
     Q_OBJECT
-public:
+  public:
     AboutDialog(Shell& shell, std::function<void()> changed, QWidget* parent);
     void render() override {}
 
-protected:
+  protected:
     void reject() override;
 };
 
 // The new game, step by step.
 class NewGameWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     NewGameWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -76,13 +76,13 @@ public:
     QLabel* startLabel;
     QPushButton* start;
 
-private:
+  private:
 };
 
 // The team office.
 class OfficeWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     OfficeWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
 
@@ -96,7 +96,7 @@ public:
 // Save and load: choosing a save slot.
 class SlotDialog : public DialogWidget {
     Q_OBJECT
-public:
+  public:
     SlotDialog(bool saving, Shell& shell, std::function<void()> changed, QWidget* parent);
     void render() override;
 
@@ -104,17 +104,17 @@ public:
     QLabel *slotCaption, *description, *folder;
     QPushButton *action, *cancel, *help;
 
-protected:
+  protected:
     void reject() override;
 
-private:
+  private:
     bool saving_;
 };
 
 // The settings.
 class SettingsDialog : public DialogWidget {
     Q_OBJECT
-public:
+  public:
     SettingsDialog(Shell& shell, std::function<void()> changed, QWidget* parent);
     void render() override;
 
@@ -123,10 +123,10 @@ public:
     QCheckBox* reports;
     QPushButton *apply, *help, *cancel;
 
-protected:
+  protected:
     void reject() override;
 
-private:
+  private:
 };
 
 } // namespace vp::ui

@@ -83,7 +83,8 @@ void StatsTableWidget::fill(const StatsTable& t) {
     const int columns = static_cast<int>(t.columns.size());
     if (columns != columnCount()) {
         setColumnCount(columns);
-        if (lastColumnAt_ >= 0 && lastColumnAt_ < columns - 1) horizontalHeader()->moveSection(columns - 1, lastColumnAt_);
+        if (lastColumnAt_ >= 0 && lastColumnAt_ < columns - 1)
+            horizontalHeader()->moveSection(columns - 1, lastColumnAt_);
     }
     // A heading of two words goes on two lines, so a column of short figures stays narrow.
     QStringList headers;
@@ -197,7 +198,8 @@ void NewYearWidget::render() {
     };
     drivers->setText(table(v.driversCaption, v.driverNames, v.driverSkillsBefore, v.driverSkillsAfter));
     designer->setVisible(!v.designerName.empty());
-    designer->setText(table(v.designerCaption, v.designerName, v.designerSkillsBefore, v.designerSkillsAfter));
+    designer->setText(
+        table(v.designerCaption, v.designerName, v.designerSkillsBefore, v.designerSkillsAfter));
     ok->setText(q(v.okCaption));
 }
 
@@ -380,12 +382,13 @@ void OtherTeamsWidget::render() {
     slider->setRange(v.sliderMin, v.sliderMax);
     slider->setValue(v.sliderValue);
     auto line = [](const std::string& caption, const std::string& value) {
-        return "<tr><td>" + q(caption).toHtmlEscaped() + "</td><td><b>" + q(value).toHtmlEscaped() + "</b></td></tr>";
+        return "<tr><td>" + q(caption).toHtmlEscaped() + "</td><td><b>" + q(value).toHtmlEscaped() +
+               "</b></td></tr>";
     };
     team->setText("<table>" + line(v.nameCaption, v.teamName) + line(v.principalCaption, v.principal) +
                   line(v.designerCaption, v.designer) + line(v.sponsorCaption, v.sponsor) +
-                  line(v.engineCaption, v.engine) + line(v.tyreCaption, v.tyres) + line(v.oilCaption, v.oils) +
-                  "</table>");
+                  line(v.engineCaption, v.engine) + line(v.tyreCaption, v.tyres) +
+                  line(v.oilCaption, v.oils) + "</table>");
     record->setText("<table>" + line(v.racesCaption, v.races) + line(v.winsCaption, v.wins) +
                     line(v.polesCaption, v.poles) + line(v.pointsCaption, v.points) +
                     line(v.fastestLapsCaption, v.fastestLaps) + line(v.driverTitlesCaption, v.driverTitles) +
@@ -396,15 +399,15 @@ void OtherTeamsWidget::render() {
         persons[k]->setVisible(p.visible);
         // Two columns inside the frame: who he is, and what he has done.
         auto cells = [](const std::string& caption, const std::string& value) {
-            return "<td>" + q(caption).toHtmlEscaped() + "</td><td><b>" + q(value).toHtmlEscaped() + "</b>&nbsp;</td>";
+            return "<td>" + q(caption).toHtmlEscaped() + "</td><td><b>" + q(value).toHtmlEscaped() +
+                   "</b>&nbsp;</td>";
         };
-        persons[k]->setText("<b>" + q(p.caption).toHtmlEscaped() + "</b><table><tr>" +
-                            cells(v.personNameCaption, p.name) + cells(v.personRacesCaption, p.races) +
-                            cells(v.personPolesCaption, p.poles) + "</tr><tr>" +
-                            cells(v.personNationalityCaption, p.nationality) + cells(v.personPointsCaption, p.points) +
-                            cells(v.personFastestLapsCaption, p.fastestLaps) + "</tr><tr>" +
-                            cells(v.personAgeCaption, p.age) + cells(v.personWinsCaption, p.wins) +
-                            "</tr></table>");
+        persons[k]->setText(
+            "<b>" + q(p.caption).toHtmlEscaped() + "</b><table><tr>" + cells(v.personNameCaption, p.name) +
+            cells(v.personRacesCaption, p.races) + cells(v.personPolesCaption, p.poles) + "</tr><tr>" +
+            cells(v.personNationalityCaption, p.nationality) + cells(v.personPointsCaption, p.points) +
+            cells(v.personFastestLapsCaption, p.fastestLaps) + "</tr><tr>" +
+            cells(v.personAgeCaption, p.age) + cells(v.personWinsCaption, p.wins) + "</tr></table>");
     }
     rendering_ = false;
 }
@@ -477,8 +480,8 @@ void PreviewWidget::render() {
     intro->setText(q(v.intro).trimmed());
     slider->setRange(v.sliderMin, v.sliderMax);
     slider->setValue(v.sliderValue);
-    team->setText("<b>" + q(v.teamName).toHtmlEscaped() + "</b><br>" + q(v.placeCaption).toHtmlEscaped() + " " +
-                  q(v.place).toHtmlEscaped() + "<br>" + q(v.markCaption).toHtmlEscaped() + " <b>" +
+    team->setText("<b>" + q(v.teamName).toHtmlEscaped() + "</b><br>" + q(v.placeCaption).toHtmlEscaped() +
+                  " " + q(v.place).toHtmlEscaped() + "<br>" + q(v.markCaption).toHtmlEscaped() + " <b>" +
                   q(v.mark).toHtmlEscaped() + "</b>");
     text->setText((q(v.carText) + "\n\n" + q(v.teamVerdict) + "\n\n" + q(v.firstDriverVerdict) + "\n" +
                    q(v.secondDriverVerdict))

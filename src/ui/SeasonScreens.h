@@ -24,7 +24,7 @@ class SeasonChartsWidget;
 // cell, so nothing is cut; what does not fit scrolls sideways.
 class StatsTableWidget : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     explicit StatsTableWidget(QWidget* parent);
     void fill(const StatsTable& t);
     // Draws the table's last column at `position` (0 = first), where it is seen without
@@ -32,13 +32,13 @@ public:
     // before the tracks' figures.
     void showLastColumnAt(int position) { lastColumnAt_ = position; }
 
-private:
+  private:
     int lastColumnAt_ = -1;
 };
 
 class SeasonEndWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     SeasonEndWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QTableWidget *drivers, *teams, *prizes;
@@ -48,7 +48,7 @@ public:
 
 class NewYearWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     NewYearWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QLabel *intro, *rules, *sponsor, *drivers, *designer;
@@ -57,7 +57,7 @@ public:
 
 class StatisticsWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     StatisticsWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QTabWidget* tabs;
@@ -69,12 +69,12 @@ public:
     SeasonChartsWidget* charts;
     QPushButton* back;
 
-private:
+  private:
 };
 
 class OtherTeamsWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     OtherTeamsWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QSlider* slider;
@@ -82,12 +82,12 @@ public:
     std::array<QLabel*, 4> persons{};
     QPushButton* back;
 
-private:
+  private:
 };
 
 class CalendarWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     CalendarWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QLabel *intro, *closing;
@@ -97,14 +97,14 @@ public:
 
 class PreviewWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     PreviewWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QLabel *intro, *team, *text;
     QSlider* slider;
     QPushButton* ok;
 
-private:
+  private:
 };
 
 } // namespace vp::ui

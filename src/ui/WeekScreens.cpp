@@ -91,12 +91,15 @@ Qt::Alignment ResultsAlignment(ResultsColumn c) {
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
-int At(ResultsColumn c) { return static_cast<int>(c); }
+int At(ResultsColumn c) {
+    return static_cast<int>(c);
+}
 } // namespace
 
 ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
     QStringList captions;
-    for (int c = 0; c < ResultsColumnCount; ++c) captions << ResultsColumnCaption(static_cast<ResultsColumn>(c));
+    for (int c = 0; c < ResultsColumnCount; ++c)
+        captions << ResultsColumnCaption(static_cast<ResultsColumn>(c));
     setupTable(this, captions);
     // The position and the mark have no heading on screen; a screen reader says what they are.
     NameColumns(this, {"Sija", "Oma talli"});
@@ -238,8 +241,9 @@ void PressWidget::render() {
     intro->setText(q(v.intro).trimmed());
     for (int k = 0; k < 3; ++k) {
         const QString speaker = q(v.speakers[k]);
-        answers[k]->setText(speaker.isEmpty() ? q(v.answers[k]) : "<b>" + speaker.toHtmlEscaped() + ":</b> " +
-                                                                      q(v.answers[k]).toHtmlEscaped());
+        answers[k]->setText(speaker.isEmpty() ? q(v.answers[k])
+                                              : "<b>" + speaker.toHtmlEscaped() + ":</b> " +
+                                                    q(v.answers[k]).toHtmlEscaped());
     }
     QString sign = q(v.signOff).simplified();
     signOff->setText(sign);
@@ -438,8 +442,8 @@ void AccountsWidget::render() {
         table->setItem(r, 3, cell(l.millions, Qt::AlignRight | Qt::AlignVCenter));
         table->setItem(r, 4, cell("M€"));
     }
-    total->setText(q(v.totalCaption + "   " + v.totalEuros + " " + v.totalEuroUnit + "   " + v.totalMillions + " " +
-                     v.totalMillionUnit));
+    total->setText(q(v.totalCaption + "   " + v.totalEuros + " " + v.totalEuroUnit + "   " + v.totalMillions +
+                     " " + v.totalMillionUnit));
     ok->setText(q(v.okCaption));
 }
 
@@ -471,7 +475,9 @@ PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, 
             group->addButton(row.marks[m]);
             grid->addWidget(row.marks[m], j + 1, m + 1, Qt::AlignCenter);
             connect(row.marks[m], &QRadioButton::toggled, this, [this, j, m](bool on) {
-                if (on && !rendering_) shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).selectMark(j + 1, static_cast<BetMark>(m + 1));
+                if (on && !rendering_)
+                    shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon)
+                        .selectMark(j + 1, static_cast<BetMark>(m + 1));
             });
         }
         grid->addWidget(row.right, j + 1, 4);
@@ -524,7 +530,8 @@ PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, 
         shell_.follow(shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).bet());
         notifyChanged();
     });
-    connect(help, &QPushButton::clicked, this, [this] { shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).help(); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { shell_.model<PoolCouponScreen>(ScreenId::PoolCoupon).help(); });
     makeBack(back);
 }
 

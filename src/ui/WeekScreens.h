@@ -29,16 +29,16 @@ namespace vp::ui {
 // the top, where the winner is; the same results drawn again keep the player's scroll.
 class ResultsTable : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     explicit ResultsTable(QWidget* parent);
     void fill(const std::vector<std::string>& positions, const std::vector<ResultLine>& lines);
     // The gap column's head: its own caption, or the retirement reason's over a finished race.
     void setGapCaption(const std::string& caption);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     // Columns as wide as their texts; smaller letters when they do not fit side by side.
     void fitColumns();
     std::vector<std::string> shownPositions_;
@@ -50,7 +50,7 @@ QPushButton* MainButton(const QString& caption, QWidget* parent);
 
 class RaceResultsWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     RaceResultsWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QLabel *title, *track, *intro, *fastest;
@@ -60,7 +60,7 @@ public:
 
 class PressWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     PressWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QLabel *intro, *signOff;
@@ -70,7 +70,7 @@ public:
 
 class CommentaryWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     CommentaryWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QPlainTextEdit* text;
@@ -79,7 +79,7 @@ public:
 
 class TestWeekWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     TestWeekWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QLabel *title, *player, *intro;
@@ -89,7 +89,7 @@ public:
 
 class TuningWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     TuningWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     std::array<QLabel*, 4> captions{}, numbers{};
@@ -97,12 +97,12 @@ public:
     std::array<QProgressBar*, 4> bars{};
     QPushButton *reset, *back;
 
-private:
+  private:
 };
 
 class AccountsWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     AccountsWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QLabel *title, *header, *total;
@@ -112,7 +112,7 @@ public:
 
 class PoolCouponWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     PoolCouponWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     struct Row {
@@ -125,12 +125,12 @@ public:
     QCheckBox* standing;
     QPushButton *bet, *help, *back;
 
-private:
+  private:
 };
 
 class PoolResultsWidget : public ScreenWidget {
     Q_OBJECT
-public:
+  public:
     PoolResultsWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override;
     QTableWidget* table;

@@ -13,13 +13,21 @@
 namespace vp::ui {
 
 namespace {
-template <class W> ScreenWidget* screen(Shell& s, Changed c, QWidget* p) { return new W(s, std::move(c), p); }
-template <class W> DialogWidget* dialog(Shell& s, Changed c, QWidget* p) { return new W(s, std::move(c), p); }
+template <class W> ScreenWidget* screen(Shell& s, Changed c, QWidget* p) {
+    return new W(s, std::move(c), p);
+}
+template <class W> DialogWidget* dialog(Shell& s, Changed c, QWidget* p) {
+    return new W(s, std::move(c), p);
+}
 template <SupplierKind K> ScreenWidget* supplier(Shell& s, Changed c, QWidget* p) {
     return new SupplierWidget(K, s, std::move(c), p);
 }
-DialogWidget* saveDialog(Shell& s, Changed c, QWidget* p) { return new SlotDialog(true, s, std::move(c), p); }
-DialogWidget* loadDialog(Shell& s, Changed c, QWidget* p) { return new SlotDialog(false, s, std::move(c), p); }
+DialogWidget* saveDialog(Shell& s, Changed c, QWidget* p) {
+    return new SlotDialog(true, s, std::move(c), p);
+}
+DialogWidget* loadDialog(Shell& s, Changed c, QWidget* p) {
+    return new SlotDialog(false, s, std::move(c), p);
+}
 } // namespace
 
 const std::vector<WidgetRow>& WidgetRows() {

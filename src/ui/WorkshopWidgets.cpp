@@ -245,7 +245,8 @@ OrganisationWidget::OrganisationWidget(Shell& shell, std::function<void()> chang
             [this](bool on) { act([&] { model().setTestTrackInUse(on); }); });
     connect(wageSlider, &QSlider::valueChanged, this,
             [this](int value) { act([&] { model().setWage(value); }); });
-    connect(countSlider, &QSlider::valueChanged, this, [this](int value) { act([&] { model().setCount(value); }); });
+    connect(countSlider, &QSlider::valueChanged, this,
+            [this](int value) { act([&] { model().setCount(value); }); });
     connect(hire, &QPushButton::clicked, this, [this] {
         model().hire();
         notifyChanged();
@@ -355,7 +356,8 @@ FactoryWidget::FactoryWidget(Shell& shell, std::function<void()> changed, QWidge
         mg->addWidget(combo, part - 1, 1);
         materials[part - 1] = combo;
         // A choice counts once made: picking from the list confirms it.
-        connect(combo, &QComboBox::activated, this, [this, part](int index) { act([&] { model().chooseMaterial(part, index); }); });
+        connect(combo, &QComboBox::activated, this,
+                [this, part](int index) { act([&] { model().chooseMaterial(part, index); }); });
     }
     ml->addLayout(mg);
     ml->addWidget(noteLabel(v.materialsNote, matFrame, 0.8), 1);
@@ -540,7 +542,8 @@ DevelopmentWidget::DevelopmentWidget(Shell& shell, std::function<void()> changed
         mono.setFamily("monospace");
         costs[i]->setFont(mono);
         grid->addWidget(costs[i], i, 2);
-        connect(sliders[i], &QSlider::valueChanged, this, [this, i](int value) { act([&] { model().setLevel(i, value); }); });
+        connect(sliders[i], &QSlider::valueChanged, this,
+                [this, i](int value) { act([&] { model().setLevel(i, value); }); });
     }
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);

@@ -11,7 +11,7 @@
 namespace vp {
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A Yes/No question; true for "Kyllä".
     virtual bool ask(const std::string& title, const std::string& text) = 0;
@@ -21,7 +21,7 @@ public:
 
 // Answers questions from a list and remembers everything shown.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         bool question;
         std::string title;
@@ -37,20 +37,22 @@ public:
         answers_.pop_front();
         return a;
     }
-    void tell(const std::string& title, const std::string& text) override { shown.push_back({false, title, text}); }
+    void tell(const std::string& title, const std::string& text) override {
+        shown.push_back({false, title, text});
+    }
 
     void answer(bool a) { answers_.push_back(a); }
     std::size_t answersLeft() const { return answers_.size(); }
 
     std::vector<Shown> shown;
 
-private:
+  private:
     std::deque<bool> answers_;
 };
 
 // Says yes to every question and lets every message pass; the autoplay driver's default.
 class AgreeingDialogs : public Dialogs {
-public:
+  public:
     bool ask(const std::string&, const std::string&) override { return true; }
     void tell(const std::string&, const std::string&) override {}
 };

@@ -15,7 +15,8 @@ namespace vp {
 
 struct Game {
     Game() : world_(std::make_unique<World>()) {}
-    Game(std::filesystem::path dataDir, std::filesystem::path saveDir, Dialogs* dialogs, Random random = Random())
+    Game(std::filesystem::path dataDir, std::filesystem::path saveDir, Dialogs* dialogs,
+         Random random = Random())
         : world_(std::make_unique<World>()), random(std::move(random)), dataDir(std::move(dataDir)),
           saveDir(std::move(saveDir)), dialogs(dialogs) {}
 
@@ -28,10 +29,10 @@ struct Game {
         slotSeen = {};
     }
 
-private:
+  private:
     std::unique_ptr<World> world_; // large: kept on the heap
 
-public:
+  public:
     Random random;
     std::filesystem::path dataDir; // the shipped data files, read-only
     std::filesystem::path saveDir; // holds save1 .. save8

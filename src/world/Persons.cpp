@@ -43,7 +43,8 @@ void RenumberPersonIds(World& w) {
     // The same old number becomes the same new one wherever it stands, so a driver's TOP-20
     // rows stay his.
     for (i16* id : refs)
-        if (*id != 0) *id = static_cast<i16>(1 + (std::lower_bound(used.begin(), used.end(), *id) - used.begin()));
+        if (*id != 0)
+            *id = static_cast<i16>(1 + (std::lower_bound(used.begin(), used.end(), *id) - used.begin()));
     w.NextPersonId = static_cast<i16>(used.size() + 1);
 }
 
@@ -56,7 +57,9 @@ i16 TakePersonId(World& w) {
 
 namespace {
 // The whole part, as the rules' draws take it.
-int Int(double v) { return static_cast<int>(std::floor(v)); }
+int Int(double v) {
+    return static_cast<int>(std::floor(v));
+}
 } // namespace
 
 void NewDriver(Game& g, int p) {

@@ -79,8 +79,7 @@ i16 TakePersonId(World& w);
 void RenumberPersonIds(World& w);
 
 // A random name of a pool: pool(1 + Int(count x U)).
-template <class Pool>
-const std::string& PickName(Game& g, const Pool& pool, const Number& count) {
+template <class Pool> const std::string& PickName(Game& g, const Pool& pool, const Number& count) {
     return pool[1 + g.random.draw(count.floorInt())];
 }
 

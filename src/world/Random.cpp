@@ -14,10 +14,15 @@ std::uint64_t splitmix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
-Random::Random() { reseedFromClock(); reseeds_ = 0; }
+Random::Random() {
+    reseedFromClock();
+    reseeds_ = 0;
+}
 
 Random Random::seeded(std::uint64_t seed) {
     Random r;
@@ -37,7 +42,8 @@ Random Random::scripted(std::vector<double> draws) {
 
 void Random::setScript(std::vector<double> draws) {
     for (double d : draws)
-        if (!(d >= 0.0 && d < 1.0)) throw std::invalid_argument("scripted draw outside [0, 1): " + std::to_string(d));
+        if (!(d >= 0.0 && d < 1.0))
+            throw std::invalid_argument("scripted draw outside [0, 1): " + std::to_string(d));
     script_ = std::move(draws);
     next_ = 0;
 }
@@ -62,8 +68,8 @@ std::uint64_t Random::nextBits() {
 double Random::uniform() {
     if (mode_ == Mode::Scripted) {
         if (next_ >= script_.size())
-            throw RandomScriptExhausted("scripted random draws ran out after " + std::to_string(script_.size()) +
-                                        " draws");
+            throw RandomScriptExhausted("scripted random draws ran out after " +
+                                        std::to_string(script_.size()) + " draws");
         return script_[next_++];
     }
     return static_cast<double>(nextBits() >> 11) * 0x1.0p-53;

@@ -14,12 +14,12 @@
 namespace vp {
 
 class RandomScriptExhausted : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 class Random {
-public:
+  public:
     // A clock-seeded generator, as the program uses it.
     Random();
     static Random seeded(std::uint64_t seed);
@@ -44,7 +44,7 @@ public:
     void setScript(std::vector<double> draws);
     int reseedCount() const { return reseeds_; }
 
-private:
+  private:
     enum class Mode { Clock, Seeded, Scripted };
     void seed(std::uint64_t s);
     std::uint64_t nextBits();

@@ -34,29 +34,45 @@ std::string FinnishNumber(double v) {
 }
 
 void RangeReport::report(const std::string& owner, const ValueRange& r, double v, std::string_view name) {
-    const std::string what = (owner.empty() ? "" : owner + " ") + std::string(name.empty() ? std::string_view(r.name) : name);
+    const std::string what =
+        (owner.empty() ? "" : owner + " ") + std::string(name.empty() ? std::string_view(r.name) : name);
     const std::string allowed = FinnishNumber(r.lo) + (r.lo < 0 ? " – " : "–") + FinnishNumber(r.hi);
     const bool outside = !(v >= r.lo && v <= r.hi);
-    add(what + " " + FinnishNumber(v) + (outside ? " (sallittu " : " (sallittu kokonaisluku ") + allowed + ")");
+    add(what + " " + FinnishNumber(v) + (outside ? " (sallittu " : " (sallittu kokonaisluku ") + allowed +
+        ")");
 }
 
-void RangeReport::add(std::string line) { lines_.push_back(std::move(line)); }
+void RangeReport::add(std::string line) {
+    lines_.push_back(std::move(line));
+}
 
-std::string TeamOwner(int t) { return "tallin " + std::to_string(t); }
-std::string PersonOwner(int p) { return "kuljettajapaikan " + std::to_string(p); }
-std::string PlayerOwner(int n) { return "pelaajan " + std::to_string(n); }
+std::string TeamOwner(int t) {
+    return "tallin " + std::to_string(t);
+}
+std::string PersonOwner(int p) {
+    return "kuljettajapaikan " + std::to_string(p);
+}
+std::string PlayerOwner(int n) {
+    return "pelaajan " + std::to_string(n);
+}
 
 namespace {
 
-std::string Nth(const char* what, int k) { return std::string(what) + " " + std::to_string(k); }
+std::string Nth(const char* what, int k) {
+    return std::string(what) + " " + std::to_string(k);
+}
 
 // The five skills of a driver and of a designer, as the screens head them.
-const char* const DriverSkillNames[] = {"", "aika-ajotaito", "kilpa-ajotaito", "testaustaito", "kuivan kelin taito",
-                                        "sadekelin taito"};
-const char* const DesignerSkillNames[] = {"", "aerodynamiikkataito", "jäähdytystaito", "vaihdelaatikkotaito",
-                                          "elektroniikkataito", "kilpailutaktiikka"};
-const char* const AreaNames[] = {"", "aerodynamiikan", "jäähdytyksen", "moottorin", "vaihdelaatikon",
-                                 "renkaiden", "öljyjen", "elektroniikan"};
+const char* const DriverSkillNames[] = {
+    "", "aika-ajotaito", "kilpa-ajotaito", "testaustaito", "kuivan kelin taito", "sadekelin taito"};
+const char* const DesignerSkillNames[] = {"",
+                                          "aerodynamiikkataito",
+                                          "jäähdytystaito",
+                                          "vaihdelaatikkotaito",
+                                          "elektroniikkataito",
+                                          "kilpailutaktiikka"};
+const char* const AreaNames[] = {"",          "aerodynamiikan", "jäähdytyksen", "moottorin", "vaihdelaatikon",
+                                 "renkaiden", "öljyjen",        "elektroniikan"};
 const char* const TuningNames[] = {"", "moottorin säätö", "vaihdelaatikon säätö", "öljyjen säätö",
                                    "elektroniikan säätö"};
 const char* const MaterialParts[] = {"", "jarrujen", "moottorin", "vaihdelaatikon", "tukivarsien"};
@@ -75,7 +91,8 @@ void CheckTeam(const World& w, int t, bool atWeekEnd, RangeReport& r) {
     r.check(team, R::SeasonCount, w.TeamSeasonPoles[t], "kauden paalut");
     r.check(team, R::SeasonCount, w.TeamSeasonWins[t], "kauden voitot");
     for (int k = 1; k <= RaceCount; ++k)
-        r.checkNamed(team, R::TeamRacePoints, w.TeamRacePoints(k, t), [&] { return Nth("kilpailun", k) + " pisteet"; });
+        r.checkNamed(team, R::TeamRacePoints, w.TeamRacePoints(k, t),
+                     [&] { return Nth("kilpailun", k) + " pisteet"; });
 
     r.check(team, R::SupplierContract, w.TeamEngineContract[t], "moottorisopimuksen kesto");
     r.check(team, R::SupplierContract, w.TeamTyreContract[t], "rengassopimuksen kesto");
@@ -132,7 +149,8 @@ void CheckPerson(const World& w, int p, RangeReport& r) {
     r.check(slot, R::PersonContract, w.PersonContract[p]);
     r.check(slot, R::Salary, w.PersonSalary[p].toDouble());
     for (int n = 1; n <= MaxPlayers; ++n)
-        r.checkNamed(slot, R::Salary, w.PersonAskingSalary(n, p).toDouble(), [&] { return Nth("palkkapyyntö pelaajalle", n); });
+        r.checkNamed(slot, R::Salary, w.PersonAskingSalary(n, p).toDouble(),
+                     [&] { return Nth("palkkapyyntö pelaajalle", n); });
     r.check(slot, R::PersonPointsTotal, w.PersonPointsTotal[p]);
     r.check(slot, R::TeamCounter, w.PersonPolesTotal[p], "paalut kaikilta kausilta");
     r.check(slot, R::TeamCounter, w.PersonWinsTotal[p], "voitot kaikilta kausilta");
@@ -145,7 +163,8 @@ void CheckPerson(const World& w, int p, RangeReport& r) {
     r.check(slot, R::SeasonCount, w.PersonSeasonFastestLaps[p], "kauden nopeimmat kierrokset");
     r.check(slot, R::SeasonCount, w.PersonSeasonRaces[p], "kauden kilpailut");
     for (int k = 1; k <= RaceCount; ++k)
-        r.checkNamed(slot, R::PersonRaceResult, w.PersonRaceResult(k, p), [&] { return Nth("kilpailun", k) + " pisteet"; });
+        r.checkNamed(slot, R::PersonRaceResult, w.PersonRaceResult(k, p),
+                     [&] { return Nth("kilpailun", k) + " pisteet"; });
     for (int k = 1; k <= 5; ++k) r.check(slot, R::Skill, w.PersonSkill(k, p), DriverSkillNames[k]);
     if (!w.PersonName[p].empty()) r.check(slot, R::Age, w.PersonAge[p]);
     r.check(slot, R::Condition, w.PersonCondition[p]);
@@ -187,11 +206,15 @@ void CheckPlayer(const World& w, int n, RangeReport& r) {
         r.check(candidate, R::Salary, w.DesignerOfferSalary(k, n));
         r.check(candidate, R::Salary, w.DesignerOfferBid(k, n), "tarjottu palkka");
         r.check(candidate, R::CandidateAge, w.DesignerOfferAge(k, n));
-        for (int s = 1; s <= 5; ++s) r.check(candidate, R::CandidateSkill, w.DesignerOfferSkill(s, k, n), DesignerSkillNames[s]);
+        for (int s = 1; s <= 5; ++s)
+            r.check(candidate, R::CandidateSkill, w.DesignerOfferSkill(s, k, n), DesignerSkillNames[s]);
     }
     for (int part = 1; part <= 4; ++part) {
-        const auto material = [part](const char* what) { return std::string(MaterialParts[part]) + " " + what; };
-        r.check(player, R::MaterialChoice, w.PartMaterial(1, part, n), [&] { return material("materiaalivalinta"); });
+        const auto material = [part](const char* what) {
+            return std::string(MaterialParts[part]) + " " + what;
+        };
+        r.check(player, R::MaterialChoice, w.PartMaterial(1, part, n),
+                [&] { return material("materiaalivalinta"); });
         r.check(player, R::MaterialModifier, w.PartMaterial(2, part, n),
                 [&] { return material("materiaalin vaikutus tehoon"); });
         r.check(player, R::MaterialModifier, w.PartMaterial(3, part, n),
@@ -218,15 +241,20 @@ std::vector<std::string> CheckValueRanges(const World& w, bool atWeekEnd) {
     r.check("", R::NextPersonId, w.NextPersonId);
     r.check("", R::NegotiationOffer, w.NegotiationOffer.toDouble());
     for (int k = 1; k <= 8; ++k)
-        r.check("", R::PointsForPosition, w.PointsForPosition[k], [k] { return Nth("sijan", k) + " pisteet"; });
+        r.check("", R::PointsForPosition, w.PointsForPosition[k],
+                [k] { return Nth("sijan", k) + " pisteet"; });
     for (int k = 1; k <= TrackSlots; ++k)
-        if (!w.TrackRecordTime[k].isEmpty()) r.check([k] { return Nth("radan", k); }, R::TrackRecordTime, w.TrackRecordTime[k]);
-    for (int k = 1; k <= RaceCount; ++k) r.check([k] { return Nth("kilpailun", k); }, R::RaceWeek, w.RaceWeek[k]);
+        if (!w.TrackRecordTime[k].isEmpty())
+            r.check([k] { return Nth("radan", k); }, R::TrackRecordTime, w.TrackRecordTime[k]);
+    for (int k = 1; k <= RaceCount; ++k)
+        r.check([k] { return Nth("kilpailun", k); }, R::RaceWeek, w.RaceWeek[k]);
     for (int i = 1; i <= MaxTeams; ++i) r.check([i] { return TeamOwner(i); }, R::BetStake, w.BetStake[i]);
     World& tables = const_cast<World&>(w); // the table list needs non-const access; nothing is written
     for (const TopTableRef& t : TopTables(tables)) {
         for (int k = 1; k <= TopRanks; ++k) {
-            const auto rank = [&t, k] { return std::string("TOP-20-taulukon \"") + t.heading + "\" " + Nth("sijan", k); };
+            const auto rank = [&t, k] {
+                return std::string("TOP-20-taulukon \"") + t.heading + "\" " + Nth("sijan", k);
+            };
             if (t.wholeValue) r.check(rank, R::TeamCounter, (*t.wholeValue)[k], "arvo");
             if (t.pointValue) r.check(rank, R::TeamPointsTotal, (*t.pointValue)[k], "arvo");
             if (t.id) r.check(rank, R::PersonId, (*t.id)[k]);

@@ -173,7 +173,7 @@ std::string FinnishNumber(double v);
 
 // Collects the values found outside their ranges, each as one Finnish line.
 class RangeReport {
-public:
+  public:
     // "{owner} {name} {value} (sallittu lo–hi)"; name defaults to the range's own. The owner and
     // the name may be texts or functions that make them: the checks run every week over every
     // table, so a text made of parts is best made only for a value that fails.
@@ -188,12 +188,11 @@ public:
     void add(std::string line);
     const std::vector<std::string>& lines() const { return lines_; }
 
-private:
+  private:
     static bool fails(const ValueRange& r, double v) {
         return !(v >= r.lo && v <= r.hi) || (r.whole && v != std::floor(v));
     }
-    template <class T>
-    static std::string textOf(const T& t) {
+    template <class T> static std::string textOf(const T& t) {
         if constexpr (std::is_invocable_v<const T&>)
             return std::string(t());
         else

@@ -9,7 +9,7 @@
 namespace vp {
 
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
 
     // The week's chain or a button brings the player here: the screen's work, done exactly once

@@ -12,30 +12,27 @@
 namespace vp {
 
 class IndexError : public std::out_of_range {
-public:
+  public:
     using std::out_of_range::out_of_range;
 };
 
 [[noreturn]] void throwIndexError(long index, std::size_t capacity, int dimension);
 
-template <class T, std::size_t... Caps>
-class Table {
+template <class T, std::size_t... Caps> class Table {
     static_assert(sizeof...(Caps) >= 1 && sizeof...(Caps) <= 3, "tables have one to three indices");
     static constexpr std::array<std::size_t, sizeof...(Caps)> caps_{Caps...};
     static constexpr std::size_t total_ = ((Caps + 1) * ...);
 
-public:
+  public:
     using value_type = T;
     static constexpr std::size_t rank = sizeof...(Caps);
     static constexpr std::size_t capacity(std::size_t dim = 0) { return caps_[dim]; }
 
-    template <class... I>
-    T& operator()(I... idx) {
+    template <class... I> T& operator()(I... idx) {
         static_assert(sizeof...(I) == rank, "wrong number of indices");
         return data_[offset(static_cast<long>(idx)...)];
     }
-    template <class... I>
-    const T& operator()(I... idx) const {
+    template <class... I> const T& operator()(I... idx) const {
         static_assert(sizeof...(I) == rank, "wrong number of indices");
         return data_[offset(static_cast<long>(idx)...)];
     }
@@ -47,9 +44,8 @@ public:
 
     friend bool operator==(const Table&, const Table&) = default;
 
-private:
-    template <class... L>
-    static std::size_t offset(L... idx) {
+  private:
+    template <class... L> static std::size_t offset(L... idx) {
         const std::array<long, sizeof...(L)> ix{idx...};
         std::size_t off = 0;
         for (std::size_t d = 0; d < rank; ++d) {

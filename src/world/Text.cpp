@@ -13,7 +13,8 @@ std::string FormatCurrency(Currency c) {
     const std::int64_t raw = c.raw();
     const bool negative = raw < 0;
     // Magnitude as unsigned, so the most negative value does not overflow.
-    const std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t mag =
+        negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     std::string out = negative ? "-" : "";
     out += std::to_string(mag / Currency::Scale);
     std::uint64_t frac = mag % Currency::Scale;

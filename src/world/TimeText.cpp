@@ -15,12 +15,13 @@ struct Split {
     std::uint64_t ms;
 };
 Split split(std::int64_t ms) {
-    return ms < 0 ? Split{true, 0 - static_cast<std::uint64_t>(ms)} : Split{false, static_cast<std::uint64_t>(ms)};
+    return ms < 0 ? Split{true, 0 - static_cast<std::uint64_t>(ms)}
+                  : Split{false, static_cast<std::uint64_t>(ms)};
 }
 
 // Builds a time text in place: a session lists every car's time each lap, so no printf.
 class TimeWriter {
-public:
+  public:
     explicit TimeWriter(bool negative) {
         if (negative) *p_++ = '-';
     }
@@ -38,7 +39,7 @@ public:
     }
     std::string text() const { return std::string(buf_, static_cast<std::size_t>(p_ - buf_)); }
 
-private:
+  private:
     char buf_[80];
     char* p_ = buf_;
 };
@@ -47,7 +48,13 @@ private:
 
 std::string LapTimeText(std::int64_t ms) {
     const auto [negative, t] = split(ms);
-    return TimeWriter(negative).number(t / 60000, 1).put(':').number(t / 1000 % 60, 2).put('.').number(t % 1000, 3).text();
+    return TimeWriter(negative)
+        .number(t / 60000, 1)
+        .put(':')
+        .number(t / 1000 % 60, 2)
+        .put('.')
+        .number(t % 1000, 3)
+        .text();
 }
 
 std::string RaceTimeText(std::int64_t ms) {
@@ -65,7 +72,13 @@ std::string RaceTimeText(std::int64_t ms) {
 
 std::string RaceGapText(std::int64_t ms) {
     const auto [negative, t] = split(ms);
-    return TimeWriter(negative).number(t / 60000, 2).put(':').number(t / 1000 % 60, 2).put('.').number(t % 1000, 3).text();
+    return TimeWriter(negative)
+        .number(t / 60000, 2)
+        .put(':')
+        .number(t / 1000 % 60, 2)
+        .put('.')
+        .number(t % 1000, 3)
+        .text();
 }
 
 std::string LapGapText(std::int64_t ms) {

@@ -14,7 +14,7 @@ namespace vp {
 // Fixed-point money with exactly four decimals: value x 10 000 kept in a 64-bit integer,
 // so that sums and differences never drift.
 class Currency {
-public:
+  public:
     static constexpr std::int64_t Scale = 10000;
 
     constexpr Currency() = default;
@@ -39,8 +39,14 @@ public:
     double toDouble() const { return static_cast<double>(raw_) / static_cast<double>(Scale); }
 
     constexpr Currency operator-() const { return fromRaw(-raw_); }
-    constexpr Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
-    constexpr Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+    constexpr Currency& operator+=(Currency o) {
+        raw_ += o.raw_;
+        return *this;
+    }
+    constexpr Currency& operator-=(Currency o) {
+        raw_ -= o.raw_;
+        return *this;
+    }
     friend constexpr Currency operator+(Currency a, Currency b) { return fromRaw(a.raw_ + b.raw_); }
     friend constexpr Currency operator-(Currency a, Currency b) { return fromRaw(a.raw_ - b.raw_); }
     friend constexpr Currency operator*(Currency a, std::int64_t k) { return fromRaw(a.raw_ * k); }
@@ -48,7 +54,7 @@ public:
     friend constexpr bool operator==(Currency a, Currency b) = default;
     friend constexpr auto operator<=>(Currency a, Currency b) = default;
 
-private:
+  private:
     std::int64_t raw_ = 0;
 };
 
@@ -80,7 +86,7 @@ inline constexpr std::int64_t EurosPerMillion = 1'000'000;
 // A dynamically typed number: empty until first assigned, then a whole or fractional value.
 // Empty reads as 0 everywhere; the files write it as an empty field, so the flag is kept.
 class Number {
-public:
+  public:
     constexpr Number() = default;
     constexpr Number(double v) : empty_(false), value_(v) {}
     constexpr Number(int v) : empty_(false), value_(v) {}
@@ -99,7 +105,7 @@ public:
     // Identity, not numeric equality: an empty number differs from an assigned 0.
     constexpr bool sameAs(const Number& o) const { return empty_ == o.empty_ && value() == o.value(); }
 
-private:
+  private:
     bool empty_ = true;
     double value_ = 0.0;
 };

@@ -8,6 +8,8 @@
 namespace vp {
 
 // Only this file sees the version, so a new version rebuilds one file.
-const char* GameVersion() { return VAUHTIPOMO_VERSION; }
+const char* GameVersion() {
+    return VAUHTIPOMO_VERSION;
+}
 
 } // namespace vp

@@ -69,7 +69,7 @@ struct World {
     Table<Number, 3> Difficulty;
     Table<Number, 8> PointsForPosition;
     Millions NegotiationOffer; // the bid on a negotiation screen
-    Number TestWeather; // the test week's weather; kept apart from NegotiationOffer
+    Number TestWeather;        // the test week's weather; kept apart from NegotiationOffer
     bool GameStarted = false;
     i16 NextPersonId = 0;
 
@@ -136,8 +136,8 @@ struct World {
     TeamTable<Level> TeamAeroLevel, TeamCoolingLevel, TeamGearboxLevel, TeamGearboxReliability;
     TeamTable<Level> TeamElectronicsLevel, TeamElectronicsReliability;
     Table<Level, DevelopmentAreas, MaxTeams> TeamDevelopmentBudget; // (area, team): spending level 0..10
-    Table<Currency, 4, MaxTeams> TeamTuning;                           // (part, team): per cent, 80..120
-    TeamTable<Currency> TeamTestingBudget; // tenths of a million per test week, 1..30
+    Table<Currency, 4, MaxTeams> TeamTuning;                        // (part, team): per cent, 80..120
+    TeamTable<Currency> TeamTestingBudget;   // tenths of a million per test week, 1..30
     Table<bool, 2, MaxTeams> TeamWindTunnel; // (1 built / 2 in use, team)
     Table<bool, 2, MaxTeams> TeamTestTrack;
     TeamTable<Number> TeamTrucks;
@@ -300,12 +300,24 @@ struct World {
 };
 
 // Index helpers shared by every rule.
-constexpr int TeamOfPerson(int p) { return (p + 3) / 4; }
-constexpr int TeamOfCar(int c) { return (c + 1) / 2; }
-constexpr int DriverOfCar(int c) { return (c % 2 == 1) ? 2 * c - 1 : 2 * c - 2; }
-constexpr int FirstDriverSlot(int t) { return 4 * t - 3; }
-constexpr int SecondDriverSlot(int t) { return 4 * t - 2; }
-constexpr int TestDriverSlot(int t, int k) { return 4 * t - 2 + k; } // k = 1, 2
+constexpr int TeamOfPerson(int p) {
+    return (p + 3) / 4;
+}
+constexpr int TeamOfCar(int c) {
+    return (c + 1) / 2;
+}
+constexpr int DriverOfCar(int c) {
+    return (c % 2 == 1) ? 2 * c - 1 : 2 * c - 2;
+}
+constexpr int FirstDriverSlot(int t) {
+    return 4 * t - 3;
+}
+constexpr int SecondDriverSlot(int t) {
+    return 4 * t - 2;
+}
+constexpr int TestDriverSlot(int t, int k) {
+    return 4 * t - 2 + k;
+} // k = 1, 2
 
 // Whose column counts as a player's: the rules that name PlayerTeam(1) and PlayerTeam(2) read
 // both columns, even in a one-player game whose second column may still hold the team of an

@@ -11,8 +11,8 @@ using namespace vp;
 
 namespace {
 
-using test::LevelOf;
 using test::Die;
+using test::LevelOf;
 
 // One area's dice: threshold, gains in tenths (1..3) and the reliability change -1..1.
 struct Dice {

@@ -11,8 +11,8 @@ using namespace vp;
 
 namespace {
 
-using test::LevelOf;
 using test::Die;
+using test::LevelOf;
 
 // Three teams, player 1 runs team 1. Week 10 after a race in week 5 (next race 3): a findings
 // week. Every reliability 10, testing budget 1, no facilities, no workers.

@@ -219,9 +219,7 @@ TEST(EveningEvents, JuniorStarOnlyWithAnEmptySeatAndIntoTheFirstOne) {
     f.w.PersonCondition[7] = -4; // left behind by whoever sat there
     f.w.PersonSeasonPoints[7] = 9;
     // Age 1..4 of 18..21, salary 4 of 1..4, five skills 14..16.
-    Answer(f, 52, true,
-           {Die(2, 4), Die(4, 4), Die(1, 3), Die(3, 3),
-            Die(2, 3), Die(1, 3), Die(3, 3)});
+    Answer(f, 52, true, {Die(2, 4), Die(4, 4), Die(1, 3), Die(3, 3), Die(2, 3), Die(1, 3), Die(3, 3)});
     EXPECT_EQ(f.w.MessageLines[2], "Selvä. Jefferson on nykyisin osa organisaatiotasi.");
     EXPECT_EQ(f.w.PersonName[7], "J. Jefferson");
     EXPECT_EQ(f.w.PersonNationality[7], "NAM");
@@ -598,7 +596,7 @@ TEST(EveningAnswers, DriversAndDesignerAnswers) {
     EveningGame f;
     f.w.EventPerson[1] = 6;
     f.w.PersonSalary[6] = Currency::fromDouble(1.5);
-    Answer(f, 25, true, {Die(5, 5)});              // 5..9: 9 weeks
+    Answer(f, 25, true, {Die(5, 5)});                          // 5..9: 9 weeks
     EXPECT_EQ(f.w.PersonSalary[6], Currency::fromDouble(1.7)); // 1.65: a half goes up
     EXPECT_EQ(f.w.personMood(6), 5);
     EXPECT_EQ(f.w.personMoodWeeks(6), 9);
@@ -671,8 +669,7 @@ TEST(EveningAnswers, Injection) {
         {4, {Die(3, 5), Die(2, 2)}, 0, 0, 0, {12, 12, 14, 12, 12}, "Kuski5 väittää"},
         // Skill 2 twice (+3, +2), skill 5 once (+1).
         {5,
-         {Die(2, 5), Die(3, 3), Die(2, 5), Die(2, 3),
-          Die(5, 5), Die(1, 3)},
+         {Die(2, 5), Die(3, 3), Die(2, 5), Die(2, 3), Die(5, 5), Die(1, 3)},
          0,
          3,
          5,

@@ -23,7 +23,7 @@ void NoDevelopment(std::vector<double>& d) {
 std::vector<double> EveningDice(int n, std::vector<double> own = {}) {
     std::vector<double> d{Die(n, EveningDrawRange)};
     d.insert(d.end(), own.begin(), own.end());
-    d.push_back(0.0);                    // wage: x = 1
+    d.push_back(0.0);        // wage: x = 1
     d.push_back(Die(1, 52)); // trucks: x = 1
     NoDevelopment(d);
     return d;
@@ -111,8 +111,8 @@ TEST(EveningScreen, NotesOfTheWeekInOrderWithWindowsLineBreaks) {
     f.w.PersonContract[6] = 0;
     f.w.StaffWorkforce(2, 1) = 0;
     std::vector<double> d{Die(80, EveningDrawRange)};
-    d.push_back(0.0);                    // inspection: gadget 1, not fitted
-    d.push_back(0.5);                    // wage x
+    d.push_back(0.0);        // inspection: gadget 1, not fitted
+    d.push_back(0.5);        // wage x
     d.push_back(Die(1, 3));  // grumbling
     d.push_back(Die(4, 52)); // a truck wears out
     NoDevelopment(d);

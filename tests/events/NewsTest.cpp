@@ -17,7 +17,6 @@ using test::Die;
 
 namespace {
 
-
 // Twelve teams, one player running team 1, week 20, race 5 next: every seat filled, every
 // level 10, 50 M€ and morale 5 everywhere.
 struct NewsGame {
@@ -263,8 +262,12 @@ TEST(NewsEffects, EveryItemChangesExactlyWhatItSays) {
         {5, {Die(4, 10), Die(1, 2), Die(1, 6)}, morale(4, 3)},
         {5, {Die(4, 10), Die(2, 2), Die(4, 6)}, morale(4, 0)},
         {5, {Die(4, 10), Die(1, 2), Die(6, 6)}, morale(4, -2)},
-        {6, {Team(3), Team(5), Die(1, 3)}, [&](World& e) { money(3, 2 * EurosPerMillion)(e), money(5, -2 * EurosPerMillion)(e); }},
-        {6, {Team(3), Team(5), Die(2, 3)}, [&](World& e) { money(3, -2 * EurosPerMillion)(e), money(5, 2 * EurosPerMillion)(e); }},
+        {6,
+         {Team(3), Team(5), Die(1, 3)},
+         [&](World& e) { money(3, 2 * EurosPerMillion)(e), money(5, -2 * EurosPerMillion)(e); }},
+        {6,
+         {Team(3), Team(5), Die(2, 3)},
+         [&](World& e) { money(3, -2 * EurosPerMillion)(e), money(5, 2 * EurosPerMillion)(e); }},
         {6, {Team(3), Team(5), Die(3, 3)}, [](World&) {}},
         {13, Join({Seat(6, 1), {Die(2, 2)}}),
          [&](World& e) { e.PersonSalary[21] = Currency::fromRaw(17000), morale(6, -1)(e); }},
@@ -293,7 +296,9 @@ TEST(NewsEffects, EveryItemChangesExactlyWhatItSays) {
          }},
         {43, {Die(22, 48), Die(1, 2)}, [](World& e) { e.PersonSkill(2, 22) = 12; }},
         {43, {Die(22, 48), Die(2, 2)}, [](World& e) { e.PersonSkill(2, 22) = 9; }},
-        {56, {Team(5), reply, Die(2, 5)}, [&](World& e) { money(5, -10 * EurosPerMillion)(e), newPrincipal(5, 2)(e); }},
+        {56,
+         {Team(5), reply, Die(2, 5)},
+         [&](World& e) { money(5, -10 * EurosPerMillion)(e), newPrincipal(5, 2)(e); }},
         {63,
          {Die(3, 6), Die(1, 5), Die(1, 5), Die(3, 5), Die(5, 5), Die(2, 5)},
          [](World& e) {

@@ -82,11 +82,7 @@ TEST(WageDiscontent, OnlyBelowSevenHundredFiftyEuros) {
     const Case cases[] = {
         {750, {0.9999}, nullptr, 0, 0},
         {749, {Die(749, 750)}, nullptr, 0, 0},
-        {749,
-         {Die(750, 750), Die(1, 3)},
-         "Työntekijät eivät ole tyytyväisiä palkkoihinsa.",
-         0,
-         0},
+        {749, {Die(750, 750), Die(1, 3)}, "Työntekijät eivät ole tyytyväisiä palkkoihinsa.", 0, 0},
         {0,
          {0.0, Die(2, 3)},
          "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja ryöstävät tavaraa miljoonan(!) euron edestä!",
@@ -158,16 +154,16 @@ TEST(StaffMorale, TrucksStandingMoneyAndClamps) {
     };
     const double r0 = 0.2, r1 = 0.7;
     const Case cases[] = {
-        {10, 1, 100, 1, 0, {Die(1, 30)}, 0},      // one truck never adds
-        {10, 15, 0, 1, 0, {Die(14, 30)}, 1},      // 14 < 15
-        {10, 15, 0, 1, 0, {Die(15, 30)}, 0},      // 15 is not below 15
-        {20, 0, 100, 1, 0, {Die(30, 30)}, 0},     // week 20: standing has no effect
-        {21, 0, 100, 1, 0, {r1, Die(30, 30)}, 1}, // 1st, number 2
-        {21, 0, 100, 1, 0, {r0, Die(30, 30)}, 0}, // r = 0
-        {21, 0, 10, 1, 0, {r1, Die(30, 30)}, 0},  // 2nd: as last season
-        {21, 0, 0, 1, 0, {r1, Die(30, 30)}, -1},  // 12th, worse than 4th
+        {10, 1, 100, 1, 0, {Die(1, 30)}, 0},                // one truck never adds
+        {10, 15, 0, 1, 0, {Die(14, 30)}, 1},                // 14 < 15
+        {10, 15, 0, 1, 0, {Die(15, 30)}, 0},                // 15 is not below 15
+        {20, 0, 100, 1, 0, {Die(30, 30)}, 0},               // week 20: standing has no effect
+        {21, 0, 100, 1, 0, {r1, Die(30, 30)}, 1},           // 1st, number 2
+        {21, 0, 100, 1, 0, {r0, Die(30, 30)}, 0},           // r = 0
+        {21, 0, 10, 1, 0, {r1, Die(30, 30)}, 0},            // 2nd: as last season
+        {21, 0, 0, 1, 0, {r1, Die(30, 30)}, -1},            // 12th, worse than 4th
         {10, 0, 0, -1, 0, {Die(2, 2), Die(30, 30)}, -2},    // in debt
-        {10, 15, 0, 1, 5, {Die(1, 30)}, 5},                             // ceiling
+        {10, 15, 0, 1, 5, {Die(1, 30)}, 5},                 // ceiling
         {10, 0, 0, -1, -19, {Die(2, 2), Die(30, 30)}, -20}, // player floor
     };
     for (const Case& c : cases) {

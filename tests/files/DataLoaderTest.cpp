@@ -79,7 +79,8 @@ TEST(LoadNamePools, ShippedPoolsFillEveryGroupWithinCapacity) {
         EXPECT_GE(w.SurnameCount[g2].value(), 50) << g2;
         std::set<std::string> names;
         for (int i = 1; i <= w.SurnameCount[g2].floorInt(); ++i) names.insert(w.SurnamePool(i, g2));
-        EXPECT_EQ(static_cast<int>(names.size()), w.SurnameCount[g2].floorInt()) << "surnames repeat in group " << g2;
+        EXPECT_EQ(static_cast<int>(names.size()), w.SurnameCount[g2].floorInt())
+            << "surnames repeat in group " << g2;
     }
     EXPECT_EQ(w.CountryPool(1, 1), "Suomi");
 }
@@ -110,7 +111,8 @@ TEST_P(ShippedSeason, LoadsWithItsInvariants) {
         if (!occupied) continue;
         EXPECT_TRUE(ids.insert(w.PersonId[p]).second) << "id " << w.PersonId[p] << " used twice";
         slotOfId[w.PersonId[p]] = p;
-        EXPECT_TRUE(countries.count(w.PersonNationality[p])) << w.PersonName[p] << ": " << w.PersonNationality[p];
+        EXPECT_TRUE(countries.count(w.PersonNationality[p]))
+            << w.PersonName[p] << ": " << w.PersonNationality[p];
         for (int k = 1; k <= 5; ++k) {
             EXPECT_GE(w.PersonSkill(k, p), 10) << w.PersonName[p];
             EXPECT_LE(w.PersonSkill(k, p), 20) << w.PersonName[p];
@@ -133,11 +135,11 @@ TEST_P(ShippedSeason, LoadsWithItsInvariants) {
             EXPECT_GE(w.TeamDesignerSkill(k, t), 10);
             EXPECT_LE(w.TeamDesignerSkill(k, t), 20);
         }
-        for (const Currency level : {w.TeamAeroLevel[t], w.TeamCoolingLevel[t], w.TeamGearboxLevel[t],
-                                     w.TeamGearboxReliability[t], w.TeamElectronicsLevel[t],
-                                     w.TeamElectronicsReliability[t], w.TeamEngineLevel[t],
-                                     w.TeamEngineReliability[t], w.TeamOilLevel[t], w.TeamOilReliability[t],
-                                     w.TeamTyreLevel(1, t), w.TeamTyreLevel(2, t)}) {
+        for (const Currency level :
+             {w.TeamAeroLevel[t], w.TeamCoolingLevel[t], w.TeamGearboxLevel[t], w.TeamGearboxReliability[t],
+              w.TeamElectronicsLevel[t], w.TeamElectronicsReliability[t], w.TeamEngineLevel[t],
+              w.TeamEngineReliability[t], w.TeamOilLevel[t], w.TeamOilReliability[t], w.TeamTyreLevel(1, t),
+              w.TeamTyreLevel(2, t)}) {
             EXPECT_GT(level, Currency(0)) << w.TeamName[t];
             EXPECT_LE(level, Currency(20)) << w.TeamName[t];
         }
@@ -148,8 +150,9 @@ TEST_P(ShippedSeason, LoadsWithItsInvariants) {
     }
     // Team 1 was last season's champion and has the strongest car.
     auto carSum = [&](int t) {
-        return (w.TeamAeroLevel[t] + w.TeamCoolingLevel[t] + w.TeamGearboxLevel[t] + w.TeamElectronicsLevel[t] +
-                w.TeamEngineLevel[t]).toDouble();
+        return (w.TeamAeroLevel[t] + w.TeamCoolingLevel[t] + w.TeamGearboxLevel[t] +
+                w.TeamElectronicsLevel[t] + w.TeamEngineLevel[t])
+            .toDouble();
     };
     for (int t = 2; t <= w.teamCount(); ++t) EXPECT_GE(carSum(1), carSum(t)) << w.TeamName[t];
 
@@ -275,16 +278,21 @@ TEST(DataLoaders, DamagedFilesFailNamingTheFileAndLeaveTheWorldAlone) {
         return s;
     };
     const Case cases[] = {
-        {"data2000.444", nullptr, false}, // missing
+        {"data2000.444", nullptr, false},                                                        // missing
         {"data2000.444", [](const std::string& s) { return s.substr(0, s.size() / 2); }, false}, // short
         {"rata2000.444", [](const std::string& s) { return s.substr(0, s.size() - 12); }, false},
         {"stat2000.444", [](const std::string& s) { return s + "\"ylimääräinen\"\r\n"; }, false}, // trailing
-        {"manageri.444", [](const std::string& s) { return "31" + s.substr(s.find_first_of(",\r\n")); }, false},
-        {"manageri.444", [&](const std::string& s) { return replaceFirst(s, "M. Brenner", "K. Aaltola"); }, false},
+        {"manageri.444", [](const std::string& s) { return "31" + s.substr(s.find_first_of(",\r\n")); },
+         false},
+        {"manageri.444", [&](const std::string& s) { return replaceFirst(s, "M. Brenner", "K. Aaltola"); },
+         false},
         {"data2000.444", [&](const std::string& s) { return replaceFirst(s, "#FALSE#", "#EI#"); }, false},
-        {"data2000.444", [](const std::string& s) { return "14" + s.substr(s.find_first_of(",\r\n")); }, false},
-        {"stat2000.444", [](const std::string& s) { return "21" + s.substr(s.find_first_of(",\r\n")); }, false},
-        {"sponsori.444", [](const std::string& s) { return "51" + s.substr(s.find_first_of(",\r\n")); }, true},
+        {"data2000.444", [](const std::string& s) { return "14" + s.substr(s.find_first_of(",\r\n")); },
+         false},
+        {"stat2000.444", [](const std::string& s) { return "21" + s.substr(s.find_first_of(",\r\n")); },
+         false},
+        {"sponsori.444", [](const std::string& s) { return "51" + s.substr(s.find_first_of(",\r\n")); },
+         true},
         {"driver3.444", [](const std::string& s) { return "10" + s.substr(s.find_first_of(",\r\n")); }, true},
         {"renkaat.444", nullptr, true},
         {"oljyt.444", [](const std::string& s) { return s.substr(0, s.size() - 8); }, true},
@@ -299,7 +307,8 @@ TEST(DataLoaders, DamagedFilesFailNamingTheFileAndLeaveTheWorldAlone) {
         if (!c.namePools) LoadNamePools(g);
         const auto before = std::make_unique<World>(g.world());
         if (c.damage)
-            test::WriteBytes(dir / c.file, EncodeCp1252(c.damage(DecodeCp1252(test::ReadBytes(dir / c.file)))));
+            test::WriteBytes(dir / c.file,
+                             EncodeCp1252(c.damage(DecodeCp1252(test::ReadBytes(dir / c.file)))));
         else
             std::filesystem::remove(dir / c.file);
         try {

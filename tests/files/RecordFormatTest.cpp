@@ -31,7 +31,8 @@ TEST(RecordWriter, WritesEachKindExactly) {
         {FormatCurrency(Currency::fromRaw(-125000)), "-12.5"},
         {FormatCurrency(Currency::fromRaw(-1)), "-0.0001"},
         {FormatCurrency(Currency::fromRaw(1)), "0.0001"},
-        {FormatCurrency(Currency::fromRaw(std::numeric_limits<std::int64_t>::min())), "-922337203685477.5808"},
+        {FormatCurrency(Currency::fromRaw(std::numeric_limits<std::int64_t>::min())),
+         "-922337203685477.5808"},
         {FormatFloat32(0.0f), "0"},
         {FormatFloat32(-0.0f), "0"},
         {FormatFloat32(0.1f), "0.1"},
@@ -105,8 +106,9 @@ TEST(RecordReader, ReadsBackEveryKindTheWriterProduces) {
 
 TEST(RecordReader, CommasAndLineEndsAreAlikeAndBlanksBeforeFieldsAreSkipped) {
     // The same six fields in three layouts, with LF, CR LF and CR line ends.
-    for (const std::string text : {"1,\"a\",2.5\n  #TRUE#,  \"b c\" , 7  ", "1\r\n\"a\"\r\n2.5\r\n#TRUE#\r\n\"b c\"\r\n7\r\n",
-                                   "1\r\"a\",2.5,#TRUE#\r\t\"b c\",7"}) {
+    for (const std::string text :
+         {"1,\"a\",2.5\n  #TRUE#,  \"b c\" , 7  ", "1\r\n\"a\"\r\n2.5\r\n#TRUE#\r\n\"b c\"\r\n7\r\n",
+          "1\r\"a\",2.5,#TRUE#\r\t\"b c\",7"}) {
         RecordReader r("koe.444", text);
         EXPECT_EQ(r.readInt16(), 1) << text;
         EXPECT_EQ(r.readString(), "a");
@@ -125,7 +127,7 @@ TEST(RecordReader, EmptyFieldsReadAsZeroEmptyOrBlankByTarget) {
     EXPECT_TRUE(r.readNumber().isEmpty());
     EXPECT_EQ(r.readCurrency(), Currency(0));
     EXPECT_FALSE(r.readBool());
-    EXPECT_EQ(r.readFloat32(), 0.0f); // last field of the first line
+    EXPECT_EQ(r.readFloat32(), 0.0f);      // last field of the first line
     EXPECT_TRUE(r.readNumber().isEmpty()); // the empty second line is one empty field
     EXPECT_TRUE(r.atEnd());
 }
@@ -137,10 +139,9 @@ TEST(RecordReader, RoundsIntoInt16AndCurrencyToTheNearest) {
         std::int64_t currencyRaw;
     };
     const Case cases[] = {
-        {"2.4", 2, 24000},         {"2.6", 3, 26000},          {"2.5", 2, 25000},
-        {"3.5", 4, 35000},         {"-1.5", -2, -15000},       {"1E+02", 100, 1000000},
-        {"0.00005", 0, 0},         {"0.00015", 0, 2},          {"0.000151", 0, 2},
-        {"12.34567", 12, 123457},  {"+7", 7, 70000},           {".5", 0, 5000},
+        {"2.4", 2, 24000},    {"2.6", 3, 26000},        {"2.5", 2, 25000}, {"3.5", 4, 35000},
+        {"-1.5", -2, -15000}, {"1E+02", 100, 1000000},  {"0.00005", 0, 0}, {"0.00015", 0, 2},
+        {"0.000151", 0, 2},   {"12.34567", 12, 123457}, {"+7", 7, 70000},  {".5", 0, 5000},
     };
     for (const auto& c : cases) {
         RecordReader r("koe.444", std::string(c.text) + "," + c.text);
@@ -157,15 +158,15 @@ TEST(RecordReader, DamagedFieldsFailNamingTheFileAndTheField) {
         const char* kind; // which read the test makes at the failing field
     };
     const Case cases[] = {
-        {"1,2,x3", 3, 1, "int16"},          // not a number
-        {"1,\r\n40000", 3, 2, "int16"},     // outside int16 (the comma before the line end ends an empty field)
-        {"1,2,\"3\"", 3, 1, "int16"},       // a quoted field where a number belongs
-        {"1,2,\"auki", 3, 1, "string"},     // unterminated quote
-        {"1,2,\"a\"b", 3, 1, "string"},     // text after the closing quote
-        {"1,2,TRUE", 3, 1, "bool"},         // a boolean is #TRUE# or #FALSE#
-        {"1,2", 3, 1, "int16"},             // the file ends too early
-        {"1,2,3E", 3, 1, "number"},         // a broken exponent
-        {"1,2,1E+39", 3, 1, "float"},       // outside float32
+        {"1,2,x3", 3, 1, "int16"},      // not a number
+        {"1,\r\n40000", 3, 2, "int16"}, // outside int16 (the comma before the line end ends an empty field)
+        {"1,2,\"3\"", 3, 1, "int16"},   // a quoted field where a number belongs
+        {"1,2,\"auki", 3, 1, "string"}, // unterminated quote
+        {"1,2,\"a\"b", 3, 1, "string"}, // text after the closing quote
+        {"1,2,TRUE", 3, 1, "bool"},     // a boolean is #TRUE# or #FALSE#
+        {"1,2", 3, 1, "int16"},         // the file ends too early
+        {"1,2,3E", 3, 1, "number"},     // a broken exponent
+        {"1,2,1E+39", 3, 1, "float"},   // outside float32
     };
     for (const auto& c : cases) {
         RecordReader r("data/koe.444", c.text);
@@ -199,10 +200,10 @@ TEST(RecordReader, CountsOutsideTheirRangeAndTrailingFieldsAreErrors) {
 
 TEST(Cp1252, EveryByteDecodesAndEncodesBackToItself) {
     // The five bytes the code page leaves undefined stand for the C1 controls of their number.
-    const std::array<char32_t, 32> high = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    const std::array<char32_t, 32> high = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     std::string all;
     for (int b = 0; b < 256; ++b) {
         const char32_t expected = (b >= 0x80 && b <= 0x9F) ? high[b - 0x80] : static_cast<char32_t>(b);
@@ -216,11 +217,11 @@ TEST(Cp1252, EveryByteDecodesAndEncodesBackToItself) {
 }
 
 TEST(Cp1252, CharactersTheCodePageCannotHoldAreErrors) {
-    EXPECT_THROW(EncodeCp1252("Čapek"), EncodingError);   // U+010C
+    EXPECT_THROW(EncodeCp1252("Čapek"), EncodingError);    // U+010C
     EXPECT_THROW(EncodeCp1252("\xC2\x80"), EncodingError); // U+0080, a C1 control the page has no byte for
     EXPECT_THROW(EncodeCp1252("\xEF\xBF\xBD"), EncodingError); // U+FFFD
-    EXPECT_THROW(EncodeCp1252("\xC3"), EncodingError);     // cut UTF-8
-    EXPECT_THROW(EncodeCp1252("\xC0\xAF"), EncodingError); // overlong
+    EXPECT_THROW(EncodeCp1252("\xC3"), EncodingError);         // cut UTF-8
+    EXPECT_THROW(EncodeCp1252("\xC0\xAF"), EncodingError);     // overlong
 }
 
 TEST(Cp1252, NamesAreCutByCharactersNotBytes) {

@@ -26,7 +26,8 @@ using test::TestGame;
 namespace {
 
 // Writes a slot's two files as given, bypassing the writer's own checks.
-void PlantSlot(const std::filesystem::path& saveDir, int k, const std::string& info, const std::string& data) {
+void PlantSlot(const std::filesystem::path& saveDir, int k, const std::string& info,
+               const std::string& data) {
     const auto dir = SlotFolder(saveDir, k);
     std::filesystem::create_directories(dir);
     test::WriteBytes(dir / "info.444", info);
@@ -44,8 +45,10 @@ void ReplaceOnce(std::string& s, const std::string& from, const std::string& to)
 TEST(RecordWriter, RefusesWhatTheReaderWouldRefuse) {
     const std::vector<std::pair<const char*, std::function<void(RecordWriter&)>>> cases = {
         {"a quote in a string", [](RecordWriter& o) { o.str("Pomo \"Iso\""); }},
-        {"money at the reader's bound", [](RecordWriter& o) { o.cur(Currency::fromRaw(MaxFileCurrencyRaw)); }},
-        {"negative money at the bound", [](RecordWriter& o) { o.cur(Currency::fromRaw(-MaxFileCurrencyRaw)); }},
+        {"money at the reader's bound",
+         [](RecordWriter& o) { o.cur(Currency::fromRaw(MaxFileCurrencyRaw)); }},
+        {"negative money at the bound",
+         [](RecordWriter& o) { o.cur(Currency::fromRaw(-MaxFileCurrencyRaw)); }},
         {"the most negative money", [](RecordWriter& o) { o.cur(Currency::fromRaw(INT64_MIN)); }},
         {"a number beyond 10^15", [](RecordWriter& o) { o.num(Number(1.0000000000001e15)); }},
         {"a huge number", [](RecordWriter& o) { o.num(Number(1e300)); }},
@@ -65,12 +68,16 @@ TEST(RecordReader, RefusesFieldsThatWouldNotWriteBack) {
     const std::vector<std::pair<std::string, std::function<void(RecordReader&)>>> cases = {
         {"ab\"c,1", [](RecordReader& r) { r.readString(); }},
         {"12\"", [](RecordReader& r) { r.readNumber(); }},
-        {"\xC3\xAF\xC2\xBB\xC2\xBF\"Nimi\"", [](RecordReader& r) { r.readString(); }}, // a BOM read as Windows-1252
-        {"\xEF\xBB\xBF" "1", [](RecordReader& r) { r.readInt16(); }},
+        {"\xC3\xAF\xC2\xBB\xC2\xBF\"Nimi\"",
+         [](RecordReader& r) { r.readString(); }}, // a BOM read as Windows-1252
+        {"\xEF\xBB\xBF"
+         "1",
+         [](RecordReader& r) { r.readInt16(); }},
         {"920000000000000", [](RecordReader& r) { r.readCurrency(); }},
         {"-920000000000000.0000", [](RecordReader& r) { r.readCurrency(); }},
         {"9.2E+14", [](RecordReader& r) { r.readCurrency(); }},
-        {"0000000000000000000000000000000000000000000001234567890123456", [](RecordReader& r) { r.readCurrency(); }},
+        {"0000000000000000000000000000000000000000000001234567890123456",
+         [](RecordReader& r) { r.readCurrency(); }},
         {"1E+300", [](RecordReader& r) { r.readNumber(); }},
         {"-1000000000000001", [](RecordReader& r) { r.readNumber(); }},
     };
@@ -90,13 +97,22 @@ TEST(RecordFormat, ExtremesOfEveryKindReadBackAsWritten) {
     const std::string everyChar = DecodeCp1252(everyByte);
     const std::vector<std::string> strings = {"", " välilyönnit ", everyChar, "#TRUE#", ",", "1,2"};
     const std::vector<std::int16_t> ints = {INT16_MIN, -1, 0, 1, INT16_MAX};
-    const std::vector<Currency> money = {Currency::fromRaw(MaxFileCurrencyRaw - 1), Currency::fromRaw(1 - MaxFileCurrencyRaw),
-                                         Currency::fromRaw(1), Currency::fromRaw(-1), Currency(0),
+    const std::vector<Currency> money = {Currency::fromRaw(MaxFileCurrencyRaw - 1),
+                                         Currency::fromRaw(1 - MaxFileCurrencyRaw),
+                                         Currency::fromRaw(1),
+                                         Currency::fromRaw(-1),
+                                         Currency(0),
                                          Currency::fromRaw(123456789)};
     const std::vector<float> floats = {FLT_MAX, -FLT_MAX, FLT_MIN, 1e-45f, -0.0f, 0.1f, 123.5f};
-    const std::vector<Number> numbers = {Number::empty(), Number(MaxFileNumber), Number(-MaxFileNumber),
-                                         Number(999999999999999.9), Number(0.1), Number(1e-300), Number(0),
-                                         Number(-2.5), Number(599999)};
+    const std::vector<Number> numbers = {Number::empty(),
+                                         Number(MaxFileNumber),
+                                         Number(-MaxFileNumber),
+                                         Number(999999999999999.9),
+                                         Number(0.1),
+                                         Number(1e-300),
+                                         Number(0),
+                                         Number(-2.5),
+                                         Number(599999)};
 
     RecordWriter out;
     for (const auto& s : strings) out.str(s);
@@ -175,11 +191,13 @@ TEST(SavedGame, LoadThenSaveIsByteIdenticalForEveryByteValue) {
 // keeps the game it had.
 TEST(SavedGame, ASaveThatWouldNotLoadIsNeverWritten) {
     const std::vector<std::pair<const char*, std::function<void(World&)>>> cases = {
-        {"a quote in the manager's name", [](World& w) { w.TeamPrincipal[w.CurrentTeam.floorInt()] = "Pomo \"Iso\""; }},
+        {"a quote in the manager's name",
+         [](World& w) { w.TeamPrincipal[w.CurrentTeam.floorInt()] = "Pomo \"Iso\""; }},
         {"a quote in a team's name", [](World& w) { w.TeamName[4] = "\"X\""; }},
         {"a character Windows-1252 lacks", [](World& w) { w.TeamName[4] = "Jiří"; }},
         {"an emoji", [](World& w) { w.TeamPrincipal[w.CurrentTeam.floorInt()] = "\xF0\x9F\x8F\x8E"; }},
-        {"money beyond what the file holds", [](World& w) { w.TeamMoney[2] = Currency::fromRaw(MaxFileCurrencyRaw); }},
+        {"money beyond what the file holds",
+         [](World& w) { w.TeamMoney[2] = Currency::fromRaw(MaxFileCurrencyRaw); }},
         {"a skill no driver has", [](World& w) { w.PersonSkill(1, 1) = 32767; }},
         {"two drivers with one id", [](World& w) { w.PersonId[2] = w.PersonId[1]; }},
     };
@@ -212,21 +230,32 @@ TEST(SavedGame, LoadedValuesOutsideTheirRangesAreRefused) {
     struct Case {
         const char* field; // the message names it, in the player's words
         std::function<void(World&)> damage;
-        std::function<void(std::string& info, std::string& data)> edit; // for values the writer would not write
+        std::function<void(std::string& info, std::string& data)>
+            edit; // for values the writer would not write
     };
     const std::vector<Case> cases = {
-        {"tallin 2 moottorin taso 10 000 000 000 000 (sallittu 0–40)", [](World& w) { w.TeamEngineLevel[2] = Currency(10'000'000'000'000LL); }, nullptr},
+        {"tallin 2 moottorin taso 10 000 000 000 000 (sallittu 0–40)",
+         [](World& w) { w.TeamEngineLevel[2] = Currency(10'000'000'000'000LL); }, nullptr},
         {"kuljettajapaikan 7 kilpa-ajotaito 32 767", [](World& w) { w.PersonSkill(2, 7) = 32767; }, nullptr},
-        {"tallin 1 pääsuunnittelijan aerodynamiikkataito -5", [](World& w) { w.TeamDesignerSkill(1, 1) = -5; }, nullptr},
-        {"tallin 4 vetopanos 1 000 000 000 000 000 (sallittu 0–1 000 000 000 000)", nullptr, [](std::string&, std::string& d) { ReplaceOnce(d, "\r\n424242\r\n", "\r\n1E+15\r\n"); }},
-        {"liian suuri", nullptr, [](std::string&, std::string& d) { ReplaceOnce(d, "\r\n424242\r\n", "\r\n1E+300\r\n"); }},
-        {"viikko 53 (sallittu 1–52)", nullptr, [](std::string& i, std::string&) { ReplaceOnce(i, "2000,1\r\n", "2000,53\r\n"); }},
-        {"kilpailun 1 viikko 0 (sallittu 1–52)", [](World& w) { for (int r = 1; r <= RaceCount; ++r) w.RaceWeek[r] = 0; }, nullptr},
+        {"tallin 1 pääsuunnittelijan aerodynamiikkataito -5",
+         [](World& w) { w.TeamDesignerSkill(1, 1) = -5; }, nullptr},
+        {"tallin 4 vetopanos 1 000 000 000 000 000 (sallittu 0–1 000 000 000 000)", nullptr,
+         [](std::string&, std::string& d) { ReplaceOnce(d, "\r\n424242\r\n", "\r\n1E+15\r\n"); }},
+        {"liian suuri", nullptr,
+         [](std::string&, std::string& d) { ReplaceOnce(d, "\r\n424242\r\n", "\r\n1E+300\r\n"); }},
+        {"viikko 53 (sallittu 1–52)", nullptr,
+         [](std::string& i, std::string&) { ReplaceOnce(i, "2000,1\r\n", "2000,53\r\n"); }},
+        {"kilpailun 1 viikko 0 (sallittu 1–52)",
+         [](World& w) {
+             for (int r = 1; r <= RaceCount; ++r) w.RaceWeek[r] = 0;
+         },
+         nullptr},
         {"kilpailun 5 viikko", [](World& w) { w.RaceWeek[5] = w.RaceWeek[4]; }, nullptr},
         {"on käytössä kahdesti", [](World& w) { w.PersonId[9] = w.PersonId[10]; }, nullptr},
         {"sijan 2 arvo", [](World& w) { w.TopDriverWinsValue[2] = w.TopDriverWinsValue[1] + 1; }, nullptr},
         {"tallin 1 rahat", [](World& w) { w.TeamMoney[1] = Currency(200'000'000'000'000LL); }, nullptr},
-        {"tallin 3 vaihdelaatikon säätö 100 000 (sallittu 80–120)", [](World& w) { w.TeamTuning(2, 3) = Currency(100'000); }, nullptr},
+        {"tallin 3 vaihdelaatikon säätö 100 000 (sallittu 80–120)",
+         [](World& w) { w.TeamTuning(2, 3) = Currency(100'000); }, nullptr},
         {"tallin 1 työmotivaatio 1 000 000 000 000", [](World& w) { w.TeamStaffMorale[1] = 1e12; }, nullptr},
         {"tallin 2 vetokupongin rivin 2 merkki \"Y\"", [](World& w) { w.BetCoupon(2, 2) = "Y"; }, nullptr},
         {"radan 3 pituus", [](World& w) { w.TrackLength[3] = "99999"; }, nullptr},
@@ -236,7 +265,8 @@ TEST(SavedGame, LoadedValuesOutsideTheirRangesAreRefused) {
         {"johtaa jo tallia", [](World& w) { w.ManagerNamePool[4] = w.TeamPrincipal[2]; }, nullptr},
         {"on listalla kahdesti", [](World& w) { w.ManagerNamePool[4] = w.ManagerNamePool[7]; }, nullptr},
         {"tallin 3 työmotivaatio 900", [](World& w) { w.TeamStaffMorale[3] = 900; }, nullptr},
-        {"kuljettajapaikan 5 motivaation kesto viikkoina 30 000", [](World& w) { w.personMoodWeeks(5) = 30000; }, nullptr},
+        {"kuljettajapaikan 5 motivaation kesto viikkoina 30 000",
+         [](World& w) { w.personMoodWeeks(5) = 30000; }, nullptr},
         {"kuljettajapaikan 6 kunto -30 000", [](World& w) { w.PersonCondition[6] = -30000; }, nullptr},
     };
     TestGame running;
@@ -325,7 +355,8 @@ TEST(SavedGame, AFailedMoveLeavesTheOtherSlotAsItWas) {
     EXPECT_EQ(test::ReadBytes(SlotFolder(t.game.saveDir, 2) / "stat1992.444"), "vieras");
     EXPECT_FALSE(std::filesystem::exists(SlotFolder(t.game.saveDir, 2) / "stat2000.444"));
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(SlotFolder(t.game.saveDir, 2))) ++files;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(SlotFolder(t.game.saveDir, 2)))
+        ++files;
     EXPECT_EQ(files, 3u) << "nothing staged is left behind";
 }
 
@@ -410,7 +441,8 @@ TEST(FileIo, PlantedLinksAreNotWrittenThroughAndLeftoversAreRemoved) {
     EXPECT_EQ(test::ReadBytes(victim), "koskematon");
     EXPECT_EQ(test::ReadBytes(SlotFolder(t.game.saveDir, 2) / "stat2000.444"), "oma");
     EXPECT_FALSE(std::filesystem::is_symlink(SlotFolder(t.game.saveDir, 2) / "stat2000.444"));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(SlotFolder(t.game.saveDir, 2) / "tallennus.valmis")));
+    EXPECT_FALSE(std::filesystem::exists(
+        std::filesystem::symlink_status(SlotFolder(t.game.saveDir, 2) / "tallennus.valmis")));
 }
 
 TEST(SavedGame, AnUnreadableSlotFolderIsNotShownAsEmpty) {
@@ -445,7 +477,8 @@ TEST(SaveScreen, SeasonFilesLeftBehindAreReportedAfterTheGameIsSaved) {
     save.selectSlot(2);
     EXPECT_EQ(save.save(), DialogResult::Closed);
     ASSERT_EQ(t.dialogs.shown.size(), 1u);
-    EXPECT_NE(t.dialogs.shown[0].text.find("Peli tallennettiin paikkaan 2"), std::string::npos) << t.dialogs.shown[0].text;
+    EXPECT_NE(t.dialogs.shown[0].text.find("Peli tallennettiin paikkaan 2"), std::string::npos)
+        << t.dialogs.shown[0].text;
     EXPECT_EQ(t.w().SaveSlot, 2);
     EXPECT_TRUE(ProbeSlot(t.game.saveDir, 2, CheckSavedWorld).inUse);
     for (const auto& e : std::filesystem::directory_iterator(SlotFolder(t.game.saveDir, 2)))

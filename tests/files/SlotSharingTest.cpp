@@ -22,7 +22,9 @@ using test::TestGame;
 
 namespace {
 
-std::string Encoded(const World& w) { return EncodeCp1252(WriteSlotInfo(w)) + "|" + EncodeCp1252(WriteSaveData(w)); }
+std::string Encoded(const World& w) {
+    return EncodeCp1252(WriteSlotInfo(w)) + "|" + EncodeCp1252(WriteSaveData(w));
+}
 
 // A copy of the game that does not wait long for a slot.
 struct ImpatientOps : SaveFileOps {
@@ -44,8 +46,9 @@ TEST(SlotSharing, ASecondWriterWaitsForTheSlotOrIsToldItIsInUse) {
             SaveGame(t.game, ops);
             ADD_FAILURE() << "saved into a slot another copy holds";
         } catch (const FileError& e) {
-            EXPECT_STREQ(e.what(), "Tallennuspaikka 5 on toisen samaan aikaan käynnissä olevan Vauhtipomon käytössä. "
-                                   "Yritä hetken kuluttua uudelleen.");
+            EXPECT_STREQ(e.what(),
+                         "Tallennuspaikka 5 on toisen samaan aikaan käynnissä olevan Vauhtipomon käytössä. "
+                         "Yritä hetken kuluttua uudelleen.");
         }
         EXPECT_EQ(test::SlotBytes(t.game.saveDir, 5), before);
     }
@@ -86,7 +89,8 @@ TEST(SlotSharing, CopiesSavingOneSlotAtOnceNeverFailHalfWay) {
                 c.w().Week = 2 + i;
                 c.w().TeamMoney[3] = Currency(1000 * i + s);
                 try {
-                    if (!SaveGame(c.game, CheckSavedWorld)) throw std::runtime_error("the player was not asked");
+                    if (!SaveGame(c.game, CheckSavedWorld))
+                        throw std::runtime_error("the player was not asked");
                     // Another copy's save is never seen as this one's own: a load sees the slot anew.
                     const SlotStatus status = ProbeSlot(c.game.saveDir, 2, CheckSavedWorld);
                     if (!status.inUse || status.damaged) throw std::runtime_error(status.problem);
@@ -127,9 +131,10 @@ TEST(SlotSharing, SavingOverAnotherCopysNewerSaveAsksFirst) {
     ASSERT_EQ(a.dialogs.shown.size(), 1u);
     EXPECT_TRUE(a.dialogs.shown[0].question);
     EXPECT_EQ(a.dialogs.shown[0].title, "Tallennus");
-    EXPECT_EQ(a.dialogs.shown[0].text,
-              "Toinen samaan aikaan käynnissä oleva Vauhtipomo on tallentanut tallennuspaikkaan 4 sen jälkeen, kun "
-              "tämä peli viimeksi ladattiin tai tallennettiin sinne. Haluatko tallentaa sen päälle?");
+    EXPECT_EQ(
+        a.dialogs.shown[0].text,
+        "Toinen samaan aikaan käynnissä oleva Vauhtipomo on tallentanut tallennuspaikkaan 4 sen jälkeen, kun "
+        "tämä peli viimeksi ladattiin tai tallennettiin sinne. Haluatko tallentaa sen päälle?");
     EXPECT_EQ(ProbeSlot(a.game.saveDir, 4).info.week, 3);
 
     a.dialogs.answer(true);

@@ -22,9 +22,9 @@ TEST(TypedText, RefusesWhatTheFilesCannotHold) {
         {"Sarake\tväli", "ohjausmerkkejä"},
         {"Nolla\x01", "ohjausmerkkejä"},
         {"C1 \xC2\x81", "ohjausmerkkejä"},
-        {"Ji\xC5\x99\xC3\xAD", "Merkkiä ř"},      // Jiří
+        {"Ji\xC5\x99\xC3\xAD", "Merkkiä ř"},           // Jiří
         {"Auto \xF0\x9F\x8F\x8E", "ei voi tallentaa"}, // an emoji
-        {"Rikki \xC3", "ei voi tallentaa"},         // cut UTF-8
+        {"Rikki \xC3", "ei voi tallentaa"},            // cut UTF-8
     };
     for (const auto& c : cases) {
         const auto problem = TypedTextProblem(c.text);
@@ -54,14 +54,39 @@ TEST(TypedText, AmountsAreWhollyNumbersOrRefused) {
         double value;
     };
     const Case cases[] = {
-        {"", true, 0},           {"   ", true, 0},        {"1500", true, 1500},   {" 750 ", true, 750},
-        {"1 000", true, 1000},   {"12 345 678", true, 12'345'678}, {"1\xC2\xA0" "000", true, 1000},
-        {"12,5", true, 12.5},    {"12.5", true, 12.5},    {"+40", true, 40},      {"-3", true, -3},
-        {"-0", true, 0},         {",5", true, 0.5},       {"7,", true, 7},        {"1 000,25", true, 1000.25},
-        {"5abc", false, 0},      {"1e6", false, 0},       {"1.5.5", false, 0},    {"abc", false, 0},
-        {"1,2,3", false, 0},     {"--5", false, 0},       {" - 1", false, 0},     {"1 00", false, 0},
-        {"1000 000", false, 0},  {"1 0000", false, 0},    {",", false, 0},        {"-", false, 0},
-        {"0x10", false, 0},      {"inf", false, 0},       {"nan", false, 0},      {"5 ,5", false, 0},
+        {"", true, 0},
+        {"   ", true, 0},
+        {"1500", true, 1500},
+        {" 750 ", true, 750},
+        {"1 000", true, 1000},
+        {"12 345 678", true, 12'345'678},
+        {"1\xC2\xA0"
+         "000",
+         true, 1000},
+        {"12,5", true, 12.5},
+        {"12.5", true, 12.5},
+        {"+40", true, 40},
+        {"-3", true, -3},
+        {"-0", true, 0},
+        {",5", true, 0.5},
+        {"7,", true, 7},
+        {"1 000,25", true, 1000.25},
+        {"5abc", false, 0},
+        {"1e6", false, 0},
+        {"1.5.5", false, 0},
+        {"abc", false, 0},
+        {"1,2,3", false, 0},
+        {"--5", false, 0},
+        {" - 1", false, 0},
+        {"1 00", false, 0},
+        {"1000 000", false, 0},
+        {"1 0000", false, 0},
+        {",", false, 0},
+        {"-", false, 0},
+        {"0x10", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
+        {"5 ,5", false, 0},
     };
     for (const auto& c : cases) {
         const TypedAmount a = ParseTypedAmount(c.text);

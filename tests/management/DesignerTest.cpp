@@ -142,7 +142,8 @@ TEST(DesignerDismissal, TheDesignerWaitsAtTheEndOfTheList) {
         std::string cost;
         long long euros;
     };
-    for (const auto& c : std::vector<Case>{{0, true, "0", 0}, {2, true, "5", 5'000'000}, {0, false, "0", 0}}) {
+    for (const auto& c :
+         std::vector<Case>{{0, true, "0", 0}, {2, true, "5", 5'000'000}, {0, false, "0", 0}}) {
         SCOPED_TRACE(std::to_string(c.years) + (c.renewalOpen ? " open" : " closed"));
         DesignerGame dg(3);
         dg.designer(c.years, 2.5);

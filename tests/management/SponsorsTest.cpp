@@ -63,8 +63,9 @@ TEST(SponsorTerms, FirstNegotiationsFollowTheTarget) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.money) + " target " + std::to_string(c.target));
-        const SponsorTerms t = c.years == 0 ? FirstSponsorTerms(MillionsOf(c.money), c.target)
-                                            : FirstSponsorRenewalTerms(MillionsOf(c.money), c.target, c.years);
+        const SponsorTerms t = c.years == 0
+                                   ? FirstSponsorTerms(MillionsOf(c.money), c.target)
+                                   : FirstSponsorRenewalTerms(MillionsOf(c.money), c.target, c.years);
         EXPECT_EQ(t.money, MillionsOf(c.newMoney));
         EXPECT_EQ(t.penalty, MillionsOf(c.penalty));
     }
@@ -289,7 +290,8 @@ TEST(SponsorOutlook, TheRenewalFollowsItsTargetAndLengthUntilTheTermsAreSet) {
     screen.selectRenewalTarget(4);
     screen.setRenewalYears(3);
     EXPECT_EQ(screen.view().outlook.budget, test::BudgetOutlook("120,00", "0,00"));
-    EXPECT_EQ(screen.view().outlook.later, "Sitoo tallin kausiksi 1993–1994: 120 M€/kausi (kiinteä summa 3 kautta)");
+    EXPECT_EQ(screen.view().outlook.later,
+              "Sitoo tallin kausiksi 1993–1994: 120 M€/kausi (kiinteä summa 3 kautta)");
 
     screen.renewalNegotiate();
     sg.dice({0.99, 0.0, Keeps}); // +8 %

@@ -41,7 +41,8 @@ TEST(Standings, EqualPointsFavourTheLowerTeamNumber) {
     for (const auto& c : cases) {
         auto w = std::make_unique<World>();
         w->TeamCount = static_cast<int>(c.points.size());
-        for (std::size_t t = 1; t <= c.points.size(); ++t) w->TeamSeasonPoints[t] = static_cast<i16>(c.points[t - 1]);
+        for (std::size_t t = 1; t <= c.points.size(); ++t)
+            w->TeamSeasonPoints[t] = static_cast<i16>(c.points[t - 1]);
         for (std::size_t t = 1; t <= c.points.size(); ++t)
             EXPECT_EQ(StandingPosition(*w, static_cast<int>(t)), c.places[t - 1]) << "team " << t;
     }
@@ -68,7 +69,9 @@ TEST(Standings, EveryPlaceMatchesTheRuleAsWritten) {
     for (int round = 0; round < 400; ++round) {
         const int distinct = 1 + static_cast<int>(rng() % 6);
         const int scale = (rng() % 2) ? 1 : 9;
-        auto score = [&] { return static_cast<i16>((rng() % 3 == 0) ? 0 : scale * static_cast<int>(rng() % distinct)); };
+        auto score = [&] {
+            return static_cast<i16>((rng() % 3 == 0) ? 0 : scale * static_cast<int>(rng() % distinct));
+        };
         auto w = std::make_unique<World>();
 
         w->TeamCount = 1 + static_cast<int>(rng() % MaxTeams);
@@ -110,8 +113,8 @@ TEST(Pickers, DrawTheSeatsTheRulesAllow) {
 
     // Team Int(1 + 3U), then the seat: below one half the second driver.
     g.random = Random::scripted({0.0, 0.1, 0.4, 0.9});
-    EXPECT_EQ(PickRandomRaceDriver(g), 2);  // team 1, second driver
-    EXPECT_EQ(PickRandomRaceDriver(g), 5);  // team 2, first driver
+    EXPECT_EQ(PickRandomRaceDriver(g), 2); // team 1, second driver
+    EXPECT_EQ(PickRandomRaceDriver(g), 5); // team 2, first driver
     // Rival picker: team 1 belongs to a player, then team 2's second driver.
     g.random = Random::scripted({0.1, 0.9, 0.5, 0.2});
     EXPECT_EQ(PickRivalRaceDriver(g), 6);

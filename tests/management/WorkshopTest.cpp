@@ -551,8 +551,7 @@ TEST(WorkshopScreens, ActForTheCurrentPlayerAndHisTeam) {
     EXPECT_EQ(s.w.TeamMafiaLoan[2].floorInt(), 3);
     EXPECT_TRUE(s.w.MafiaDebtor[2]);
     EXPECT_EQ(s.w.TeamDevelopmentBudget(5, 2), Currency(6));
-    EXPECT_EQ(s.w.TeamMoney[2],
-              Currency(400'000'000LL - 150'000'000 - 600'000 - 30'000'000 + 3'000'000));
+    EXPECT_EQ(s.w.TeamMoney[2], Currency(400'000'000LL - 150'000'000 - 600'000 - 30'000'000 + 3'000'000));
     EXPECT_EQ(o.view().workers, "45");
     EXPECT_EQ(f.view().trucks, "1/15 kpl");
 

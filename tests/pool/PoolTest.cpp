@@ -77,21 +77,22 @@ TEST(BetWinnings, PaysAFifthOfTheStakePerHitFromFiveHitsOn) {
         long long euros;
     };
     const Case cases[] = {
-        {1000, 4, 0},                      // 800 is less than the stake
-        {1000, 5, 1000},                   // exactly the stake back
-        {1000, 6, 1200}, {1000, 13, 2600}, // the best there is
-        {0, 13, 0},                        // no stake, no winnings
-        {3, 6, 4},                         // 3.6 rounds to 4
-        {12.5, 7, 18},                     // 17.5: the half goes to the even 18
-        {17.5, 7, 24},                     // 24.5: the half goes to the even 24
-        {2.5, 5, 0},                       // 2.5 rounds to 2, below the stake
+        {1000, 4, 0},    // 800 is less than the stake
+        {1000, 5, 1000}, // exactly the stake back
+        {1000, 6, 1200},
+        {1000, 13, 2600}, // the best there is
+        {0, 13, 0},       // no stake, no winnings
+        {3, 6, 4},        // 3.6 rounds to 4
+        {12.5, 7, 18},    // 17.5: the half goes to the even 18
+        {17.5, 7, 24},    // 24.5: the half goes to the even 24
+        {2.5, 5, 0},      // 2.5 rounds to 2, below the stake
         {100'000, 0, 0},
         // Fewer than five hits never win, not even where a fifth per hit rounds back up to a
         // small stake.
-        {1, 3, 0},                         // 0.6 would round to the stake of 1
-        {1, 4, 0},                         // 0.8 likewise
-        {2, 4, 0},                         // 1.6 would round to 2
-        {4, 4, 0},                         // 3.2: below the stake anyway
+        {1, 3, 0}, // 0.6 would round to the stake of 1
+        {1, 4, 0}, // 0.8 likewise
+        {2, 4, 0}, // 1.6 would round to 2
+        {4, 4, 0}, // 3.2: below the stake anyway
     };
     for (const auto& c : cases)
         EXPECT_EQ(BetWinnings(c.stake, c.hits), Currency(c.euros))
@@ -345,7 +346,7 @@ TEST(PoolCoupon, StakeBoxReadsAsANumber) {
         double stake;
     };
     const Case cases[] = {
-        {"", 0},       {"1500", 1500}, {"  750 ", 750}, {"1 000", 1000}, {"12,5", 12.5},
+        {"", 0},        {"1500", 1500}, {"  750 ", 750}, {"1 000", 1000}, {"12,5", 12.5},
         {"12.5", 12.5}, {"+40", 40},    {"-0", 0},       {",5", 0.5},     {"7,", 7},
     };
     for (const auto& c : cases) {

@@ -28,7 +28,7 @@ namespace {
 // All four drivers: AA 11, KI 12, TE 13, KU 14, MÄ 15, condition 2, motivation -1.
 // Player 1 runs team 1 without equal equipment and with no factory materials.
 class SessionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         w = *std::make_unique<World>(); // the table tests start every case afresh
         w.TeamCount = 2;

@@ -17,8 +17,8 @@ using namespace vp;
 
 namespace {
 
-using test::MillionsOf;
 using test::LevelOf;
+using test::MillionsOf;
 
 // Four teams; player 1 runs team 2, so teams 1, 3 and 4 are the computer's. Week 10, the last
 // race (2) held in week 5: a test week. Every contract runs, so nothing is re-signed until a
@@ -162,14 +162,14 @@ TEST(RivalWeeklyAccounts, BooksIncomeAndEveryRunningCost) {
     World& w = r.w;
     r.sponsor(1, 100);                                              // + Int(100 / 52 x 1e6) = 1 923 076
     for (int a = 1; a <= 7; ++a) w.TeamDevelopmentBudget(a, 1) = 2; // - 7 x 30 000
-    w.PersonSalary[1] = MillionsOf(2.6);                                     // - 50 000
+    w.PersonSalary[1] = MillionsOf(2.6);                            // - 50 000
     w.PersonSalary[2] = MillionsOf(5);
     w.PersonContract[2] = 0;   // no contract, no salary
     w.TeamEnginePrice[1] = 13; // - 250 000
     w.TeamTyrePrice[1] = 7;
-    w.TeamTyreContract[1] = 0;        // ran out: costs nothing
+    w.TeamTyreContract[1] = 0;                 // ran out: costs nothing
     w.TeamDesignerSalary[1] = MillionsOf(1.3); // - 25 000
-    w.TeamTestingBudget[1] = 6;       // - 600 000 in a test week
+    w.TeamTestingBudget[1] = 6;                // - 600 000 in a test week
     w.TeamMoney[1] = 1000;
     w.TeamMoney[2] = 777;
     w.TeamSponsorMoney[2] = 100;
@@ -434,7 +434,8 @@ TEST(RivalSetDevelopment, LevelFollowsSponsorMoneyInSteps) {
         {0, 1},      {43.67, 1}, {43.68, 2}, {87.35, 3},  {87.36, 4},  {100, 4},
         {218.39, 6}, {218.4, 7}, {250, 7},   {582.39, 9}, {582.4, 10}, {2000, 10},
     };
-    for (auto [money, level] : cases) EXPECT_EQ(RivalDevelopmentLevel(MillionsOf(money)), Currency(level)) << money;
+    for (auto [money, level] : cases)
+        EXPECT_EQ(RivalDevelopmentLevel(MillionsOf(money)), Currency(level)) << money;
 
     RivalGame r;
     r.sponsor(1, 100);
@@ -456,7 +457,8 @@ TEST(RivalSetTesting, BudgetIsASixteenthOfSponsorMoneyWithinOneToThirty) {
         {0, 1},   {15.99, 1}, {16, 1},      {31.99, 1}, {32, 2},
         {100, 6}, {250, 15},  {479.99, 29}, {480, 30},  {1000, 30},
     };
-    for (auto [money, budget] : cases) EXPECT_EQ(RivalTestingBudget(MillionsOf(money)), Currency(budget)) << money;
+    for (auto [money, budget] : cases)
+        EXPECT_EQ(RivalTestingBudget(MillionsOf(money)), Currency(budget)) << money;
 
     RivalGame r;
     r.sponsor(1, 100);
@@ -535,7 +537,8 @@ TEST(RivalBuildNewCar, ANewCarReplacesTheOldOnlyWhenBetterOverall) {
 
         RivalBuildNewCar(r.g);
 
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(*car[i], LevelOf(c.expected[i])) << c.what << ", value " << i + 1;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(*car[i], LevelOf(c.expected[i])) << c.what << ", value " << i + 1;
         EXPECT_EQ(w.TeamMoney[3], Currency(-5'000'000)) << c.what << ": the car costs ten million either way";
         EXPECT_EQ(w.TeamMoney[4], Currency(-10'000'000));
         ExpectTeamUntouched(*before, w, 2);
@@ -547,7 +550,8 @@ TEST(RivalSignDrivers, ExpectationGrowsWithSponsorMoney) {
     const std::vector<std::pair<double, int>> cases = {
         {0, 55}, {40, 62}, {60, 65}, {100, 72}, {250, 98}, {300, 107},
     };
-    for (auto [money, expected] : cases) EXPECT_EQ(RivalDriverExpectation(MillionsOf(money)), expected) << money;
+    for (auto [money, expected] : cases)
+        EXPECT_EQ(RivalDriverExpectation(MillionsOf(money)), expected) << money;
 }
 
 TEST(RivalSignDrivers, AWeakDriverSurvivesOneTimeInFour) {

@@ -16,7 +16,9 @@ using test::TestGame;
 
 namespace {
 // A script of n draws all equal to u.
-std::vector<double> Same(double u, std::size_t n = 6000) { return std::vector<double>(n, u); }
+std::vector<double> Same(double u, std::size_t n = 6000) {
+    return std::vector<double>(n, u);
+}
 
 // The new-game screen up to the first manager, with the given options.
 NewGameScreen OptionsDone(Game& g, int players, int difficulty, int year) {
@@ -25,7 +27,8 @@ NewGameScreen OptionsDone(Game& g, int players, int difficulty, int year) {
     s.activate();
     s.selectPlayers(players - 1);
     s.selectDifficulty(difficulty);
-    s.selectYear(static_cast<int>(std::find(StartingYears.begin(), StartingYears.end(), year) - StartingYears.begin()));
+    s.selectYear(static_cast<int>(std::find(StartingYears.begin(), StartingYears.end(), year) -
+                                  StartingYears.begin()));
     s.confirmOptions();
     return s;
 }
@@ -39,9 +42,9 @@ TEST(GenerateWorld, SponsorMoneyFollowsTeamPlaceAndMoneyFactor) {
         double expected;
     };
     const Case cases[] = {
-        {1, 1.0, 0.95, 159},  {1, 1.0, 0.0, 150},  {12, 1.0, 0.95, 49}, {12, 1.0, 0.0, 40},
-        {1, 0.85, 0.95, 146}, // Int(sqrt(0.85) x 159) = Int(146.59)
-        {12, 0.5, 0.5, 31},   // Int(sqrt(0.5) x 45) = Int(31.8)
+        {1, 1.0, 0.95, 159}, {1, 1.0, 0.0, 150},   {12, 1.0, 0.95, 49},
+        {12, 1.0, 0.0, 40},  {1, 0.85, 0.95, 146}, // Int(sqrt(0.85) x 159) = Int(146.59)
+        {12, 0.5, 0.5, 31},                        // Int(sqrt(0.5) x 45) = Int(31.8)
     };
     for (const auto& c : cases) {
         TestGame t;
@@ -75,7 +78,7 @@ TEST(GenerateWorld, SupplierPricesAndDesignerSalariesFromTheirFormulas) {
     for (int n = 1; n <= 2; ++n) {
         // Levels Int(0.5 x 10) + 10 = 15.
         EXPECT_EQ(w.TyreOfferLevel(1, 3, n).value(), 15);
-        EXPECT_EQ(w.TyreOfferPrice(3, n).value(), 6.5);   // Int(10 x (37.5 + 1.5) / 6) / 10
+        EXPECT_EQ(w.TyreOfferPrice(3, n).value(), 6.5); // Int(10 x (37.5 + 1.5) / 6) / 10
         EXPECT_EQ(w.TyreOfferBid(3, n).value(), 6.5);
         EXPECT_EQ(w.EngineOfferLevel(3, n), 15);
         EXPECT_EQ(w.EngineOfferReliability(3, n).value(), 17);

@@ -58,12 +58,16 @@ TEST(OfficeView, PartsTheTeamLacksAndEmptySeatsShowADashWithoutAScale) {
         std::vector<std::string> scales;        // the eleven rows
         std::vector<std::string> reliabilities; // engine, gearbox, oils, electronics
     };
-    const std::vector<std::string> fullScales = {"/20", "/20", "/20", "/20", "/40", "/20",
+    const std::vector<std::string> fullScales = {"/20", "/20",  "/20",  "/20",  "/40", "/20",
                                                  "/20", "/100", "/100", "/100", "/100"};
     const Case cases[] = {
-        {"everything in place", [](World&) {},
-         {"11", "12", "13", "14", "25", "9", "8", "55", "60", "65", "70"}, fullScales, {"17", "16", "18", "19"}},
-        {"no car yet", [](World& w) { w.TeamCoolingLevel[1] = Currency(0); },
+        {"everything in place",
+         [](World&) {},
+         {"11", "12", "13", "14", "25", "9", "8", "55", "60", "65", "70"},
+         fullScales,
+         {"17", "16", "18", "19"}},
+        {"no car yet",
+         [](World& w) { w.TeamCoolingLevel[1] = Currency(0); },
          {"11", "-", "13", "14", "25", "9", "8", "55", "60", "65", "70"},
          {"/20", "", "/20", "/20", "/40", "/20", "/20", "/100", "/100", "/100", "/100"},
          {"17", "16", "18", "19"}},
@@ -92,7 +96,9 @@ TEST(OfficeView, PartsTheTeamLacksAndEmptySeatsShowADashWithoutAScale) {
          [](World& w) {
              for (int k = 1; k <= 5; ++k) w.PersonSkill(k, 3) = 0;
          },
-         {"11", "12", "13", "14", "25", "9", "8", "55", "60", "0", "70"}, fullScales, {"17", "16", "18", "19"}},
+         {"11", "12", "13", "14", "25", "9", "8", "55", "60", "0", "70"},
+         fullScales,
+         {"17", "16", "18", "19"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,7 +114,8 @@ TEST(OfficeView, PartsTheTeamLacksAndEmptySeatsShowADashWithoutAScale) {
         std::vector<std::string> relScales(11, "");
         const int rows[] = {2, 3, 5, 6};
         for (int k = 0; k < 4; ++k)
-            if (c.reliabilities[static_cast<std::size_t>(k)] != "-") relScales[static_cast<std::size_t>(rows[k])] = "/20";
+            if (c.reliabilities[static_cast<std::size_t>(k)] != "-")
+                relScales[static_cast<std::size_t>(rows[k])] = "/20";
         EXPECT_EQ(v.reliabilityScales, relScales);
     }
 }

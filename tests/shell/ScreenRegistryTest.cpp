@@ -16,7 +16,9 @@ using namespace vp;
 namespace {
 
 // Everything a saved game holds, as its files would hold it.
-std::string Snapshot(const World& w) { return WriteSlotInfo(w) + WriteSaveData(w); }
+std::string Snapshot(const World& w) {
+    return WriteSlotInfo(w) + WriteSaveData(w);
+}
 
 } // namespace
 
@@ -71,7 +73,8 @@ TEST(ScreenRegistry, LookingAgainAtAScreenOfTheWeekChangesNothing) {
             EXPECT_EQ(g.shell.dialog(), ScreenId::About);
             g.shell.aboutOk();
             EXPECT_EQ(g.shell.screen(), screen);
-            EXPECT_EQ(Snapshot(w), before) << "screen " << static_cast<int>(screen) << ", week " << w.Week.value();
+            EXPECT_EQ(Snapshot(w), before)
+                << "screen " << static_cast<int>(screen) << ", week " << w.Week.value();
         };
         for (; steps < 400 && !(w.Week.floorInt() == 2 && g.shell.screen() == ScreenId::Office); ++steps) {
             look();
@@ -80,14 +83,16 @@ TEST(ScreenRegistry, LookingAgainAtAScreenOfTheWeekChangesNothing) {
                 if (w.CurrentPlayer == 1 && w.Week.floorInt() == firstRace + 2) w.Week = 50;
                 g.shell.endTurn();
             } else {
-                if (g.shell.screen() == ScreenId::Evening) g.shell.model<EveningScreen>(ScreenId::Evening).no();
+                if (g.shell.screen() == ScreenId::Evening)
+                    g.shell.model<EveningScreen>(ScreenId::Evening).no();
                 g.shell.ok();
             }
         }
         ASSERT_LT(steps, 400) << "the weeks never came round";
-        for (ScreenId id : {ScreenId::Office, ScreenId::RaceResults, ScreenId::PressConference, ScreenId::Commentary,
-                            ScreenId::PoolResults, ScreenId::TestWeek, ScreenId::Accounts,
-                            ScreenId::CalendarBroadcast, ScreenId::SeasonEnd, ScreenId::NewYear, ScreenId::Evening})
+        for (ScreenId id :
+             {ScreenId::Office, ScreenId::RaceResults, ScreenId::PressConference, ScreenId::Commentary,
+              ScreenId::PoolResults, ScreenId::TestWeek, ScreenId::Accounts, ScreenId::CalendarBroadcast,
+              ScreenId::SeasonEnd, ScreenId::NewYear, ScreenId::Evening})
             EXPECT_TRUE(seen.count(id)) << static_cast<int>(id);
     }
 }

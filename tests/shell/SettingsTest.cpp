@@ -12,8 +12,9 @@ TEST(Settings, DifficultyLabelNamesThePresetOrCustom) {
         double money, rivals, luck;
         const char* label;
     };
-    const Case cases[] = {{1, 0.85, 1, "Helppo"},   {0.85, 1, 1, "Normaali"},  {0.67, 1, 0.67, "Vaikea"},
-                          {0.5, 1.1, 0.5, "Extreme"}, {1, 1, 1, "Mukautettu"}, {0.85, 1, 0.67, "Mukautettu"}};
+    const Case cases[] = {{1, 0.85, 1, "Helppo"},    {0.85, 1, 1, "Normaali"},
+                          {0.67, 1, 0.67, "Vaikea"}, {0.5, 1.1, 0.5, "Extreme"},
+                          {1, 1, 1, "Mukautettu"},   {0.85, 1, 0.67, "Mukautettu"}};
     for (const auto& c : cases) {
         auto w = std::make_unique<World>();
         w->difficultyMoney() = c.money;

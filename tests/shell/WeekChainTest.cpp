@@ -50,8 +50,11 @@ TEST(WeekChain, ATestWeekForOnePlayer) {
     World& w = g.t.w();
     const Currency before = w.TeamMoney[3];
     const auto seen = PlayWeek(g.shell);
-    const std::vector<Step> expected = {
-        {ScreenId::TestWeek, 1}, {ScreenId::Accounts, 1}, {ScreenId::News, 1}, {ScreenId::Evening, 1}, {ScreenId::Office, 1}};
+    const std::vector<Step> expected = {{ScreenId::TestWeek, 1},
+                                        {ScreenId::Accounts, 1},
+                                        {ScreenId::News, 1},
+                                        {ScreenId::Evening, 1},
+                                        {ScreenId::Office, 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(w.Week.value(), 2);
     EXPECT_NE(w.TeamMoney[3], before); // the week was booked
@@ -62,10 +65,10 @@ TEST(WeekChain, TwoPlayersSeeTheirOwnScreensAndTheSharedOnesOnce) {
     test::ShellGame g({3, 5});
     const auto seen = PlayWeek(g.shell);
     // The bulletin once, with player 1's turn.
-    const std::vector<Step> expected = {{ScreenId::Office, 2},   {ScreenId::TestWeek, 1}, {ScreenId::TestWeek, 2},
-                                        {ScreenId::Accounts, 1}, {ScreenId::Accounts, 2}, {ScreenId::News, 1},
-                                        {ScreenId::Evening, 1},
-                                        {ScreenId::Evening, 2},  {ScreenId::Office, 1}};
+    const std::vector<Step> expected = {
+        {ScreenId::Office, 2},   {ScreenId::TestWeek, 1}, {ScreenId::TestWeek, 2},
+        {ScreenId::Accounts, 1}, {ScreenId::Accounts, 2}, {ScreenId::News, 1},
+        {ScreenId::Evening, 1},  {ScreenId::Evening, 2},  {ScreenId::Office, 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(g.t.w().Week.value(), 2);
 }
@@ -90,8 +93,8 @@ TEST(WeekChain, ARaceWeekendRunsItsStagesAndMovesToTheNextRace) {
     for (const auto& s : seen) screens.push_back(s.screen);
     const std::vector<ScreenId> expected = {
         ScreenId::RaceResults, ScreenId::PressConference, ScreenId::RaceResults, ScreenId::Commentary,
-        ScreenId::RaceResults, ScreenId::PressConference, ScreenId::PoolResults,  ScreenId::Accounts,
-        ScreenId::News,        ScreenId::Evening,     ScreenId::Office};
+        ScreenId::RaceResults, ScreenId::PressConference, ScreenId::PoolResults, ScreenId::Accounts,
+        ScreenId::News,        ScreenId::Evening,         ScreenId::Office};
     EXPECT_EQ(screens, expected);
     EXPECT_EQ(w.NextRaceIndex.value(), 2);
     EXPECT_FALSE(w.RaceWinner[1].empty());

@@ -100,8 +100,11 @@ TEST(UpdateRecordTables, EqualRowsStayAheadOfEveryHolderPutBack) {
     w->PersonWinsTotal[1] = 5;
 
     UpdateRecordTables(*w);
-    const std::vector<Row> expected = {
-        {"Hist", 900, 9}, {"Hist 5", 901, 5}, {"A. Tulokas", 10, 5}, {"C. Kolmas", 30, 5}, {"E. Edellä", 50, 5}};
+    const std::vector<Row> expected = {{"Hist", 900, 9},
+                                       {"Hist 5", 901, 5},
+                                       {"A. Tulokas", 10, 5},
+                                       {"C. Kolmas", 30, 5},
+                                       {"E. Edellä", 50, 5}};
     EXPECT_EQ(FilledRows(wins), expected);
 
     // Nothing changes: the next rebuild keeps the order.
@@ -111,8 +114,11 @@ TEST(UpdateRecordTables, EqualRowsStayAheadOfEveryHolderPutBack) {
     // A holder whose value rises to meet a row goes behind it.
     w->PersonWinsTotal[5] = 9;
     UpdateRecordTables(*w);
-    const std::vector<Row> later = {
-        {"Hist", 900, 9}, {"E. Edellä", 50, 9}, {"Hist 5", 901, 5}, {"A. Tulokas", 10, 5}, {"C. Kolmas", 30, 5}};
+    const std::vector<Row> later = {{"Hist", 900, 9},
+                                    {"E. Edellä", 50, 9},
+                                    {"Hist 5", 901, 5},
+                                    {"A. Tulokas", 10, 5},
+                                    {"C. Kolmas", 30, 5}};
     EXPECT_EQ(FilledRows(wins), later);
 }
 
@@ -126,8 +132,9 @@ TEST(UpdateRecordTables, TeamsOfEqualValueGoInTeamOrderBehindOldRows) {
 
     UpdateRecordTables(*w);
 
-    EXPECT_EQ(FilledRows(races), (std::vector<Row>{{"Vanha talli", 0, 40}, {"Talli 1", 0, 40},
-                                                   {"Talli 2", 0, 40}, {"Talli 3", 0, 40}}));
+    EXPECT_EQ(FilledRows(races),
+              (std::vector<Row>{
+                  {"Vanha talli", 0, 40}, {"Talli 1", 0, 40}, {"Talli 2", 0, 40}, {"Talli 3", 0, 40}}));
 }
 
 TEST(UpdateRecordTables, AHolderPushedOutComesBackWhenAPlaceIsFreedLater) {
@@ -374,18 +381,19 @@ TEST(UpdateRecordTables, ShippedHistoryFirstRebuildMatchesTheRowByRowPass) {
             std::vector<std::tuple<std::string, int, double>> holders;
             if (t.id) {
                 for (int p = 1; p <= MaxPersons; ++p) {
-                    const double values[] = {double(byRows.PersonRacesTotal[p]), double(byRows.PersonPointsTotal[p]),
-                                             double(byRows.PersonWinsTotal[p]),  double(byRows.PersonPolesTotal[p]),
-                                             double(byRows.PersonFastestLapsTotal[p]), double(byRows.PersonTitles[p])};
+                    const double values[] = {
+                        double(byRows.PersonRacesTotal[p]),       double(byRows.PersonPointsTotal[p]),
+                        double(byRows.PersonWinsTotal[p]),        double(byRows.PersonPolesTotal[p]),
+                        double(byRows.PersonFastestLapsTotal[p]), double(byRows.PersonTitles[p])};
                     holders.emplace_back(byRows.PersonName[p], byRows.PersonId[p], values[k - 1]);
                 }
             } else {
                 for (int team = 1; team <= byRows.teamCount(); ++team) {
-                    const double values[] = {double(byRows.TeamRacesTotal[team]),  double(byRows.TeamPointsTotal[team]),
-                                             double(byRows.TeamWinsTotal[team]),   double(byRows.TeamPolesTotal[team]),
-                                             double(byRows.TeamFastestLapsTotal[team]),
-                                             double(byRows.TeamDriverTitles[team]),
-                                             double(byRows.TeamConstructorTitles[team])};
+                    const double values[] = {
+                        double(byRows.TeamRacesTotal[team]),       double(byRows.TeamPointsTotal[team]),
+                        double(byRows.TeamWinsTotal[team]),        double(byRows.TeamPolesTotal[team]),
+                        double(byRows.TeamFastestLapsTotal[team]), double(byRows.TeamDriverTitles[team]),
+                        double(byRows.TeamConstructorTitles[team])};
                     holders.emplace_back(byRows.TeamName[team], 0, values[k - 8]);
                 }
             }

@@ -114,9 +114,10 @@ TEST(SeasonCharts, PointTextsNameTheRaceTheVenueAndThePoints) {
         int race;
         const char* text;
     };
-    for (const Case k : {Case{0, "Kauden alku: B. Berg 0 pistettä"}, Case{1, "1. kilpailu, Kyalami: B. Berg 1 piste"},
-                         Case{2, "2. kilpailu, Monaco: B. Berg 7 pistettä"},
-                         Case{3, ""}}) // past the races held: nothing, never a neighbour's figure
+    for (const Case k :
+         {Case{0, "Kauden alku: B. Berg 0 pistettä"}, Case{1, "1. kilpailu, Kyalami: B. Berg 1 piste"},
+          Case{2, "2. kilpailu, Monaco: B. Berg 7 pistettä"},
+          Case{3, ""}}) // past the races held: nothing, never a neighbour's figure
         EXPECT_EQ(ChartPointText(c, line, k.race), k.text) << k.race;
 }
 
@@ -156,9 +157,9 @@ TEST_F(SeasonChartsWorld, AfterTheLastRaceEveryRaceIsCharted) {
 // standings' leaders.
 TEST(SeasonChartsPlayed, LinesEndAtTheSeasonPoints) {
     test::TempDir saves;
-    const auto o = autoplay::ParseOptions({"--year", "2001", "--team", "5", "--seed", "3", "--weeks", "14",
-                                           "--save-dir", saves.path().string(), "--data-dir",
-                                           test::ShippedDataDir().string()});
+    const auto o =
+        autoplay::ParseOptions({"--year", "2001", "--team", "5", "--seed", "3", "--weeks", "14", "--save-dir",
+                                saves.path().string(), "--data-dir", test::ShippedDataDir().string()});
     std::ostringstream out, err;
     ASSERT_EQ(autoplay::Run(o, "autoplay", out, err), 0) << err.str();
     test::TestGame tg;
@@ -178,8 +179,10 @@ TEST(SeasonChartsPlayed, LinesEndAtTheSeasonPoints) {
             EXPECT_TRUE(std::is_sorted(l.points.begin(), l.points.end())) << l.name;
         }
     };
-    check(c.drivers, [&](int s) { return int(w.PersonSeasonPoints[s]); }, MaxPersons);
-    check(c.teams, [&](int t) { return int(w.TeamSeasonPoints[t]); }, w.teamCount());
+    check(
+        c.drivers, [&](int s) { return int(w.PersonSeasonPoints[s]); }, MaxPersons);
+    check(
+        c.teams, [&](int t) { return int(w.TeamSeasonPoints[t]); }, w.teamCount());
     for (const auto& l : c.teams.lines) {
         int t = 1;
         while (w.TeamName[t] != l.name) ++t;

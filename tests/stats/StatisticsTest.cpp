@@ -136,9 +136,9 @@ struct StatisticsScreenTest : ::testing::Test {
 TEST_F(StatisticsScreenTest, TabsAndBackButton) {
     screen.activate();
     const StatisticsView v = screen.view();
-    const std::array<std::string, 7> tabs = {"Kuljettajien pisteet", "Tallien pisteet",   "Top 20",
-                                             "Rataennätykset",       " Edelliset kaudet", "Kisakalenteri",
-                                             "Kaaviot"};
+    const std::array<std::string, 7> tabs = {
+        "Kuljettajien pisteet", "Tallien pisteet", "Top 20", "Rataennätykset",
+        " Edelliset kaudet",    "Kisakalenteri",   "Kaaviot"};
     EXPECT_EQ(v.tabs, tabs);
     EXPECT_EQ(v.tab, 0);
     EXPECT_EQ(v.backCaption, "Takaisin");

@@ -75,15 +75,15 @@ TEST_F(ViewsFixture, OtherTeamsShowsTheTeamsPeopleSuppliersAndRecord) {
     EXPECT_EQ(v.sliderMax, w.teamCount());
     EXPECT_EQ(v.sliderValue, t);
     EXPECT_EQ(v.selectCaption, "Valitse talli:");
-    const std::vector<std::string> captions = {v.nameCaption,   v.principalCaption, v.designerCaption,
-                                               v.sponsorCaption, v.engineCaption,   v.tyreCaption,
+    const std::vector<std::string> captions = {v.nameCaption,    v.principalCaption, v.designerCaption,
+                                               v.sponsorCaption, v.engineCaption,    v.tyreCaption,
                                                v.oilCaption};
     EXPECT_EQ(captions, (std::vector<std::string>{"Tallin nimi:", "Tallipäällikkö:", "Pääsuunnittelija:",
                                                   "Pääsponsori:", "Moottori:", "Renkaat:", "Öljyt"}));
     const std::vector<std::string> fields = {v.teamName, v.principal, v.designer, v.sponsor,
                                              v.engine,   v.tyres,     v.oils};
-    EXPECT_EQ(fields,
-              (std::vector<std::string>{"Vauhti", "Pomo", "Piirtäjä", "Rahoittaja", "Kone", "Kumi", "Voitelu"}));
+    EXPECT_EQ(fields, (std::vector<std::string>{"Vauhti", "Pomo", "Piirtäjä", "Rahoittaja", "Kone", "Kumi",
+                                                "Voitelu"}));
     EXPECT_EQ(v.races, "250");
     EXPECT_EQ(v.wins, "12(3)");
     EXPECT_EQ(v.poles, "9(0)");
@@ -234,11 +234,14 @@ const std::vector<int> SeventeenWeeks = {43, 7, 20, 6, 33, 12, 28, 41, 15, 9, 36
 
 TEST_F(ViewsFixture, CalendarBroadcastTextsCarryTheProgrammeAndTheDrawnComment) {
     const char* const comments[] = {
-        "-Ensi kaudesta tulee erittäin mielenkiintoinen, sillä olemme jaksotelleet kilpailut aivan eri tavalla "
+        "-Ensi kaudesta tulee erittäin mielenkiintoinen, sillä olemme jaksotelleet kilpailut aivan eri "
+        "tavalla "
         "tähän kauteen nähden.",
-        "-Tulevasta kaudesta tulee tuplasti jännittävämpi kuin menneestä. Tallit joutuvat nyt todella koville, "
+        "-Tulevasta kaudesta tulee tuplasti jännittävämpi kuin menneestä. Tallit joutuvat nyt todella "
+        "koville, "
         "mutta se kuuluu lajiin.",
-        "-Olen aina ollut sitä mieltä että kisojen paikkoja pitäisi muuttaa radikaalisti ja nyt me sen teimme. "
+        "-Olen aina ollut sitä mieltä että kisojen paikkoja pitäisi muuttaa radikaalisti ja nyt me sen "
+        "teimme. "
         "Ensi kaudella sitten nähdään kuka hallitsee uudet radat parhaiten.",
         "-Emme tehneet mitään radikaaleja muutoksia. Joten ei tässä ole mitään kommentoitavaakaan.",
         "-Ensi kausi tulee olemaan jännittävä. Ei minulla mitään muuta sanottavaa ole.",
@@ -260,10 +263,11 @@ TEST_F(ViewsFixture, CalendarBroadcastTextsCarryTheProgrammeAndTheDrawnComment) 
         CalendarBroadcastScreen screen(tg.game);
         screen.activate();
         const CalendarBroadcastView v = screen.view();
-        EXPECT_EQ(v.intro, std::string("Tervetuloa Formulastudio:n erikoislähetykseen. FIA on juuri päättänyt "
-                                       "tulevan kauden kilpailukalenterin. Kautta meille kommentoi Archie "
-                                       "Fairbrace:\n") +
-                               comments[c.comment - 1] + "\nJa ensi kauden kilpailukalenteri näyttää seuraavalta:");
+        EXPECT_EQ(v.intro,
+                  std::string("Tervetuloa Formulastudio:n erikoislähetykseen. FIA on juuri päättänyt "
+                              "tulevan kauden kilpailukalenterin. Kautta meille kommentoi Archie "
+                              "Fairbrace:\n") +
+                      comments[c.comment - 1] + "\nJa ensi kauden kilpailukalenteri näyttää seuraavalta:");
         EXPECT_EQ(v.closing, "Tässä oli Formulastudio:n erikoislähetys. Pysykää kanavalla.");
         EXPECT_EQ(v.okCaption, "OK");
         EXPECT_EQ(screen.ok(), ScreenId::Evening);
@@ -447,17 +451,13 @@ TEST_F(ViewsFixture, PreviewTeamMarkIsRoundedToATenthAndPicksItsVerdict) {
         int verdict; // 0 below 5, 1 for 5, 2 for 5.5 ... 10 for 9.5
     };
     const Case cases[] = {
-        {14.0, "7", 5},     // exactly 7.0
-        {13.92, "7", 5},    // 6.96 rounds up to 7.0
-        {13.88, "6,9", 4},  // 6.94 stays below 7
-        {13.9, "7", 5},     // 6.95: the half goes to the even tenth, 7.0
-        {12.9, "6,4", 3},   // 6.45: the half goes to the even tenth, 6.4
-        {11.0, "5,5", 2},
-        {10.0, "5", 1},
-        {9.98, "5", 1},     // 4.99 rounds up into the 5 band
-        {9.8, "4,9", 0},
-        {0.0, "0", 0},
-        {17.0, "8,5", 8},
+        {14.0, "7", 5},                                     // exactly 7.0
+        {13.92, "7", 5},                                    // 6.96 rounds up to 7.0
+        {13.88, "6,9", 4},                                  // 6.94 stays below 7
+        {13.9, "7", 5},                                     // 6.95: the half goes to the even tenth, 7.0
+        {12.9, "6,4", 3},                                   // 6.45: the half goes to the even tenth, 6.4
+        {11.0, "5,5", 2},   {10.0, "5", 1}, {9.98, "5", 1}, // 4.99 rounds up into the 5 band
+        {9.8, "4,9", 0},    {0.0, "0", 0},  {17.0, "8,5", 8},
         {18.98, "9,5", 10}, // 9.49 rounds up into the top band
         {20.0, "10", 10},
     };
@@ -486,7 +486,8 @@ TEST_F(ViewsFixture, PreviewCarTextPicksEachPartByItsBand) {
         const char *engineStart, *tyreStart, *aeroStart;
     };
     const Case cases[] = {
-        {19.0, 19.0, 19.0, 19.0, "Tallin moottoripuolella", "Rengastoimittaja valmistaa", "Aerodynamiikkapaketti"},
+        {19.0, 19.0, 19.0, 19.0, "Tallin moottoripuolella", "Rengastoimittaja valmistaa",
+         "Aerodynamiikkapaketti"},
         {18.9999, 20.0, 17.9998, 18.0, "Tallin selustasta", "Rengaspuolella on haettu", "Hyvin suunniteltu"},
         {17.0, 19.0, 15.0, 17.5, "Keskitason osaamista", "Talli varustaa", "Aerodynamiikka on keskitasoa"},
         {16.0, 16.0, 16.0, 16.9, "Heikompaa keskitasoa", "Tallin rengasasiat", "Auton olisi voinut"},
@@ -515,11 +516,12 @@ TEST_F(ViewsFixture, PreviewCarTextPicksEachPartByItsBand) {
     w.TeamTyreLevel(1, t) = Currency(17);
     w.TeamTyreLevel(2, t) = Currency(17);
     w.TeamAeroLevel[t] = Currency(12);
-    EXPECT_EQ(PreviewCarText(w, t),
-              "Tallin selustasta löytyy hyvä moottorivalmistaja, joka takaa varmasti tallin autoja "
-              "palkintokorokkeelle kauden aikana. Talli varustaa autonsa keskikastin renkailla. Erittäin "
-              "harmaata massaa. Surkea aerodynamiikka takaa tallille aseman helposti jätettävinä autoina, sillä "
-              "imussa näitä autoja ei pysty ajamaan.");
+    EXPECT_EQ(
+        PreviewCarText(w, t),
+        "Tallin selustasta löytyy hyvä moottorivalmistaja, joka takaa varmasti tallin autoja "
+        "palkintokorokkeelle kauden aikana. Talli varustaa autonsa keskikastin renkailla. Erittäin "
+        "harmaata massaa. Surkea aerodynamiikka takaa tallille aseman helposti jätettävinä autoina, sillä "
+        "imussa näitä autoja ei pysty ajamaan.");
     SeasonPreviewScreen screen(tg.game);
     screen.activate();
     screen.selectTeam(t);
@@ -534,14 +536,14 @@ TEST_F(ViewsFixture, PreviewDriverVerdictsFollowTheSkillSum) {
     };
     const Case cases[] = {
         {{0, 0, 0, 0, 0}, "Kuljettajana X on surkea!", "Ajajana X on häpeäpilkku"},
-        {{12, 12, 12, 12, 11}, "Kuljettajana X on surkea!", "Ajajana X on häpeäpilkku"}, // 59
-        {{12, 12, 12, 12, 12}, "X on huono,", "X on todella heikko"},                    // 60
-        {{13, 13, 13, 13, 12}, "X on huono,", "X on todella heikko"},                    // 64
-        {{13, 13, 13, 13, 13}, "X on yksi kauden pettymyksiä", "X pettää odotukset"},   // 65
-        {{14, 14, 14, 14, 14}, "X osaa ajaa autoa", "X hallitseen formulan"},            // 70
-        {{15, 15, 15, 15, 15}, "Taidoiltaa tasainen X", "Tasaisuus on X:n valtti"},      // 75
-        {{16, 16, 16, 16, 16}, "X on hyvä kuljettaja", "X on keskitason kuljettaja"},    // 80
-        {{17, 17, 17, 17, 17}, "X ajanee usein", "X on parempaa keskikastia"},           // 85
+        {{12, 12, 12, 12, 11}, "Kuljettajana X on surkea!", "Ajajana X on häpeäpilkku"},   // 59
+        {{12, 12, 12, 12, 12}, "X on huono,", "X on todella heikko"},                      // 60
+        {{13, 13, 13, 13, 12}, "X on huono,", "X on todella heikko"},                      // 64
+        {{13, 13, 13, 13, 13}, "X on yksi kauden pettymyksiä", "X pettää odotukset"},      // 65
+        {{14, 14, 14, 14, 14}, "X osaa ajaa autoa", "X hallitseen formulan"},              // 70
+        {{15, 15, 15, 15, 15}, "Taidoiltaa tasainen X", "Tasaisuus on X:n valtti"},        // 75
+        {{16, 16, 16, 16, 16}, "X on hyvä kuljettaja", "X on keskitason kuljettaja"},      // 80
+        {{17, 17, 17, 17, 17}, "X ajanee usein", "X on parempaa keskikastia"},             // 85
         {{18, 18, 18, 18, 18}, "X on luunkova", "X on yksi tämän kauden taidokkaimmista"}, // 90
         {{20, 20, 20, 20, 18}, "X osaa asiansa", "X on erittäin hyvä kuljettaja"},         // 98
         {{20, 20, 20, 20, 19}, "X on varmaa mestari", "Jos X ei ole mestari"},             // 99
@@ -566,7 +568,8 @@ TEST_F(ViewsFixture, PreviewDriverVerdictsFollowTheSkillSum) {
     EXPECT_EQ(PreviewDriverVerdict(1, 59, "Mika Hidas"),
               "Kuljettajana Mika Hidas on surkea! En tiedä miten hän on lajin pariin eksynyt, mutta parempi "
               "olisi ollut pysyä poissa. Ei tule mestymään. Eikä varmasti aja enää seuravalla kaudella.");
-    EXPECT_EQ(PreviewDriverVerdict(2, 100, "Mika Nopea"),
-              "Jos Mika Nopea ei ole mestari tämän kauden jälkeen, lupaan syödä hatullisen maksalaatikkoa ilman "
-              "ketsuppia, sillä tästä ei kuljetta voi enää parantua.");
+    EXPECT_EQ(
+        PreviewDriverVerdict(2, 100, "Mika Nopea"),
+        "Jos Mika Nopea ei ole mestari tämän kauden jälkeen, lupaan syödä hatullisen maksalaatikkoa ilman "
+        "ketsuppia, sillä tästä ei kuljetta voi enää parantua.");
 }

@@ -15,9 +15,9 @@ namespace vp::test {
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = std::filesystem::temp_directory_path() /
-            ("vauhtipomo-test-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
-             std::to_string(counter++));
+    path_ =
+        std::filesystem::temp_directory_path() / ("vauhtipomo-test-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(stamp) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(path_);
 }
 
@@ -68,7 +68,8 @@ void StartNewGame(Game& g, int year, const std::vector<int>& teams, int difficul
     s.activate();
     s.selectPlayers(static_cast<int>(teams.size()) - 1);
     s.selectDifficulty(difficultyIndex);
-    s.selectYear(static_cast<int>(std::find(StartingYears.begin(), StartingYears.end(), year) - StartingYears.begin()));
+    s.selectYear(static_cast<int>(std::find(StartingYears.begin(), StartingYears.end(), year) -
+                                  StartingYears.begin()));
     s.confirmOptions();
     if (difficultyIndex == CustomDifficulty) s.confirmCustom();
     std::size_t founded = 0;
@@ -80,7 +81,8 @@ void StartNewGame(Game& g, int year, const std::vector<int>& teams, int difficul
         s.confirmManager(n);
         if (teams[n - 1] == 0) {
             ASSERT_TRUE(s.view().managers[n - 1].ownTeamVisible);
-            s.setOwnTeamName(n, founded < foundedNames.size() ? foundedNames[founded] : "Oma " + std::to_string(n));
+            s.setOwnTeamName(n, founded < foundedNames.size() ? foundedNames[founded]
+                                                              : "Oma " + std::to_string(n));
             ++founded;
             s.confirmOwnTeam(n);
         }

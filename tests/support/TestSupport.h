@@ -9,11 +9,13 @@
 
 namespace vp::test {
 
-inline std::filesystem::path ShippedDataDir() { return VAUHTIPOMO_DATA_DIR; }
+inline std::filesystem::path ShippedDataDir() {
+    return VAUHTIPOMO_DATA_DIR;
+}
 
 // A fresh empty folder, removed with everything in it when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -21,7 +23,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -15,13 +15,25 @@ using namespace vp;
 
 TEST(AutoplayOptions, BadOptionsAreRefusedWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--year", "1995"}, {"--players", "3"}, {"--difficulty", "mahdoton"}, {"--slot", "9"},
-        {"--team", "x"},    {"--found"},        {"--players", "1", "--team", "1", "--team", "2"},
-        {"--nopeus", "5"},  {"--seed", "-1"},   {"--difficulty", "6,1,1"}, {"--difficulty", "0,1,1"},
-        {"--difficulty", "5,5"}, {"--difficulty", "5,5,1,1"}, {"--difficulty", "5;5;1"}, {"--list", "kaikki"},
+        {"--year", "1995"},
+        {"--players", "3"},
+        {"--difficulty", "mahdoton"},
+        {"--slot", "9"},
+        {"--team", "x"},
+        {"--found"},
+        {"--players", "1", "--team", "1", "--team", "2"},
+        {"--nopeus", "5"},
+        {"--seed", "-1"},
+        {"--difficulty", "6,1,1"},
+        {"--difficulty", "0,1,1"},
+        {"--difficulty", "5,5"},
+        {"--difficulty", "5,5,1,1"},
+        {"--difficulty", "5;5;1"},
+        {"--list", "kaikki"},
     };
     for (const auto& args : bad) EXPECT_THROW(autoplay::ParseOptions(args), std::invalid_argument) << args[0];
-    const auto o = autoplay::ParseOptions({"--players", "2", "--found", "Oma", "--year", "1982", "--seed", "5"});
+    const auto o =
+        autoplay::ParseOptions({"--players", "2", "--found", "Oma", "--year", "1982", "--seed", "5"});
     ASSERT_EQ(o.choices.size(), 2u);
     EXPECT_EQ(o.choices[0].team, 0);
     EXPECT_EQ(o.choices[0].foundedName, "Oma");
@@ -54,10 +66,10 @@ TEST(AutoplayOptions, ListsAreTheProgramsOwnCatalogues) {
 
 TEST(Autoplay, SetsUpAndSavesAGameThatLoadsBack) {
     test::TempDir saves;
-    const auto o = autoplay::ParseOptions({"--year", "1992", "--players", "2", "--found", "Pohjantähti",
-                                           "--team", "4", "--difficulty", "vaikea", "--slot", "7", "--seed", "11",
-                                           "--save-dir", saves.path().string(), "--data-dir",
-                                           test::ShippedDataDir().string()});
+    const auto o =
+        autoplay::ParseOptions({"--year", "1992", "--players", "2", "--found", "Pohjantähti", "--team", "4",
+                                "--difficulty", "vaikea", "--slot", "7", "--seed", "11", "--save-dir",
+                                saves.path().string(), "--data-dir", test::ShippedDataDir().string()});
     std::ostringstream out, err;
     ASSERT_EQ(autoplay::Run(o, "autoplay", out, err), 0) << err.str();
     EXPECT_NE(out.str().find("Pohjantähti"), std::string::npos) << out.str();
@@ -80,8 +92,11 @@ TEST(Autoplay, SetsUpAndSavesAGameThatLoadsBack) {
 // summary names the difficulty the game really has, from a loaded slot too.
 TEST(Autoplay, PlaysTheCustomDifficultyAndReportsTheGamesOwn) {
     test::TempDir saves;
-    const std::vector<std::string> common = {"--year", "2000", "--weeks", "1", "--seed", "3", "--save-dir",
-                                             saves.path().string(), "--data-dir", test::ShippedDataDir().string()};
+    const std::vector<std::string> common = {"--year",     "2000",
+                                             "--weeks",    "1",
+                                             "--seed",     "3",
+                                             "--save-dir", saves.path().string(),
+                                             "--data-dir", test::ShippedDataDir().string()};
     auto args = common;
     args.insert(args.end(), {"--difficulty", "5,1,3"});
     std::ostringstream out, err;
@@ -92,8 +107,8 @@ TEST(Autoplay, PlaysTheCustomDifficultyAndReportsTheGamesOwn) {
     args.insert(args.end(), {"--difficulty", "extreme", "--slot", "2"});
     ASSERT_EQ(autoplay::Run(autoplay::ParseOptions(args), "autoplay", out, err), 0) << err.str();
     std::ostringstream loaded;
-    ASSERT_EQ(autoplay::Run(autoplay::ParseOptions({"--load", "2", "--weeks", "1", "--save-every-week", "--save-dir",
-                                                    saves.path().string(), "--data-dir",
+    ASSERT_EQ(autoplay::Run(autoplay::ParseOptions({"--load", "2", "--weeks", "1", "--save-every-week",
+                                                    "--save-dir", saves.path().string(), "--data-dir",
                                                     test::ShippedDataDir().string()}),
                             "autoplay", loaded, err),
               0)
@@ -119,8 +134,8 @@ TEST(Autoplay, LoadPlaysOnFromASavedSlot) {
     const auto data = test::ShippedDataDir().string();
     const auto saves = t.game.saveDir.string();
 
-    const auto o = autoplay::ParseOptions({"--load", "5", "--weeks", "3", "--seed", "4", "--save-dir", saves,
-                                           "--data-dir", data});
+    const auto o = autoplay::ParseOptions(
+        {"--load", "5", "--weeks", "3", "--seed", "4", "--save-dir", saves, "--data-dir", data});
     std::ostringstream out, err;
     ASSERT_EQ(autoplay::Run(o, "autoplay", out, err), 0) << err.str();
     SlotStatus s = ProbeSlot(t.game.saveDir, 5);
@@ -133,7 +148,8 @@ TEST(Autoplay, LoadPlaysOnFromASavedSlot) {
         if (std::string(slot) == "5")
             test::WriteBytes(SlotFolder(t.game.saveDir, 5) / "savedata.444", "\"rikki\"");
         std::ostringstream out2, err2;
-        const auto bad = autoplay::ParseOptions({"--load", slot, "--weeks", "1", "--save-dir", saves, "--data-dir", data});
+        const auto bad =
+            autoplay::ParseOptions({"--load", slot, "--weeks", "1", "--save-dir", saves, "--data-dir", data});
         EXPECT_EQ(autoplay::Run(bad, "autoplay", out2, err2), 1) << slot;
         EXPECT_NE(err2.str().find("vauhtipomo-autoplay:"), std::string::npos) << err2.str();
     }
@@ -161,8 +177,9 @@ TEST(Autoplay, AGamePastTheLastPersonNumberPlaysOnAndSaves) {
     ASSERT_TRUE(CheckWorldInvariants(w).empty());
     SaveGameAs(t.game, 6, CheckSavedWorld);
 
-    const auto o = autoplay::ParseOptions({"--load", "6", "--seasons", "1", "--seed", "8", "--save-dir",
-                                           t.game.saveDir.string(), "--data-dir", test::ShippedDataDir().string()});
+    const auto o =
+        autoplay::ParseOptions({"--load", "6", "--seasons", "1", "--seed", "8", "--save-dir",
+                                t.game.saveDir.string(), "--data-dir", test::ShippedDataDir().string()});
     std::ostringstream out, err;
     ASSERT_EQ(autoplay::Run(o, "autoplay", out, err), 0) << err.str();
     test::TestGame loaded;

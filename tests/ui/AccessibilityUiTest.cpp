@@ -118,7 +118,8 @@ void audit(QWidget* screen, const QString& where, QStringList& faults) {
             continue;
         }
         QString name = iface->text(QAccessible::Name);
-        const bool valueOnly = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QSlider*>(w);
+        const bool valueOnly =
+            qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QSlider*>(w);
         if (valueOnly && name == iface->text(QAccessible::Value)) name.clear();
         // On Linux a list box is named by the label it is labelled by, as screen readers read it.
         for (const auto& [label, relation] : iface->relations(QAccessible::Label))
@@ -155,20 +156,22 @@ void audit(QWidget* screen, const QString& where, QStringList& faults) {
         if (std::find(visited.begin(), visited.end(), now) != visited.end()) {
             QStringList round;
             for (QWidget* v : visited) round << describe(v);
-            faults << where + ": Tab circles without coming back to " + describe(start) + ": " + round.join(", ") + " then " +
-                          describe(now);
+            faults << where + ": Tab circles without coming back to " + describe(start) + ": " +
+                          round.join(", ") + " then " + describe(now);
             break;
         }
         visited.push_back(now);
     }
     for (QWidget* w : controls) {
         bool reached = false;
-        for (QWidget* s : tabSiblings(w)) reached |= std::find(visited.begin(), visited.end(), s) != visited.end();
+        for (QWidget* s : tabSiblings(w))
+            reached |= std::find(visited.begin(), visited.end(), s) != visited.end();
         if (!reached) faults << where + ": Tab never reaches " + describe(w);
     }
     for (std::size_t i = 1; i < visited.size(); ++i)
         if (goesBack(placeIn(visited[i - 1], screen), placeIn(visited[i], screen)))
-            faults << where + ": Tab goes back from " + describe(visited[i - 1]) + " to " + describe(visited[i]) + " " +
+            faults << where + ": Tab goes back from " + describe(visited[i - 1]) + " to " +
+                          describe(visited[i]) + " " +
                           QString("(%1,%2 -> %3,%4)")
                               .arg(placeIn(visited[i - 1], screen).x())
                               .arg(placeIn(visited[i - 1], screen).y())
@@ -176,11 +179,14 @@ void audit(QWidget* screen, const QString& where, QStringList& faults) {
                               .arg(placeIn(visited[i], screen).y());
 
     // Text against its background, 4.5:1 at least.
-    auto contrast = [&](const QWidget* w, QPalette::ColorRole fg, QPalette::ColorRole bg, const QString& what) {
-        const QColor f = w->palette().color(QPalette::Active, fg), b = w->palette().color(QPalette::Active, bg);
+    auto contrast = [&](const QWidget* w, QPalette::ColorRole fg, QPalette::ColorRole bg,
+                        const QString& what) {
+        const QColor f = w->palette().color(QPalette::Active, fg),
+                     b = w->palette().color(QPalette::Active, bg);
         const double ratio = ContrastRatio(f, b);
         if (ratio < 4.5)
-            faults << where + ": " + what + " " + f.name() + " on " + b.name() + " only " + QString::number(ratio, 'f', 2) + ":1";
+            faults << where + ": " + what + " " + f.name() + " on " + b.name() + " only " +
+                          QString::number(ratio, 'f', 2) + ":1";
     };
     for (QLabel* l : screen->findChildren<QLabel*>())
         if (l->isVisible() && l->isEnabled() && !l->text().isEmpty())
@@ -190,7 +196,8 @@ void audit(QWidget* screen, const QString& where, QStringList& faults) {
             contrast(w, QPalette::ButtonText, QPalette::Button, describe(w));
         if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
             contrast(view, QPalette::Text, QPalette::Base, describe(w));
-            if (view->alternatingRowColors()) contrast(view, QPalette::Text, QPalette::AlternateBase, describe(w));
+            if (view->alternatingRowColors())
+                contrast(view, QPalette::Text, QPalette::AlternateBase, describe(w));
         }
     }
 }
@@ -199,7 +206,7 @@ void audit(QWidget* screen, const QString& where, QStringList& faults) {
 
 class AccessibilityUiTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyScreenIsNamedReachedInOrderAndReadable_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("default palette") << false;
@@ -269,9 +276,10 @@ private slots:
             check(ScreenId::Statistics, "statistics tab " + QString::number(tab));
         }
         shell.ok();
-        for (ScreenId id : {ScreenId::OtherTeams, ScreenId::Organisation, ScreenId::Drivers, ScreenId::Engines,
-                            ScreenId::Tyres, ScreenId::Oils, ScreenId::Sponsors, ScreenId::Designer, ScreenId::Factory,
-                            ScreenId::Development, ScreenId::Bank, ScreenId::PoolCoupon}) {
+        for (ScreenId id :
+             {ScreenId::OtherTeams, ScreenId::Organisation, ScreenId::Drivers, ScreenId::Engines,
+              ScreenId::Tyres, ScreenId::Oils, ScreenId::Sponsors, ScreenId::Designer, ScreenId::Factory,
+              ScreenId::Development, ScreenId::Bank, ScreenId::PoolCoupon}) {
             shell.enter(id);
             check(id, FindScreenRow(id)->name);
             if (id == ScreenId::Organisation)
@@ -321,7 +329,8 @@ private slots:
                 shell.ok();
             }
         }
-        for (ScreenId id : {ScreenId::SeasonPreview, ScreenId::CalendarBroadcast, ScreenId::SeasonEnd, ScreenId::NewYear}) {
+        for (ScreenId id :
+             {ScreenId::SeasonPreview, ScreenId::CalendarBroadcast, ScreenId::SeasonEnd, ScreenId::NewYear}) {
             shell.enter(id);
             check(id, FindScreenRow(id)->name);
         }
@@ -361,7 +370,8 @@ private slots:
         QVERIFY(onDark.red() > onDark.green()); // still red
         QVERIFY(ContrastRatio(onDark, warnings->palette().color(QPalette::Window)) >= 4.5);
         QApplication::setPalette(before);
-        QCOMPARE(QAccessible::queryAccessibleInterface(warnings)->text(QAccessible::Description), QString("Varoitus"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(warnings)->text(QAccessible::Description),
+                 QString("Varoitus"));
         QVERIFY(f.window.announcer()->lastAnnouncement().startsWith("Varoitus: "));
     }
 
@@ -396,7 +406,8 @@ private slots:
                     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
                     role = QString::number(iface->role());
                     shown = iface->text(QAccessible::Name) + "|" + iface->text(QAccessible::Description);
-                    for (int i = 0; i < iface->childCount(); ++i) shown += "|" + iface->child(i)->text(QAccessible::Name);
+                    for (int i = 0; i < iface->childCount(); ++i)
+                        shown += "|" + iface->child(i)->text(QAccessible::Name);
                     box->reject();
                 }
         });

@@ -39,7 +39,6 @@ void FoundTeam(Fixture& f) {
     QVERIFY(f.office()->isVisible());
 }
 
-
 bool Warns(Fixture& f, const QString& warning) {
     return f.office()->warnings->text().split('\n').contains(warning);
 }
@@ -172,12 +171,14 @@ class ContractsUiTest : public QObject {
             std::function<void(int, const std::string&)> name;
         };
         const Kind kinds[] = {
-            {"Moottorit", ScreenId::Engines, [&](int i) { return w.EngineNamePool[i]; }, int(w.EngineNameCount.floorInt()),
+            {"Moottorit", ScreenId::Engines, [&](int i) { return w.EngineNamePool[i]; },
+             int(w.EngineNameCount.floorInt()),
              [&](int k, const std::string& n) { w.EngineOfferName(k, p) = n; }},
-            {"Renkaat", ScreenId::Tyres, [&](int i) { return w.TyreNamePool[i]; }, int(w.TyreNameCount.floorInt()),
+            {"Renkaat", ScreenId::Tyres, [&](int i) { return w.TyreNamePool[i]; },
+             int(w.TyreNameCount.floorInt()),
              [&](int k, const std::string& n) { w.TyreOfferName(k, p) = n; }},
-            {"Öljyt/bensat", ScreenId::Oils, [&](int i) { return w.OilNamePool[i]; }, int(w.OilNameCount.floorInt()),
-             [&](int k, const std::string& n) { w.OilOfferName(k, p) = n; }},
+            {"Öljyt/bensat", ScreenId::Oils, [&](int i) { return w.OilNamePool[i]; },
+             int(w.OilNameCount.floorInt()), [&](int k, const std::string& n) { w.OilOfferName(k, p) = n; }},
         };
         for (const Kind& kind : kinds) {
             QVERIFY(kind.poolSize > 0);

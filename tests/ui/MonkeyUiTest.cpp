@@ -28,7 +28,7 @@ using namespace vp::ui;
 namespace {
 
 class CoinDialogs : public Dialogs {
-public:
+  public:
     explicit CoinDialogs(std::mt19937& r) : r_(r) {}
     bool ask(const std::string&, const std::string&) override { return r_() % 2 == 0; }
     void tell(const std::string& title, const std::string& text) override {
@@ -36,7 +36,7 @@ public:
     }
     std::vector<std::string> failures;
 
-private:
+  private:
     std::mt19937& r_;
 };
 
@@ -44,11 +44,13 @@ private:
 
 class MonkeyUiTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void randomPlayerNeverBreaksAHandler() {
         // MONKEY_SEEDS and MONKEY_STEPS make a longer hunt than the suite's.
-        const unsigned seeds = qEnvironmentVariableIsSet("MONKEY_SEEDS") ? qEnvironmentVariableIntValue("MONKEY_SEEDS") : 2;
-        const int steps = qEnvironmentVariableIsSet("MONKEY_STEPS") ? qEnvironmentVariableIntValue("MONKEY_STEPS") : 4000;
+        const unsigned seeds =
+            qEnvironmentVariableIsSet("MONKEY_SEEDS") ? qEnvironmentVariableIntValue("MONKEY_SEEDS") : 2;
+        const int steps =
+            qEnvironmentVariableIsSet("MONKEY_STEPS") ? qEnvironmentVariableIntValue("MONKEY_STEPS") : 4000;
         for (unsigned seed = 1; seed <= seeds; ++seed) {
             std::mt19937 r(seed);
             QTemporaryDir saves;
@@ -58,7 +60,8 @@ private slots:
             QVERIFY(shell.startUp());
             MainWindow window(shell);
             window.show();
-            const QStringList texts = {"Pekka", "", "5", "12,5", "abc", "\"x\"", "1e6", "-3", "99999999", "Jiří"};
+            const QStringList texts = {"Pekka", "",    "5",  "12,5",     "abc",
+                                       "\"x\"", "1e6", "-3", "99999999", "Jiří"};
             std::string last;
             std::deque<std::string> history; // the last actions, told with a failure
             std::map<std::string, int> visits;
@@ -68,7 +71,8 @@ private slots:
                     if (history.size() > 40) history.pop_front();
                 }
                 if (!dialogs.failures.empty()) {
-                    std::string told = "seed " + std::to_string(seed) + ", step " + std::to_string(step) + ":";
+                    std::string told =
+                        "seed " + std::to_string(seed) + ", step " + std::to_string(step) + ":";
                     for (const auto& h : history) told += "\n  " + h;
                     QFAIL(qPrintable(QString::fromStdString(told + "\n-> " + dialogs.failures[0])));
                 }
@@ -96,8 +100,8 @@ private slots:
                 }
                 // Now and then the menus.
                 if (r() % 40 == 0) {
-                    QAction* menus[] = {window.newGame, window.save, window.load, window.intro, window.statistics,
-                                        window.about, window.settings};
+                    QAction* menus[] = {window.newGame,    window.save,  window.load,    window.intro,
+                                        window.statistics, window.about, window.settings};
                     QAction* a = menus[r() % std::size(menus)];
                     if (a->isEnabled()) {
                         last = screenName + " menu " + a->text().toStdString();
@@ -108,8 +112,9 @@ private slots:
                 std::vector<QWidget*> controls;
                 for (QWidget* c : shown->findChildren<QWidget*>())
                     if (c->isVisibleTo(shown) && c->isEnabled() &&
-                        (qobject_cast<QPushButton*>(c) || qobject_cast<QSlider*>(c) || qobject_cast<QComboBox*>(c) ||
-                         qobject_cast<QCheckBox*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QTableWidget*>(c)))
+                        (qobject_cast<QPushButton*>(c) || qobject_cast<QSlider*>(c) ||
+                         qobject_cast<QComboBox*>(c) || qobject_cast<QCheckBox*>(c) ||
+                         qobject_cast<QLineEdit*>(c) || qobject_cast<QTableWidget*>(c)))
                         controls.push_back(c);
                 if (controls.empty()) continue;
                 QWidget* c = controls[r() % controls.size()];
@@ -136,8 +141,8 @@ private slots:
             }
             std::string seen;
             for (const auto& [f, n] : visits) seen += " " + f + ":" + std::to_string(n);
-            qInfo("seed %u: year %d week %d;%s", seed, game.world().SeasonYear.floorInt(), game.world().Week.floorInt(),
-                  seen.c_str());
+            qInfo("seed %u: year %d week %d;%s", seed, game.world().SeasonYear.floorInt(),
+                  game.world().Week.floorInt(), seen.c_str());
         }
     }
 };

@@ -13,7 +13,7 @@
 
 class QtTranslationsUiTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void aTextBoxMenuIsFinnish() {
         QLineEdit box;
         box.setText("Kotitalli");

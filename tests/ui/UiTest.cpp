@@ -42,7 +42,8 @@ using Fixture = WindowFixture;
 
 // Types text key by key, Finnish letters included, as a keyboard would.
 void type(QWidget* w, const QString& text) {
-    for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 void clearAndType(QLineEdit* edit, const QString& text) {
@@ -51,7 +52,6 @@ void clearAndType(QLineEdit* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_Backspace);
     type(edit, text);
 }
-
 
 void chooseIndex(QComboBox* box, int index) {
     box->setCurrentIndex(index);
@@ -105,7 +105,8 @@ void playNewGame(Fixture& f, int year, const std::vector<int>& teams, const QStr
 bool columnFits(QTableWidget* t, int column) {
     for (int r = 0; r < t->rowCount(); ++r) {
         const QTableWidgetItem* item = t->item(r, column);
-        if (item && QFontMetrics(item->font()).horizontalAdvance(item->text()) + 6 > t->columnWidth(column)) return false;
+        if (item && QFontMetrics(item->font()).horizontalAdvance(item->text()) + 6 > t->columnWidth(column))
+            return false;
     }
     return true;
 }
@@ -140,7 +141,8 @@ DataNames dataNames() {
         LoadNamePools(g);
         g.world().SeasonYear = year;
         LoadSeasonData(g);
-        for (int t = 1; t <= g.world().teamCount(); ++t) out.teams << QString::fromStdString(g.world().TeamName[t]);
+        for (int t = 1; t <= g.world().teamCount(); ++t)
+            out.teams << QString::fromStdString(g.world().TeamName[t]);
         out.countries << KnownCountries(g.world());
     }
     return out;
@@ -150,7 +152,7 @@ DataNames dataNames() {
 
 class UiTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // Every screen of the core has its widget, of its kind, and the window has no other.
     void everyScreenOfTheRegistryHasItsWidget() {
         Fixture f;
@@ -197,7 +199,8 @@ private slots:
         QVERIFY(f.office()->heading->text().contains("Pelaaja 1"));
         // Later saves go straight into the slot, with a message.
         QTest::keyClick(&f.window, Qt::Key_F2);
-        QCOMPARE(QString::fromStdString(f.dialogs.shown.back().text), QString("Tallennus tehty onnistuneesti."));
+        QCOMPARE(QString::fromStdString(f.dialogs.shown.back().text),
+                 QString("Tallennus tehty onnistuneesti."));
     }
 
     // A name the files cannot hold is refused where it is typed; a first save that fails can be
@@ -250,9 +253,10 @@ private slots:
         QCOMPARE(int(w.PlayerTeam[2].value()), 5);
         // The founded team's office warns about everything it lacks, in order.
         const QString warnings = f.office()->warnings->text();
-        QCOMPARE(warnings, QString("Ajokkia ei ole!\nMoottoreita ei ole!\nRenkaita ei ole!\nÖljysopimusta ei ole!\n"
-                                   "Pääsponsori puuttuu!\nPääsuunnittelija puuttuu!\nYkköskuljettaja puuttuu!\n"
-                                   "Kakkoskuljettaja puuttuu!"));
+        QCOMPARE(warnings,
+                 QString("Ajokkia ei ole!\nMoottoreita ei ole!\nRenkaita ei ole!\nÖljysopimusta ei ole!\n"
+                         "Pääsponsori puuttuu!\nPääsuunnittelija puuttuu!\nYkköskuljettaja puuttuu!\n"
+                         "Kakkoskuljettaja puuttuu!"));
         QVERIFY(!f.office()->pointsFrame->isVisible());
     }
 
@@ -356,8 +360,10 @@ private slots:
         QTest::addColumn<QString>("cash");
         QTest::addColumn<bool>("negativeWarning");
         QTest::newRow("start") << qint64(100'000'000) << QString("  100 000 000  € (100,00 M€)") << false;
-        QTest::newRow("six digits below zero") << qint64(-123456) << QString("- 123 456  € (-0,12 M€)") << true;
-        QTest::newRow("seven digits below zero") << qint64(-1'234'567) << QString("-1 234 567  € (-1,23 M€)") << true;
+        QTest::newRow("six digits below zero")
+            << qint64(-123456) << QString("- 123 456  € (-0,12 M€)") << true;
+        QTest::newRow("seven digits below zero")
+            << qint64(-1'234'567) << QString("-1 234 567  € (-1,23 M€)") << true;
         QTest::newRow("zero") << qint64(0) << QString(" 0  € (0,00 M€)") << false;
     }
     void officeCashTextAndWarnings() {
@@ -491,7 +497,8 @@ private slots:
             QVERIFY(shown && shown->isVisible());
             const ScreenRow* row = FindScreenRow(id);
             seen.insert(row ? row->name : "?");
-            for (const QString& text : cutLabels(shown)) cut.insert(QString(row ? row->name : "?") + ": " + text);
+            for (const QString& text : cutLabels(shown))
+                cut.insert(QString(row ? row->name : "?") + ": " + text);
             // The shell's main button of each screen, as its OK or Enter would press it.
             if (id == ScreenId::Office) {
                 if (w.SeasonYear.floorInt() > year && w.CurrentPlayer == 1) break;
@@ -574,7 +581,8 @@ private slots:
                 QCoreApplication::processEvents();
                 const QWidget* stage = f.window.centralWidget();
                 const double s = std::min(stage->width() / 560.0, stage->height() / 473.0);
-                QVERIFY2(std::abs(f.window.zoom() - s) * 560 < 1.5, qPrintable(QString::number(f.window.zoom())));
+                QVERIFY2(std::abs(f.window.zoom() - s) * 560 < 1.5,
+                         qPrintable(QString::number(f.window.zoom())));
                 const QRect area = f.window.screenArea();
                 QCOMPARE(office->size(), area.size());
                 // Evenly: the screen's own proportions; centred: equal room at either side.
@@ -809,7 +817,8 @@ private slots:
         f.window.sync();
         auto* evening = static_cast<EveningWidget*>(f.window.widgetFor(ScreenId::Evening));
         QVERIFY(evening->isVisible());
-        QCOMPARE(evening->heading->text(), QString("Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:"));
+        QCOMPARE(evening->heading->text(),
+                 QString("Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:"));
         QVERIFY(evening->message->text().startsWith("Supermediajulkkis A. Hörppölä"));
         QVERIFY(evening->yes->isVisible());
         QVERIFY(evening->no->isVisible());
@@ -829,7 +838,8 @@ private slots:
         QVERIFY(!evening->yes->isVisible());
         QVERIFY(evening->ok->isVisible());
         QVERIFY(evening->outcome->isVisible());
-        QVERIFY(evening->outcome->text().startsWith(yes ? "Hörppölä on tyytyväinen" : "Hörppölä ei ole ollenkaan"));
+        QVERIFY(evening->outcome->text().startsWith(yes ? "Hörppölä on tyytyväinen"
+                                                        : "Hörppölä ei ole ollenkaan"));
         QVERIFY(evening->notes->isVisible());
         QCOMPARE(evening->sleep->text(), QString("Suljet puhelimesi ja käyt nukkumaan."));
         QTest::mouseClick(evening->ok, Qt::LeftButton);
@@ -912,7 +922,8 @@ private slots:
         const int place = FirstPoolSlot + model.view().selected;
         const QString name = QString::fromStdString(w.PersonName[place]);
         QCOMPARE(market->table->item(market->table->currentRow(), 0)->text(), name);
-        QCOMPARE(market->table->item(market->table->currentRow(), 2)->text(), QString::number(w.PersonAge[place]));
+        QCOMPARE(market->table->item(market->table->currentRow(), 2)->text(),
+                 QString::number(w.PersonAge[place]));
         for (int i = 0; i < 4; ++i) QTest::mouseClick(market->steps[3], Qt::LeftButton);
         QTest::mouseClick(market->negotiate, Qt::LeftButton);
         QVERIFY(market->hire->isEnabled());
@@ -1085,11 +1096,13 @@ private slots:
         // line with the longest reason: every column whole, and all of them in sight.
         const DataNames data = dataNames();
         ResultsTable* t = results->table;
-        const QString country = widestOf(data.countries, t), team = widestOf(data.teams + QStringList{"Äijäsavotta"}, t),
+        const QString country = widestOf(data.countries, t),
+                      team = widestOf(data.teams + QStringList{"Äijäsavotta"}, t),
                       name = widestOf(KnownDriverNames(w), t);
-        const ResultLine widest{"*", name.toStdString(), country.toStdString(), team.toStdString(), "D  N  F",
-                                "ÖLJYNPAINEET HÄVISIVÄT"};
-        results->table->fill({"1", "22"}, {ResultLine{"", "A. Alho", "Suomi", "Talli", "1:32:05.071", ""}, widest});
+        const ResultLine widest{"*",       name.toStdString(),      country.toStdString(), team.toStdString(),
+                                "D  N  F", "ÖLJYNPAINEET HÄVISIVÄT"};
+        results->table->fill({"1", "22"},
+                             {ResultLine{"", "A. Alho", "Suomi", "Talli", "1:32:05.071", ""}, widest});
         const QStringList cut = CutTexts(results);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
         QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
@@ -1188,7 +1201,8 @@ private slots:
         clearAndType(bank->bank.amount, "kymppi");
         QTest::mouseClick(bank->bank.borrow, Qt::LeftButton);
         QCOMPARE(int(w.TeamBankLoan[t].value()), 0);
-        QCOMPARE(f.dialogs.shown.back().text, std::string("Summa ei kelpaa. Kirjoita luku, esimerkiksi 12 tai 2,5."));
+        QCOMPARE(f.dialogs.shown.back().text,
+                 std::string("Summa ei kelpaa. Kirjoita luku, esimerkiksi 12 tai 2,5."));
         QCOMPARE(bank->bank.amount->text(), QString("kymppi"));
         clearAndType(bank->bank.amount, "80");
         QTest::mouseClick(bank->bank.borrow, Qt::LeftButton);
@@ -1314,12 +1328,13 @@ private slots:
         QVERIFY(stats->charts->drivers->isVisible());
         QVERIFY(!stats->charts->note->isVisible());
         const int own = w.PlayerTeam[1].floorInt();
-        checkChart(stats->charts->drivers, stats->drivers, 2, QString::fromStdString(w.PersonName[FirstDriverSlot(own)]));
+        checkChart(stats->charts->drivers, stats->drivers, 2,
+                   QString::fromStdString(w.PersonName[FirstDriverSlot(own)]));
         // Pointing near race 2 on the leader's line names that race and the line.
         auto* leader = qobject_cast<QLineSeries*>(stats->charts->drivers->chart()->series().first());
         emit leader->hovered(QPointF(2.2, leader->at(2).y()), true);
-        QVERIFY2(QToolTip::text().startsWith("2. kilpailu, " + QString::fromStdString(w.TrackPlace[2]) + ": " +
-                                             leader->name() + " "),
+        QVERIFY2(QToolTip::text().startsWith("2. kilpailu, " + QString::fromStdString(w.TrackPlace[2]) +
+                                             ": " + leader->name() + " "),
                  qPrintable(QToolTip::text()));
         emit leader->hovered(QPointF(2.2, 0), false);
         QTabBar* which = stats->charts->which->tabBar();

@@ -16,9 +16,7 @@ using test::Distinct;
 using test::Entry;
 using test::ForEachLeading;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TEST(SwapPersons, ExchangesEveryEntryOfEveryPerSlotTable) {
     constexpr int a = 5, b = 77, bystander = 6;

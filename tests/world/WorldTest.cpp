@@ -46,7 +46,7 @@ TEST(World, IndexHelpers) {
     struct Case {
         int index, teamOfPerson, teamOfCar, driverOfCar;
     };
-    const Case cases[] = {{1, 1, 1, 1}, {2, 1, 1, 2}, {3, 1, 2, 5}, {4, 1, 2, 6},
+    const Case cases[] = {{1, 1, 1, 1}, {2, 1, 1, 2},    {3, 1, 2, 5},    {4, 1, 2, 6},
                           {5, 2, 3, 9}, {25, 7, 13, 49}, {26, 7, 13, 50}, {52, 13, 26, 102}};
     for (const auto& c : cases) {
         EXPECT_EQ(TeamOfPerson(c.index), c.teamOfPerson) << c.index;

@@ -51,9 +51,11 @@ long parseWhole(const std::string& option, const std::string& text, long lo, lon
 
 // Dialogs answered by the driver: every question yes, every message kept for the report.
 class DriverDialogs : public Dialogs {
-public:
+  public:
     bool ask(const std::string&, const std::string&) override { return true; }
-    void tell(const std::string& title, const std::string& text) override { told.push_back(title + ": " + text); }
+    void tell(const std::string& title, const std::string& text) override {
+        told.push_back(title + ": " + text);
+    }
     std::vector<std::string> told;
 };
 
@@ -111,7 +113,9 @@ std::string List(const std::string& what) {
 std::string Usage() {
     return "Käyttö: vauhtipomo-autoplay [valinnat]\n"
            "Pelaa Vauhtipomoa ilman ikkunaa samoilla säännöillä kuin peli.\n\n"
-           "  --year Y          aloitusvuosi: " + YearsText() + " (oletus 2000)\n"
+           "  --year Y          aloitusvuosi: " +
+           YearsText() +
+           " (oletus 2000)\n"
            "  --players 1|2     pelaajien määrä (oletus 1)\n"
            "  --difficulty D    helppo, normaali, vaikea tai extreme (oletus normaali), tai mukautettu\n"
            "                    vaikeustaso liukusäätimien asentoina 1..5: rahansaanti,tekoäly,onnekkuus\n"
@@ -160,7 +164,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (!o.sliders && std::find(std::begin(names), std::end(names), o.difficulty) == std::end(names))
                 throw std::invalid_argument(
                     "--difficulty: helppo, normaali, vaikea, extreme tai kolme liukusäätimen asentoa 1..5 "
-                    "pilkuin eroteltuina (esimerkiksi 5,5,1), ei \"" + o.difficulty + "\"");
+                    "pilkuin eroteltuina (esimerkiksi 5,5,1), ei \"" +
+                    o.difficulty + "\"");
         } else if (a == "--team") {
             o.choices.push_back({static_cast<int>(parseWhole(a, value(i), 1, 13)), ""});
         } else if (a == "--found") {
@@ -194,7 +199,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.help) return o;
     if (o.load && !o.choices.empty())
-        throw std::invalid_argument("--load jatkaa tallennettua peliä: --team ja --found eivät käy sen kanssa");
+        throw std::invalid_argument(
+            "--load jatkaa tallennettua peliä: --team ja --found eivät käy sen kanssa");
     if (o.choices.size() > static_cast<std::size_t>(o.players))
         throw std::invalid_argument("--team/--found annettu useammin kuin pelaajia on");
     while (o.choices.size() < static_cast<std::size_t>(o.players))
@@ -284,8 +290,11 @@ void PlayerPolicy(Shell& shell, Random& policy) {
             shell.enter(ScreenId::PoolCoupon);
             const auto v = shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).view();
             for (int j = 1; j <= static_cast<int>(v.rows.size()); ++j)
-                if (v.rows[j - 1].visible) shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).selectMark(j, static_cast<BetMark>(policy.between(1, 3)));
-            shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).setStakeText(std::to_string(policy.between(1, 50) * 1000));
+                if (v.rows[j - 1].visible)
+                    shell.model<PoolCouponScreen>(ScreenId::PoolCoupon)
+                        .selectMark(j, static_cast<BetMark>(policy.between(1, 3)));
+            shell.model<PoolCouponScreen>(ScreenId::PoolCoupon)
+                .setStakeText(std::to_string(policy.between(1, 50) * 1000));
             shell.model<PoolCouponScreen>(ScreenId::PoolCoupon).bet();
             shell.ok();
         }
@@ -293,7 +302,8 @@ void PlayerPolicy(Shell& shell, Random& policy) {
     case ScreenId::TestWeek:
         if (policy.uniform() < 0.3) {
             shell.follow(shell.model<TestWeekScreen>(ScreenId::TestWeek).tune());
-            for (int part = 0; part < 4; ++part) shell.model<TuningScreen>(ScreenId::Tuning).moveSlider(part, policy.between(90, 110));
+            for (int part = 0; part < 4; ++part)
+                shell.model<TuningScreen>(ScreenId::Tuning).moveSlider(part, policy.between(90, 110));
             shell.ok(); // back to the test week
         }
         if (policy.uniform() < 0.3) shell.model<TestWeekScreen>(ScreenId::TestWeek).runMore();
@@ -377,9 +387,10 @@ void StartNewGame(Shell& shell, const Options& o, DriverDialogs& dialogs) {
     NewGameScreen& screen = shell.model<NewGameScreen>(ScreenId::NewGame);
     screen.selectPlayers(o.players - 1);
     static const char* names[] = {"helppo", "normaali", "vaikea", "extreme"};
-    screen.selectDifficulty(o.sliders ? CustomDifficulty
-                                      : static_cast<int>(std::find(std::begin(names), std::end(names), o.difficulty) -
-                                                         std::begin(names)));
+    screen.selectDifficulty(
+        o.sliders ? CustomDifficulty
+                  : static_cast<int>(std::find(std::begin(names), std::end(names), o.difficulty) -
+                                     std::begin(names)));
     const auto years = StartingYears;
     screen.selectYear(static_cast<int>(std::find(years.begin(), years.end(), o.year) - years.begin()));
     screen.confirmOptions();
@@ -396,7 +407,8 @@ void StartNewGame(Shell& shell, const Options& o, DriverDialogs& dialogs) {
         screen.setManagerName(n, "Manageri " + std::to_string(n));
         if (c.team == 0) {
             if (teams.empty() || teams.back() != "Uusi talli")
-                throw std::runtime_error("pelaaja " + std::to_string(n) + " ei voi perustaa tallia: talleja on jo 13");
+                throw std::runtime_error("pelaaja " + std::to_string(n) +
+                                         " ei voi perustaa tallia: talleja on jo 13");
             screen.selectTeam(n, static_cast<int>(teams.size()) - 1);
         } else {
             const int existing = static_cast<int>(teams.size()) - (teams.back() == "Uusi talli" ? 1 : 0);
@@ -437,7 +449,8 @@ constexpr const char* AutoSaveFailedTitle = "Tallennus: ";
 // copy must equal the running world in full.
 void SaveAndReadBack(Game& g, DriverDialogs& dialogs) {
     const World& w = g.world();
-    const std::string when = std::to_string(w.SeasonYear.floorInt()) + " viikko " + std::to_string(w.Week.floorInt());
+    const std::string when =
+        std::to_string(w.SeasonYear.floorInt()) + " viikko " + std::to_string(w.Week.floorInt());
     try {
         SaveGame(g, CheckSavedWorld);
         Game copy(g.dataDir, g.saveDir, &dialogs, Random::seeded(1));
@@ -460,8 +473,9 @@ void WatchNews(Shell& shell, NewsWatch& watch) {
     ++watch.thisWeek;
     const int n = w.LastNewsIndex.floorInt();
     if (n >= 1 && n <= NewsItemCount && w.NewsLines[2].rfind(QuietWeekText, 0) != 0) watch.itemsRun.insert(n);
-    const std::string when = "uutinen " + std::to_string(n) + " viikolla " + std::to_string(w.Week.floorInt()) +
-                             "/" + std::to_string(w.SeasonYear.floorInt());
+    const std::string when = "uutinen " + std::to_string(n) + " viikolla " +
+                             std::to_string(w.Week.floorInt()) + "/" +
+                             std::to_string(w.SeasonYear.floorInt());
     auto broken = CheckWorldInvariants(w);
     const auto news = CheckNewsInvariants(w);
     broken.insert(broken.end(), news.begin(), news.end());
@@ -479,7 +493,8 @@ void PlayWeekTallied(Shell& shell, Random& policy, EventTally& tally, NewsWatch&
         EveningPolicy(shell, policy, tally);
         if (shell.screen() == ScreenId::SeasonEnd) {
             const auto broken = CheckSeasonPoints(w);
-            if (!broken.empty()) Broken("kauden " + std::to_string(w.SeasonYear.floorInt()) + " pisteet", broken);
+            if (!broken.empty())
+                Broken("kauden " + std::to_string(w.SeasonYear.floorInt()) + " pisteet", broken);
         }
         if (shell.screen() == ScreenId::Office) {
             shell.endTurn();
@@ -491,7 +506,9 @@ void PlayWeekTallied(Shell& shell, Random& policy, EventTally& tally, NewsWatch&
                 throw std::runtime_error("viikolla oli " + std::to_string(news.thisWeek) + " uutislähetystä");
             const auto broken = CheckWeekEndInvariants(w);
             if (!broken.empty())
-                Broken(std::to_string(w.SeasonYear.floorInt()) + " viikko " + std::to_string(w.Week.floorInt()), broken);
+                Broken(std::to_string(w.SeasonYear.floorInt()) + " viikko " +
+                           std::to_string(w.Week.floorInt()),
+                       broken);
             return;
         }
     }
@@ -527,7 +544,8 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
     // stay the game's.
     Random policy = o.seed ? Random::seeded(*o.seed ^ 0x5EED) : Random();
     try {
-        if (!shell.startUp()) throw std::runtime_error(dialogs.told.empty() ? "aloitus epäonnistui" : dialogs.told.back());
+        if (!shell.startUp())
+            throw std::runtime_error(dialogs.told.empty() ? "aloitus epäonnistui" : dialogs.told.back());
         if (o.load) {
             // The same way as the window's "Lataa peli": a slot written by either plays on here.
             shell.menuLoad();
@@ -537,7 +555,8 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
             if (shell.dialog() != ScreenId::None || shell.screen() != ScreenId::Office)
                 throw std::runtime_error(dialogs.told.size() > toldBefore
                                              ? dialogs.told.back()
-                                             : "tallennuspaikkaa " + std::to_string(*o.load) + " ei voi ladata");
+                                             : "tallennuspaikkaa " + std::to_string(*o.load) +
+                                                   " ei voi ladata");
         } else {
             StartNewGame(shell, o, dialogs);
         }
@@ -548,8 +567,8 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
         auto report = [&](int fromRace) {
             for (int r = fromRace; r <= RaceCount; ++r)
                 if (!w.RaceWinner[r].empty())
-                    out << w.SeasonYear.floorInt() << " kilpailu " << r << " (" << w.TrackPlace[r] << "): "
-                        << w.RaceWinner[r] << "\n";
+                    out << w.SeasonYear.floorInt() << " kilpailu " << r << " (" << w.TrackPlace[r]
+                        << "): " << w.RaceWinner[r] << "\n";
         };
         int reported = 1;
         EventTally tally;
@@ -563,7 +582,8 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
             // The game tells a failed automatic save and plays on; the driver stops on it, with
             // the game's own words.
             for (std::size_t k = toldBefore; k < dialogs.told.size(); ++k)
-                if (dialogs.told[k].rfind(AutoSaveFailedTitle, 0) == 0) throw std::runtime_error(dialogs.told[k]);
+                if (dialogs.told[k].rfind(AutoSaveFailedTitle, 0) == 0)
+                    throw std::runtime_error(dialogs.told[k]);
             if (o.saveEveryWeek) SaveAndReadBack(g, dialogs);
             if (w.SeasonYear.floorInt() != year) {
                 reported = 1;
@@ -600,8 +620,8 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
     std::string difficulty = DifficultyLabel(w);
     std::transform(difficulty.begin(), difficulty.end(), difficulty.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    out << "Vauhtipomo " << w.SeasonYear.floorInt() << ", viikko " << w.Week.floorInt() << ", " << w.teamCount()
-        << " tallia, vaikeustaso " << difficulty;
+    out << "Vauhtipomo " << w.SeasonYear.floorInt() << ", viikko " << w.Week.floorInt() << ", "
+        << w.teamCount() << " tallia, vaikeustaso " << difficulty;
     if (difficulty == "mukautettu") {
         out << " (";
         for (int k = 1; k <= 3; ++k) out << (k > 1 ? "; " : "") << FinnishNumber(w.Difficulty[k].value());
@@ -609,12 +629,13 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
     }
     out << "\n";
     out << "Valmistajien pisteet:";
-    for (int t = 1; t <= w.teamCount(); ++t) out << " " << w.TeamName[t] << " " << w.TeamSeasonPoints[t] << ";";
+    for (int t = 1; t <= w.teamCount(); ++t)
+        out << " " << w.TeamName[t] << " " << w.TeamSeasonPoints[t] << ";";
     out << "\n";
     for (int n = 1; n <= w.PlayerCount; ++n) {
         const int t = w.PlayerTeam[n].floorInt();
-        out << "Pelaaja " << n << ": " << w.TeamPrincipal[t] << ", talli " << t << " " << w.TeamName[t] << ", rahaa "
-            << millions(w.TeamMoney[t]) << ", kuljettajat: "
+        out << "Pelaaja " << n << ": " << w.TeamPrincipal[t] << ", talli " << t << " " << w.TeamName[t]
+            << ", rahaa " << millions(w.TeamMoney[t]) << ", kuljettajat: "
             << (w.PersonName[FirstDriverSlot(t)].empty() ? "-" : w.PersonName[FirstDriverSlot(t)]) << " / "
             << (w.PersonName[SecondDriverSlot(t)].empty() ? "-" : w.PersonName[SecondDriverSlot(t)]) << "\n";
     }

@@ -19,16 +19,16 @@ class Random;
 namespace vp::autoplay {
 
 struct PlayerChoice {
-    int team = 0;             // an existing team's number, or 0 to found one
-    std::string foundedName;  // the founded team's name
+    int team = 0;            // an existing team's number, or 0 to found one
+    std::string foundedName; // the founded team's name
 };
 
 struct Options {
     int year = 2000;
     int players = 1;
-    std::string difficulty = "normaali"; // a preset's name, or the custom sliders as "a,b,c"
+    std::string difficulty = "normaali";       // a preset's name, or the custom sliders as "a,b,c"
     std::optional<std::array<int, 3>> sliders; // "Mukautettu": the three slider positions 1..5
-    std::vector<PlayerChoice> choices; // one per player, in order
+    std::vector<PlayerChoice> choices;         // one per player, in order
     std::filesystem::path saveDir;
     std::filesystem::path dataDir;
     int slot = 1;
@@ -60,6 +60,7 @@ std::string List(const std::string& what);
 void PlayWeek(Shell& shell, Random& policy);
 
 // Runs the driver; returns the process exit code. Output goes to out, problems to err.
-int Run(const Options& options, const std::filesystem::path& programPath, std::ostream& out, std::ostream& err);
+int Run(const Options& options, const std::filesystem::path& programPath, std::ostream& out,
+        std::ostream& err);
 
 } // namespace vp::autoplay

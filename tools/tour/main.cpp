@@ -34,7 +34,7 @@ using namespace vp;
 namespace {
 // Every question answered yes, every message printed: the tour never waits for anyone.
 class TourDialogs : public Dialogs {
-public:
+  public:
     bool ask(const std::string&, const std::string&) override { return true; }
     void tell(const std::string& title, const std::string& text) override {
         std::cerr << "[" << title << "] " << text << "\n";
@@ -56,7 +56,8 @@ template <class Shot> void tourEvenings(Shell& shell, Shot& shot) {
                     shell.enter(ScreenId::Evening);
                 }
                 shot(ScreenId::Evening, "ilta");
-                for (int tries = 0; tries < 200 && !evening.questionPending(); ++tries) shell.enter(ScreenId::Evening);
+                for (int tries = 0; tries < 200 && !evening.questionPending(); ++tries)
+                    shell.enter(ScreenId::Evening);
                 shot(ScreenId::Evening, "ilta-kysymys");
                 evening.yes();
                 shot(ScreenId::Evening, "ilta-vastaus");
@@ -231,9 +232,8 @@ int main(int argc, char** argv) {
     shell.ok();
     shell.endTurn(); // player 1 hands over to player 2
     shell.endTurn();
-    const char* names[] = {"aika-ajo", "lehdisto-aika-ajo", "warm-up", "selostus",
-                           "kilpailu", "lehdisto-kilpailu", "veikkaustulokset",
-                           "viikon-tilit"};
+    const char* names[] = {"aika-ajo", "lehdisto-aika-ajo", "warm-up",          "selostus",
+                           "kilpailu", "lehdisto-kilpailu", "veikkaustulokset", "viikon-tilit"};
     for (const char* name : names) {
         shot(shell.screen(), name);
         shell.ok();
@@ -266,9 +266,8 @@ int main(int argc, char** argv) {
     // again after a first round of talks, and the sponsor's after a negotiation.
     {
         const std::pair<ScreenId, const char*> contracts[] = {
-            {ScreenId::Engines, "moottorit"}, {ScreenId::Tyres, "renkaat"},
-            {ScreenId::Oils, "oljyt"},        {ScreenId::Designer, "insinoorit"},
-            {ScreenId::Sponsors, "sponsorit"},
+            {ScreenId::Engines, "moottorit"},   {ScreenId::Tyres, "renkaat"},      {ScreenId::Oils, "oljyt"},
+            {ScreenId::Designer, "insinoorit"}, {ScreenId::Sponsors, "sponsorit"},
         };
         for (const auto& [id, name] : contracts) {
             shell.enter(id);
@@ -343,7 +342,8 @@ int main(int argc, char** argv) {
     shot(ScreenId::Bank, "pankki");
     shell.ok();
     shell.enter(ScreenId::Development);
-    for (int i = 0; i < DevelopmentAreas; ++i) shell.model<DevelopmentScreen>(ScreenId::Development).setLevel(i, i + 3);
+    for (int i = 0; i < DevelopmentAreas; ++i)
+        shell.model<DevelopmentScreen>(ScreenId::Development).setLevel(i, i + 3);
     shot(ScreenId::Development, "kehitys");
     shell.ok();
     // Four more race weekends, so the statistics' charts show a race going on.
