@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "management/Standings.h"
 #include "world/Persons.h"
@@ -41,13 +42,13 @@ void Morale(EventContext& c, int delta) {
 }
 
 EventCase Say(std::string text) {
-    return {false, nullptr, [text](const EventContext&) { return text; }, nullptr};
+    return {false, nullptr, [text = std::move(text)](const EventContext&) { return text; }, nullptr};
 }
 EventCase Ask(std::string text) {
-    return {true, nullptr, [text](const EventContext&) { return text; }, nullptr};
+    return {true, nullptr, [text = std::move(text)](const EventContext&) { return text; }, nullptr};
 }
 EventAnswer Reply(std::string text) {
-    return [text](EventContext&) { return text; };
+    return [text = std::move(text)](EventContext&) { return text; };
 }
 bool IsOwn(const EventContext& c) {
     return c.own;

@@ -563,7 +563,7 @@ struct SlotBytes {
 SlotInfo ReadSlotTexts(const std::string& infoLabel, std::string infoText, const std::string& dataLabel,
                        std::string dataText, World& w, const WorldCheck& rules) {
     RecordReader infoIn(infoLabel, std::move(infoText));
-    const SlotInfo info = ReadSlotInfo(infoIn);
+    SlotInfo info = ReadSlotInfo(infoIn);
     RecordReader dataIn(dataLabel, std::move(dataText));
     ReadSaveData(dataIn, w, info);
     if (rules) {

@@ -122,7 +122,7 @@ DriverTalk NegotiateWithDriver(Game& g, int slot, int years, const NegotiationTe
     d.team = w.CurrentTeam.floorInt();
     const Currency bid = w.NegotiationOffer;
     w.PersonAskingSalary(p, slot) = bid;
-    const DriverTalk talk = TalkToDriver(g.random, texts, d, bid);
+    DriverTalk talk = TalkToDriver(g.random, texts, d, bid);
     bool open = w.PersonDealOpen(p, slot), agreed = w.PersonDealAgreed(p, slot);
     Settle(talk.outcome, open, agreed);
     w.PersonDealOpen(p, slot) = open;

@@ -52,6 +52,7 @@ class SettingsScreen : public Screen {
     void setRaceReports(bool on);
     void apply(); // "Muuta asetukset": takes the choices and closes
     void help();  // "?"
+
     // "Peruuta" closes without changes: the world was never touched.
 
   private:

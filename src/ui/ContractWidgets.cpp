@@ -33,7 +33,7 @@ QPushButton* smallButton(const QString& caption, QWidget* parent) {
 
 // "<<" "<" bid ">" ">>" in a row after `caption`, then `unit`; each press calls step(s).
 BidSteps makeSteps(QWidget* parent, QBoxLayout* into, const std::string& caption, const std::string& unit,
-                   std::function<void(BidStep)> step) {
+                   const std::function<void(BidStep)>& step) {
     BidSteps s;
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
@@ -79,7 +79,8 @@ LengthSlider makeLength(QWidget* parent, QBoxLayout* into, const std::string& ca
     row->addWidget(l.value);
     row->addStretch();
     into->addLayout(row);
-    QObject::connect(l.slider, &QSlider::valueChanged, parent, [moved](int v) { moved(v); });
+    QObject::connect(l.slider, &QSlider::valueChanged, parent,
+                     [moved = std::move(moved)](int v) { moved(v); });
     return l;
 }
 

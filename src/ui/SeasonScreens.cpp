@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ui/Accessibility.h"
 #include "ui/ChartsTab.h"
@@ -65,7 +66,7 @@ void fillColumns(QTableWidget* t, const std::vector<std::string>& columns) {
 
 QPushButton* okButton(const QString& caption, ScreenWidget* w, Shell& shell, std::function<void()> after) {
     QPushButton* b = MainButton(caption, w);
-    QObject::connect(b, &QPushButton::clicked, w, [&shell, after] {
+    QObject::connect(b, &QPushButton::clicked, w, [&shell, after = std::move(after)] {
         shell.ok();
         after();
     });
