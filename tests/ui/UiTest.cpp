@@ -100,6 +100,16 @@ void playNewGame(Fixture& f, int year, const std::vector<int>& teams, const QStr
     QTest::mouseClick(ng->start, Qt::LeftButton);
 }
 
+// A one-player game of 2001 on team 2, saved, in the office in the week of the first race.
+void startInFirstRaceWeek(Fixture& f) {
+    playNewGame(f, 2001, {2});
+    QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+    World& w = f.game.world();
+    w.Week = w.RaceWeek[1];
+    f.shell.enter(ScreenId::Office);
+    f.window.sync();
+}
+
 // Whether every cell of a column shows its whole text (an item view keeps a few pixels of
 // margin on either side of a cell's text before it elides).
 bool columnFits(QTableWidget* t, int column) {
@@ -382,12 +392,8 @@ class UiTest : public QObject {
 
     void aWeekClickedThroughTheWindow() {
         Fixture f;
-        playNewGame(f, 2001, {2});
-        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        startInFirstRaceWeek(f);
         World& w = f.game.world();
-        w.Week = w.RaceWeek[1];
-        f.shell.enter(ScreenId::Office);
-        f.window.sync();
         QVERIFY(f.office()->nextWeek->isEnabled());
         QVERIFY(f.office()->pool->isEnabled()); // a race week
         QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
@@ -1011,12 +1017,7 @@ class UiTest : public QObject {
 
     void resultTablesOpenAtTheTop() {
         Fixture f;
-        playNewGame(f, 2001, {2});
-        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
-        World& w = f.game.world();
-        w.Week = w.RaceWeek[1];
-        f.shell.enter(ScreenId::Office);
-        f.window.sync();
+        startInFirstRaceWeek(f);
         QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
         auto* results = static_cast<RaceResultsWidget*>(f.window.widgetFor(ScreenId::RaceResults));
         QScrollBar* scroll = results->table->verticalScrollBar();
@@ -1042,12 +1043,7 @@ class UiTest : public QObject {
     // the gap column's head for the retirement reason's.
     void resultColumnsKeepTheirHeadsAndCells() {
         Fixture f;
-        playNewGame(f, 2001, {2});
-        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
-        World& w = f.game.world();
-        w.Week = w.RaceWeek[1];
-        f.shell.enter(ScreenId::Office);
-        f.window.sync();
+        startInFirstRaceWeek(f);
         QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
         auto* results = static_cast<RaceResultsWidget*>(f.window.widgetFor(ScreenId::RaceResults));
         ResultsTable* t = results->table;
@@ -1083,12 +1079,8 @@ class UiTest : public QObject {
 
     void longestRetirementReasonIsNotCut() {
         Fixture f;
-        playNewGame(f, 2001, {2});
-        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        startInFirstRaceWeek(f);
         World& w = f.game.world();
-        w.Week = w.RaceWeek[1];
-        f.shell.enter(ScreenId::Office);
-        f.window.sync();
         QTest::mouseClick(f.office()->nextWeek, Qt::LeftButton);
         auto* results = static_cast<RaceResultsWidget*>(f.window.widgetFor(ScreenId::RaceResults));
         QVERIFY(results->isVisible());
