@@ -91,8 +91,8 @@ void CheckTeam(const World& w, int t, bool atWeekEnd, RangeReport& r) {
     r.check(team, R::SeasonCount, w.TeamSeasonPoles[t], "kauden paalut");
     r.check(team, R::SeasonCount, w.TeamSeasonWins[t], "kauden voitot");
     for (int k = 1; k <= RaceCount; ++k)
-        r.checkNamed(team, R::TeamRacePoints, w.TeamRacePoints(k, t),
-                     [&] { return Nth("kilpailun", k) + " pisteet"; });
+        r.check(team, R::TeamRacePoints, w.TeamRacePoints(k, t),
+                [&] { return Nth("kilpailun", k) + " pisteet"; });
 
     r.check(team, R::SupplierContract, w.TeamEngineContract[t], "moottorisopimuksen kesto");
     r.check(team, R::SupplierContract, w.TeamTyreContract[t], "rengassopimuksen kesto");
@@ -149,8 +149,8 @@ void CheckPerson(const World& w, int p, RangeReport& r) {
     r.check(slot, R::PersonContract, w.PersonContract[p]);
     r.check(slot, R::Salary, w.PersonSalary[p].toDouble());
     for (int n = 1; n <= MaxPlayers; ++n)
-        r.checkNamed(slot, R::Salary, w.PersonAskingSalary(n, p).toDouble(),
-                     [&] { return Nth("palkkapyyntö pelaajalle", n); });
+        r.check(slot, R::Salary, w.PersonAskingSalary(n, p).toDouble(),
+                [&] { return Nth("palkkapyyntö pelaajalle", n); });
     r.check(slot, R::PersonPointsTotal, w.PersonPointsTotal[p]);
     r.check(slot, R::TeamCounter, w.PersonPolesTotal[p], "paalut kaikilta kausilta");
     r.check(slot, R::TeamCounter, w.PersonWinsTotal[p], "voitot kaikilta kausilta");
@@ -163,8 +163,8 @@ void CheckPerson(const World& w, int p, RangeReport& r) {
     r.check(slot, R::SeasonCount, w.PersonSeasonFastestLaps[p], "kauden nopeimmat kierrokset");
     r.check(slot, R::SeasonCount, w.PersonSeasonRaces[p], "kauden kilpailut");
     for (int k = 1; k <= RaceCount; ++k)
-        r.checkNamed(slot, R::PersonRaceResult, w.PersonRaceResult(k, p),
-                     [&] { return Nth("kilpailun", k) + " pisteet"; });
+        r.check(slot, R::PersonRaceResult, w.PersonRaceResult(k, p),
+                [&] { return Nth("kilpailun", k) + " pisteet"; });
     for (int k = 1; k <= 5; ++k) r.check(slot, R::Skill, w.PersonSkill(k, p), DriverSkillNames[k]);
     if (!w.PersonName[p].empty()) r.check(slot, R::Age, w.PersonAge[p]);
     r.check(slot, R::Condition, w.PersonCondition[p]);

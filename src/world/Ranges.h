@@ -181,10 +181,6 @@ class RangeReport {
     void check(const Owner& owner, const ValueRange& r, double v, const Name& name = {}) {
         if (fails(r, v)) report(textOf(owner), r, v, textOf(name));
     }
-    template <class Owner, class MakeName>
-    void checkNamed(const Owner& owner, const ValueRange& r, double v, const MakeName& name) {
-        check(owner, r, v, name);
-    }
     void add(std::string line);
     const std::vector<std::string>& lines() const { return lines_; }
 
