@@ -29,6 +29,8 @@ vp_install_packages() {
 # What the core, its tests, sanitizers, fuzzers and benchmarks need.
 VP_CORE_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                   clang libclang-rt-14-dev python3)
+# The translations: xgettext, msgfmt, msgmerge and msgcat.
+VP_CORE_PACKAGES+=(gettext)
 # The window: Qt 6 Widgets and Charts, and fonts for the offscreen tests and the screenshot tour.
 # Qt Charts' CMake package needs Qt's OpenGL one, which qt6-charts-dev does not bring along.
 VP_UI_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev fonts-dejavu-core xdg-utils)

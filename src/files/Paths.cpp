@@ -24,6 +24,21 @@ std::filesystem::path FindDataDir(const std::filesystem::path& programPath) {
     return {};
 }
 
+std::filesystem::path FindLocaleDir(const std::filesystem::path& programPath) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::weakly_canonical(programPath, ec);
+    if (ec) exe = programPath;
+    const auto here = exe.parent_path();
+    std::vector<std::filesystem::path> candidates = {here / "locale",
+                                                     here.parent_path() / "share" / "locale"};
+#ifdef VAUHTIPOMO_BUILD_LOCALE_DIR
+    candidates.emplace_back(VAUHTIPOMO_BUILD_LOCALE_DIR);
+#endif
+    for (const auto& dir : candidates)
+        if (std::filesystem::is_regular_file(dir / "en" / "LC_MESSAGES" / "vauhtipomo.mo", ec)) return dir;
+    return {};
+}
+
 std::filesystem::path DefaultSaveDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     std::filesystem::path base;

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "world/Tr.h"
+
+#include <libintl.h>
+
+#include <atomic>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
+namespace vp {
+
+namespace {
+
+constexpr const char* Domain = "vauhtipomo";
+
+// One language for the process, like the C library's locale it rides on; it is chosen at start,
+// before any screen is drawn.
+std::atomic<Language> chosen{Language::Finnish};
+
+} // namespace
+
+const char* LanguageCode(Language lang) {
+    return lang == Language::English ? "en" : "fi";
+}
+
+bool LanguageFromCode(std::string_view code, Language& lang) {
+    if (code == "fi") {
+        lang = Language::Finnish;
+        return true;
+    }
+    if (code == "en") {
+        lang = Language::English;
+        return true;
+    }
+    return false;
+}
+
+bool SetLanguage(Language lang, const std::filesystem::path& localeDir) {
+    if (lang == Language::Finnish) {
+        chosen = lang;
+        return true;
+    }
+    const char* code = LanguageCode(lang);
+    std::error_code ec;
+    if (localeDir.empty() || !std::filesystem::is_regular_file(
+                                 localeDir / code / "LC_MESSAGES" / (std::string(Domain) + ".mo"), ec))
+        return false;
+    // gettext reads the wanted language from LANGUAGE, but ignores it under the plain "C"
+    // locale; the C library's own UTF-8 locale keeps every other habit of "C".
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    if (messages == nullptr || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    setenv("LANGUAGE", code, 1);
+    bindtextdomain(Domain, localeDir.c_str());
+    bind_textdomain_codeset(Domain, "UTF-8");
+    chosen = lang;
+    return true;
+}
+
+Language CurrentLanguage() {
+    return chosen.load(std::memory_order_relaxed);
+}
+
+char DecimalMark() {
+    return CurrentLanguage() == Language::Finnish ? ',' : '.';
+}
+
+const char* Tr(const char* finnish) {
+    if (CurrentLanguage() == Language::Finnish || finnish == nullptr || *finnish == '\0') return finnish;
+    return dgettext(Domain, finnish);
+}
+
+const char* TrN(const char* one, const char* many, long n) {
+    if (CurrentLanguage() == Language::Finnish) return n == 1 ? one : many;
+    return dngettext(Domain, one, many, static_cast<unsigned long>(n < 0 ? -n : n));
+}
+
+const char* TrCtx(const char* context, const char* finnish) {
+    if (CurrentLanguage() == Language::Finnish) return finnish;
+    // The catalogue keys a text with context as "context\004text".
+    std::string key = std::string(context) + '\004' + finnish;
+    const char* found = dgettext(Domain, key.c_str());
+    return found == key.c_str() ? finnish : found;
+}
+
+std::string TrWord(const std::string& finnish) {
+    return Tr(finnish.c_str());
+}
+
+std::string FillPieces(std::string_view text, const std::string_view* pieces, int count) {
+    std::string out;
+    out.reserve(text.size() + 32);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '{' && i + 2 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
+            text[i + 2] == '}') {
+            const int k = text[i + 1] - '1';
+            if (k < count) {
+                out.append(pieces[k]);
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace vp

@@ -1,0 +1,22 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# check-catalogue.sh SOURCE_DIR WORK_DIR
+# Fails when po/vauhtipomo.pot is not what the code gives (run the build target `pot`), or when
+# a language of po/LINGUAS lacks a translation of a text, or has one marked fuzzy.
+set -eu
+src=$1
+work=$2
+mkdir -p "$work"
+"$src/tools/i18n/update-pot.sh" "$src" "$work/vauhtipomo.pot"
+if ! diff -u "$src/po/vauhtipomo.pot" "$work/vauhtipomo.pot" >"$work/pot.diff"; then
+    echo "po/vauhtipomo.pot is not the template the code gives; run: cmake --build build --target pot"
+    head -40 "$work/pot.diff"
+    exit 1
+fi
+status=0
+for lang in $(grep '^[a-z]' "$src/po/LINGUAS"); do
+    msgfmt --check -o /dev/null "$src/po/$lang.po" || status=1
+    # msgcmp counts an untranslated or fuzzy text as missing.
+    msgcmp "$src/po/$lang.po" "$work/vauhtipomo.pot" || status=1
+done
+exit $status
