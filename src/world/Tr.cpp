@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 namespace vp {
 
@@ -18,7 +20,25 @@ constexpr const char* Domain = "vauhtipomo";
 // before any screen is drawn.
 std::atomic<Language> chosen{Language::Finnish};
 
+// Texts looked up in vain. A miss is rare (a bug to mend), so its cost does not matter.
+std::mutex missesLock;
+std::vector<std::string> misses;
+std::set<std::string, std::less<>> missed;
+
+const char* Looked(const char* finnish, const char* found) {
+    if (found == finnish) {
+        std::lock_guard lock(missesLock);
+        if (missed.insert(finnish).second) misses.emplace_back(finnish);
+    }
+    return found;
+}
+
 } // namespace
+
+std::vector<std::string> TextsWithoutTranslation() {
+    std::lock_guard lock(missesLock);
+    return misses;
+}
 
 const char* LanguageCode(Language lang) {
     return lang == Language::English ? "en" : "fi";
@@ -68,12 +88,14 @@ char DecimalMark() {
 
 const char* Tr(const char* finnish) {
     if (CurrentLanguage() == Language::Finnish || finnish == nullptr || *finnish == '\0') return finnish;
-    return dgettext(Domain, finnish);
+    return Looked(finnish, dgettext(Domain, finnish));
 }
 
 const char* TrN(const char* one, const char* many, long n) {
     if (CurrentLanguage() == Language::Finnish) return n == 1 ? one : many;
-    return dngettext(Domain, one, many, static_cast<unsigned long>(n < 0 ? -n : n));
+    const unsigned long count = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+    const char* found = dngettext(Domain, one, many, count);
+    return Looked(count == 1 ? one : many, found);
 }
 
 const char* TrCtx(const char* context, const char* finnish) {
@@ -81,7 +103,7 @@ const char* TrCtx(const char* context, const char* finnish) {
     // The catalogue keys a text with context as "context\004text".
     std::string key = std::string(context) + '\004' + finnish;
     const char* found = dgettext(Domain, key.c_str());
-    return found == key.c_str() ? finnish : found;
+    return found == key.c_str() ? Looked(finnish, finnish) : found;
 }
 
 std::string TrWord(const std::string& finnish) {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 namespace vp {
 
@@ -42,6 +43,10 @@ const char* TrCtx(const char* context, const char* finnish);
 // A word read from a data file (a country); the catalogue holds them through N_ in
 // files/DataWords.cpp. Unknown words come back as they are.
 std::string TrWord(const std::string& finnish);
+
+// The texts asked for in this run that the catalogue lacked, in the order first asked; always
+// empty in Finnish. The tour and the English soak fail on any.
+std::vector<std::string> TextsWithoutTranslation();
 
 // Marks a text for the catalogue where it is kept in a table; it is translated where it is
 // shown, with Tr(table[i]).

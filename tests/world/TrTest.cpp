@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,9 @@ TEST(Language, FinnishGivesTheTextsAsWrittenAndTheComma) {
     EXPECT_STREQ(TrCtx("kaupunki", "Monaco"), "Monaco");
     EXPECT_EQ(TrWord("Etelä-Afrikka"), "Etelä-Afrikka");
     EXPECT_EQ(DecimalMark(), ',');
+    Tr("Vain suomeksi"); // Finnish looks nothing up, so nothing is missing
+    const auto misses = TextsWithoutTranslation();
+    EXPECT_EQ(std::find(misses.begin(), misses.end(), "Vain suomeksi"), misses.end());
 }
 
 TEST(Language, CodesAndAMissingCatalogue) {
@@ -52,6 +56,11 @@ TEST_F(English, TextsComeFromTheCatalogue) {
     EXPECT_STREQ(Tr("Monaco"), "Monaco"); // the same word without the context is not translated
     EXPECT_EQ(TrWord("Etelä-Afrikka"), "South Africa");
     EXPECT_EQ(TrWord("Atlantis"), "Atlantis");
+    EXPECT_STREQ(Tr("Ei käännöstä"), "Ei käännöstä");
+    const auto misses = TextsWithoutTranslation();
+    EXPECT_NE(std::find(misses.begin(), misses.end(), "Ei käännöstä"), misses.end());
+    EXPECT_NE(std::find(misses.begin(), misses.end(), "Atlantis"), misses.end());
+    EXPECT_EQ(std::find(misses.begin(), misses.end(), "Asetukset"), misses.end());
     EXPECT_STREQ(Tr(""), ""); // the empty text is the catalogue's header, never shown
     EXPECT_EQ(DecimalMark(), '.');
 }
