@@ -109,7 +109,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
             }
             vp::Language lang = vp::Language::Finnish;
             if (!vp::LanguageFromCode(code, lang))
-                return Refused(N_("tuntematon kieli \"{1}\" (fi tai en)"), code);
+                return Refused(N_("tuntematon kieli \"{1}\" (kielet: {2})"), code);
             command.language = lang;
             continue;
         }
@@ -168,6 +168,13 @@ void ChooseLanguage(vp::Language lang, const std::filesystem::path& program) {
                   << "\n";
 }
 
+// The codes --lang takes, for a refusal: "fi, en".
+std::string LanguageCodes() {
+    std::string codes;
+    for (const auto& l : vp::Languages) codes += std::string(codes.empty() ? "" : ", ") + l.code;
+    return codes;
+}
+
 // Where this program is, for finding the data folder beside it or in the installed tree.
 // The same answer with or without a Qt application, so --check-data looks where the game does.
 std::filesystem::path ProgramPath(const char* argv0) {
@@ -210,7 +217,8 @@ int main(int argc, char** argv) {
     case Action::CheckData:
         return CheckData(vp::FindDataDir(program));
     case Action::Refuse:
-        std::cerr << "vauhtipomo: " << vp::Fill(vp::Tr(command.refusal), command.refused) << "\n"
+        std::cerr << "vauhtipomo: " << vp::Fill(vp::Tr(command.refusal), command.refused, LanguageCodes())
+                  << "\n"
                   << vp::Tr("Ohje: vauhtipomo --help") << "\n";
         return 2;
     case Action::Window:

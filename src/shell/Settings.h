@@ -24,17 +24,6 @@ inline constexpr std::array<CommentatorPairInfo, 3> CommentatorPairs = {{
     {{"Kalevi", "Tauno"}, {"Ruusu", "Jokela"}, "Lajikulma"},
 }};
 
-// The languages the player can choose from, each named in itself, as a player who does not read
-// the language shown now still finds his own.
-struct LanguageChoice {
-    Language language;
-    const char* name;
-};
-inline constexpr std::array<LanguageChoice, 2> LanguageChoices = {{
-    {Language::Finnish, "Suomi"},
-    {Language::English, "English"},
-}};
-
 // Commentator names and the programme name from CommentatorPair.
 void ApplySettings(World& w);
 

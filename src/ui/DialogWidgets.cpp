@@ -159,13 +159,14 @@ SettingsDialog::SettingsDialog(Shell& shell, std::function<void()> changed, QWid
     auto* languageFrame = new QGroupBox(q(fixed.languageFrame), this);
     auto* ll = new QVBoxLayout(languageFrame);
     auto* choices = new QHBoxLayout;
-    for (std::size_t k = 0; k < LanguageChoices.size(); ++k) {
-        // Each language in its own name, whatever the language of the window.
-        languages[k] = new QRadioButton(QString::fromUtf8(LanguageChoices[k].name), languageFrame);
+    for (std::size_t k = 0; k < std::size(Languages); ++k) {
+        // Each language in its own name, as a player who does not read the window's language
+        // still finds his own.
+        languages[k] = new QRadioButton(QString::fromUtf8(Languages[k].name), languageFrame);
         choices->addWidget(languages[k]);
         connect(languages[k], &QRadioButton::toggled, this, [this, k](bool on) {
             if (on && !rendering_)
-                shell_.model<SettingsScreen>(ScreenId::Settings).selectLanguage(LanguageChoices[k].language);
+                shell_.model<SettingsScreen>(ScreenId::Settings).selectLanguage(Languages[k].language);
         });
     }
     choices->addStretch();
@@ -206,8 +207,8 @@ void SettingsDialog::render() {
     programme->setText(q(v.programme));
     reports->setChecked(v.raceReports);
     difficulty->setText(q(v.difficulty));
-    for (std::size_t k = 0; k < LanguageChoices.size(); ++k)
-        languages[k]->setChecked(v.language == LanguageChoices[k].language);
+    for (std::size_t k = 0; k < std::size(Languages); ++k)
+        languages[k]->setChecked(v.language == Languages[k].language);
     rendering_ = false;
 }
 

@@ -150,7 +150,6 @@ AboutDialog::AboutDialog(Shell& shell, std::function<void()> changed, QWidget* p
     setWindowTitle(QTr("Vauhtipomo - Tekijätiimi"));
     auto* layout = new QVBoxLayout(this);
     const char* lines[] = {
-        "Vauhtipomo",
         N_("Formula 1 -tallipäällikköpeli yhdelle tai kahdelle pelaajalle"),
         "",
         N_("Ohjelmointi ja pelisuunnittelu: Vauhtipomon kehitystiimi"),
@@ -161,6 +160,8 @@ AboutDialog::AboutDialog(Shell& shell, std::function<void()> changed, QWidget* p
         N_("radat ja maat ovat oikeita."),
     };
     for (const char* line : lines) layout->addWidget(new QLabel(QTr(line), this));
+    // The programme's name stands above the rest as it is in every language, with the version.
+    layout->insertWidget(0, new QLabel("Vauhtipomo", this));
     layout->insertWidget(1, new QLabel(q(Fill(Tr("Versio {1}"), GameVersion())), this));
     auto* ok = new QPushButton("OK", this);
     ok->setDefault(true);

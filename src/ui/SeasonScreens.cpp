@@ -122,7 +122,7 @@ SeasonEndWidget::SeasonEndWidget(Shell& shell, std::function<void()> changed, QW
     teams = new QTableWidget(this);
     plainTable(teams);
     teams->horizontalHeader()->hide();
-    NameColumns(teams, {QTr("Sija"), QTr(QTr("Talli")), QTr("Pisteet")});
+    NameColumns(teams, {QTr("Sija"), QTr("Talli"), QTr("Pisteet")});
     teams->setAccessibleName(q(v.constructorsCaption).trimmed());
     right->addWidget(teams);
     top->addLayout(left);
@@ -133,7 +133,7 @@ SeasonEndWidget::SeasonEndWidget(Shell& shell, std::function<void()> changed, QW
     prizes = new QTableWidget(this);
     plainTable(prizes);
     prizes->horizontalHeader()->hide();
-    NameColumns(prizes, {QTr("Sija"), QTr(QTr("Talli")), QTr("Palkinto"), QTr("Yksikkö")});
+    NameColumns(prizes, {QTr("Sija"), QTr("Talli"), QTr("Palkinto"), QTr("Yksikkö")});
     prizes->setAccessibleName(q(v.prizeCaption).trimmed());
     layout->addWidget(prizes, 2);
     rookie = new QLabel(this);

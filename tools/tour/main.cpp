@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     // message box since the last picture.
     std::size_t missesTold = 0;
     QStringList typedNames;
-    for (const auto& choice : LanguageChoices) typedNames << QString::fromUtf8(choice.name);
+    for (const auto& language : Languages) typedNames << QString::fromUtf8(language.name);
     for (const auto& pair : CommentatorPairs) typedNames << QString::fromUtf8(pair.programme);
     auto finnishLeft = [&](const QString& where, const QStringList& texts) {
         if (finnish) return true;
