@@ -116,7 +116,9 @@ TEST(EveningInEnglish, EveryTextIsTranslatedWithTheSameNamesInItsPlaces) {
     for (std::size_t i = 0; i < english.size(); ++i) {
         SCOPED_TRACE(english[i].where + ": " + english[i].text);
         ASSERT_EQ(english[i].where, finnish[i].where);
-        if (finnish[i].text != "OK") EXPECT_NE(english[i].text, finnish[i].text);
+        if (finnish[i].text != "OK") {
+            EXPECT_NE(english[i].text, finnish[i].text);
+        }
         EXPECT_FALSE(HasEmptyPlace(english[i].text));
         EXPECT_EQ(Filled(english[i].text), Filled(finnish[i].text));
     }
