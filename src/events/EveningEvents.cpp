@@ -510,9 +510,9 @@ std::vector<EveningEvent> BuildCatalogue() {
          [](const C& c) { return c.slot != 0; },
          {true, [](C& c) { c.w.EventPerson[1] = static_cast<i16>(c.slot); },
           [](const C& c) {
+              const bool first = c.slot == FirstDriverSlot(c.team);
               // TRANSLATORS: the stranger's broken words about the first or the second driver.
-              const char* role =
-                  c.slot == FirstDriverSlot(c.team) ? Tr("ykköskuljettaja") : Tr("kakkoskuljettaja");
+              const char* role = first ? Tr("ykköskuljettaja") : Tr("kakkoskuljettaja");
               // TRANSLATORS: {1} is "ykköskuljettaja" or "kakkoskuljettaja", as the stranger says it.
               return Fill(Tr("Tapaat kadulla harmaaseen takkiin pukeutuneen miehen. Takin liepeessä näkyy "
                              "sirppi ja vasara. Mies tallustaa luoksesi ja kuiskaa: \r''Halpa ruiske. 5 "
