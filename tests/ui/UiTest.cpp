@@ -437,7 +437,8 @@ class UiTest : public QObject {
         QCOMPARE(s->languages[0]->text(), QString("Suomi")); // each language in its own name
         QStringList texts;
         for (auto* l : s->findChildren<QLabel*>()) texts << l->text();
-        QVERIFY2(texts.contains("The language changes the next time the game starts."), qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains("The language changes the next time the game starts."),
+                 qPrintable(texts.join('|')));
         QTest::mouseClick(s->cancel, Qt::LeftButton);
     }
 
@@ -587,9 +588,7 @@ class UiTest : public QObject {
 
     // A whole season for two players, every screen of the weeks, the season's end and the new
     // year passed through: no one-line caption is ever shown cut.
-    void aSeasonThroughTheWindowCutsNoCaption_data() {
-        theOfficeShowsEveryCaptionWhole_data();
-    }
+    void aSeasonThroughTheWindowCutsNoCaption_data() { theOfficeShowsEveryCaptionWhole_data(); }
     void aSeasonThroughTheWindowCutsNoCaption() {
         QFETCH(bool, english);
         LanguageScope chosen(english ? Language::English : Language::Finnish);
