@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "shell/Settings.h"
 #include "ui/Accessibility.h"
@@ -235,8 +237,13 @@ void MainWindow::sync() {
 
 void MainWindow::openReadme() {
     if (!readme_) {
-        const QString path = QString::fromStdString((shell_.game().dataDir / "readme.txt").string());
-        QFile f(path);
+        // The guide in the chosen language where the data folder has one, else the Finnish one.
+        const auto& dir = shell_.game().dataDir;
+        std::filesystem::path file = dir / "readme.txt";
+        std::error_code ec;
+        const auto own = dir / (std::string("readme.") + LanguageCode(CurrentLanguage()) + ".txt");
+        if (CurrentLanguage() != Language::Finnish && std::filesystem::is_regular_file(own, ec)) file = own;
+        QFile f(QString::fromStdString(file.string()));
         QString text = QTr("Ohjetta readme.txt ei löytynyt.");
         if (f.open(QIODevice::ReadOnly)) text = QString::fromUtf8(f.read(1 << 20));
         auto* viewer = new QDialog(this);
