@@ -105,15 +105,15 @@ const char* TextOf(const NegotiationTexts& texts, const NegotiationResult& r) {
     const int i = r.text - 1;
     switch (r.outcome) {
     case Outcome::Insulted:
-        return texts.insulted.at(i);
+        return Tr(texts.insulted.at(i));
     case Outcome::NotEnough:
-        return texts.notEnough.at(i);
+        return Tr(texts.notEnough.at(i));
     case Outcome::WalksAway:
-        return texts.walksAway.at(i);
+        return Tr(texts.walksAway.at(i));
     case Outcome::Accepts:
-        return texts.accepts.at(i);
+        return Tr(texts.accepts.at(i));
     case Outcome::Glad:
-        return texts.glad.at(i);
+        return Tr(texts.glad.at(i));
     }
     return "";
 }
@@ -145,13 +145,13 @@ void Settle(Outcome o, bool& open, bool& agreed) {
 // ---- Status texts ------------------------------------------------------------------------------
 
 const char* OfferStatusText(bool open, bool agreed) {
-    if (!open) return OfferClosedText;
-    return agreed ? HarmonyText : OfferTalksText;
+    if (!open) return Tr(OfferClosedText);
+    return Tr(agreed ? HarmonyText : OfferTalksText);
 }
 
 const char* RenewalStatusText(bool open, bool agreed) {
-    if (!open) return RenewalClosedText;
-    return agreed ? HarmonyText : RenewalTalksText;
+    if (!open) return Tr(RenewalClosedText);
+    return Tr(agreed ? HarmonyText : RenewalTalksText);
 }
 
 // ---- Money texts ---------------------------------------------------------------------------------
@@ -162,7 +162,7 @@ std::string MillionsOneDecimal(Currency m) {
     const std::int64_t half = Tenth / 2;
     const std::int64_t tenths = raw >= 0 ? (raw + half) / Tenth : -((-raw + half) / Tenth);
     const std::int64_t mag = tenths < 0 ? -tenths : tenths;
-    std::string s = std::to_string(mag / 10) + "," + std::to_string(mag % 10);
+    std::string s = std::to_string(mag / 10) + DecimalMark() + std::to_string(mag % 10);
     return tenths < 0 ? "-" + s : s;
 }
 
@@ -172,7 +172,8 @@ std::string MillionsText(Currency m) {
 
 std::string BidText(Currency m) {
     std::string s = DecimalText(m);
-    if (s.find(',') == std::string::npos) s += ",0";
+    // A whole number gains the decimal mark and a zero.
+    if (s.find_first_of(",.") == std::string::npos) s += std::string(1, DecimalMark()) + "0";
     return s;
 }
 
