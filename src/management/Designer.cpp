@@ -194,7 +194,7 @@ void DesignerScreen::build() {
         w.NegotiationOffer = MoneyOf(w.TeamDesignerRenewalOffer[t].value());
         v_.renewalBid = BidText(w.NegotiationOffer);
         const bool open = w.TeamDesignerRenewalOpen[t], agreed = w.TeamDesignerRenewalAgreed[t];
-        v_.renewalText = RenewalStatusText(open, agreed);
+        v_.renewalText = Tr(RenewalStatusText(open, agreed));
         v_.renewalStepsEnabled = v_.renewalNegotiateEnabled = v_.renewalSliderEnabled = open && !agreed;
         v_.renewalSignEnabled = open && agreed;
     }
@@ -249,7 +249,7 @@ void DesignerScreen::showCandidate() {
     // An empty place inside the list is nobody to hire.
     const bool named = !w.DesignerOfferName(k, p).empty();
     const bool open = named && w.DesignerOfferOpen(k, p), agreed = w.DesignerOfferAgreed(k, p);
-    v_.resultText = OfferStatusText(open, agreed);
+    v_.resultText = Tr(OfferStatusText(open, agreed));
     v_.stepsEnabled = v_.negotiateEnabled = v_.sliderEnabled = open && !agreed;
     v_.hireEnabled = open && agreed;
     // The slider shows the length the candidate agreed to: that is the contract he signs.
@@ -284,7 +284,7 @@ void DesignerScreen::negotiate() {
         g_.random, bid, demand, [&] { return DesignerAcceptThreshold(demand, t, y); },
         [&] { return DesignerGladThreshold(demand, t); });
     Settle(r.outcome, w.DesignerOfferOpen(k, p), w.DesignerOfferAgreed(k, p));
-    v_.resultText = TextOf(DesignerHireTexts, r);
+    v_.resultText = Tr(TextOf(DesignerHireTexts, r));
     switch (r.outcome) {
     case Outcome::NotEnough:
         break;
@@ -388,7 +388,7 @@ void DesignerScreen::renewalNegotiate() {
         g_.random, bid, demand, [&] { return DesignerRenewalThreshold(demand, t, y); },
         [&] { return DesignerGladThreshold(demand, t); });
     Settle(r.outcome, w.TeamDesignerRenewalOpen[t], w.TeamDesignerRenewalAgreed[t]);
-    v_.renewalText = TextOf(DesignerRenewalTexts, r);
+    v_.renewalText = Tr(TextOf(DesignerRenewalTexts, r));
     if (r.outcome == Outcome::NotEnough) return;
     v_.renewalStepsEnabled = v_.renewalNegotiateEnabled = v_.renewalSliderEnabled = false;
     v_.renewalSignEnabled = Agrees(r.outcome);

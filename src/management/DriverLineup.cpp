@@ -212,7 +212,7 @@ DriverLineupView DriverLineupScreen::view() const {
     v.stepEnabled.fill(talking);
     v.yearsEnabled = v.negotiateEnabled = talking;
     v.signEnabled = willing && agreed;
-    v.text = talkText_.empty() ? DriverRenewalStatusText(willing, agreed) : talkText_;
+    v.text = talkText_.empty() ? Tr(DriverRenewalStatusText(willing, agreed)) : talkText_;
     if (talking || v.signEnabled)
         v.outlook = OutlookOf(w, {DriverSeatLine(seat_), w.NegotiationOffer, years_});
     return v;

@@ -104,7 +104,7 @@ void DriverMarketScreen::showDriver() {
     const int p = w.CurrentPlayer;
     w.NegotiationOffer = w.PersonAskingSalary(p, place);
     const bool open = w.PersonDealOpen(p, place), agreed = w.PersonDealAgreed(p, place);
-    text_ = OfferStatusText(open, agreed);
+    text_ = Tr(OfferStatusText(open, agreed));
     negotiateEnabled_ = stepsEnabled_ = open && !agreed;
     hireEnabled_ = open && agreed;
     const auto kept = agreedYears_.find({p, w.PersonId[place]});

@@ -93,8 +93,8 @@ const NegotiationTexts RenewalTalkTexts = {
 // clang-format on
 
 const char* DriverRenewalStatusText(bool open, bool agreed) {
-    if (!open) return Tr(DriverRenewalClosedText);
-    return RenewalStatusText(true, agreed);
+    if (!open) return DriverRenewalClosedText;
+    return agreed ? HarmonyText : RenewalTalksText;
 }
 
 Threshold DriverAcceptThreshold(const DriverTerms& d) {
@@ -109,7 +109,7 @@ DriverTalk TalkToDriver(Random& random, const NegotiationTexts& texts, const Dri
     const NegotiationResult r = Negotiate(
         random, bid, d.demand, [&] { return DriverAcceptThreshold(d); },
         [&] { return DriverGladThreshold(d); });
-    return {r.outcome, TextOf(texts, r)};
+    return {r.outcome, Tr(TextOf(texts, r))};
 }
 
 DriverTalk NegotiateWithDriver(Game& g, int slot, int years, const NegotiationTexts& texts) {

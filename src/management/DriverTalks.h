@@ -38,7 +38,7 @@ Threshold DriverGladThreshold(const DriverTerms& d);
 
 struct DriverTalk {
     Outcome outcome;
-    std::string text;
+    std::string text; // his answer, in the player's language
 };
 
 // One round of talks at `bid`, with its dice.

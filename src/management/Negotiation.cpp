@@ -105,15 +105,15 @@ const char* TextOf(const NegotiationTexts& texts, const NegotiationResult& r) {
     const int i = r.text - 1;
     switch (r.outcome) {
     case Outcome::Insulted:
-        return Tr(texts.insulted.at(i));
+        return texts.insulted.at(i);
     case Outcome::NotEnough:
-        return Tr(texts.notEnough.at(i));
+        return texts.notEnough.at(i);
     case Outcome::WalksAway:
-        return Tr(texts.walksAway.at(i));
+        return texts.walksAway.at(i);
     case Outcome::Accepts:
-        return Tr(texts.accepts.at(i));
+        return texts.accepts.at(i);
     case Outcome::Glad:
-        return Tr(texts.glad.at(i));
+        return texts.glad.at(i);
     }
     return "";
 }
@@ -145,13 +145,13 @@ void Settle(Outcome o, bool& open, bool& agreed) {
 // ---- Status texts ------------------------------------------------------------------------------
 
 const char* OfferStatusText(bool open, bool agreed) {
-    if (!open) return Tr(OfferClosedText);
-    return Tr(agreed ? HarmonyText : OfferTalksText);
+    if (!open) return OfferClosedText;
+    return agreed ? HarmonyText : OfferTalksText;
 }
 
 const char* RenewalStatusText(bool open, bool agreed) {
-    if (!open) return Tr(RenewalClosedText);
-    return Tr(agreed ? HarmonyText : RenewalTalksText);
+    if (!open) return RenewalClosedText;
+    return agreed ? HarmonyText : RenewalTalksText;
 }
 
 // ---- Money texts ---------------------------------------------------------------------------------
@@ -172,8 +172,7 @@ std::string MillionsText(Currency m) {
 
 std::string BidText(Currency m) {
     std::string s = DecimalText(m);
-    // A whole number gains the decimal mark and a zero.
-    if (s.find_first_of(",.") == std::string::npos) s += std::string(1, DecimalMark()) + "0";
+    if (s.find(DecimalMark()) == std::string::npos) s += std::string{DecimalMark(), '0'};
     return s;
 }
 

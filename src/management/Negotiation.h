@@ -97,7 +97,6 @@ struct NegotiationTexts {
     std::array<const char*, 5> accepts;
     std::array<const char*, 5> glad;
 };
-// The outcome's text in the player's language.
 const char* TextOf(const NegotiationTexts& texts, const NegotiationResult& r);
 
 // One press of "Neuvottele". The thresholds are built only when the rules reach them, so a
@@ -123,25 +122,24 @@ constexpr bool Agrees(Outcome o) {
 
 // ---- Status texts ------------------------------------------------------------------------------
 
-inline constexpr const char* HarmonyText = N_("Olemme löytäneet täydellisen harmonian.");
+inline constexpr const char* HarmonyText = "Olemme löytäneet täydellisen harmonian.";
 // A market offer or candidate still in talks.
-inline constexpr const char* OfferTalksText = N_("Neuvottelumme ovat vielä kesken.");
+inline constexpr const char* OfferTalksText = "Neuvottelumme ovat vielä kesken.";
 // A renewal still in talks.
-inline constexpr const char* RenewalTalksText = N_("Neuvottelumme ovat kesken...");
+inline constexpr const char* RenewalTalksText = "Neuvottelumme ovat kesken...";
 // A market offer, candidate or free driver who will not talk to this player any more.
 inline constexpr const char* OfferClosedText =
-    N_("Me olemme neuvottelumme tehneet. En halua olla missään tekemisissä kanssanne!");
+    "Me olemme neuvottelumme tehneet. En halua olla missään tekemisissä kanssanne!";
 // A supplier's or the designer's renewal that broke down.
-inline constexpr const char* RenewalClosedText = N_("Emme halua olla missään tekemisissä kanssanne!");
+inline constexpr const char* RenewalClosedText = "Emme halua olla missään tekemisissä kanssanne!";
 
-// The status text of a selected offer (market) or of a renewal, by its flags, in the player's
-// language.
+// The status text of a selected offer (market) or of a renewal, by its flags.
 const char* OfferStatusText(bool open, bool agreed);
 const char* RenewalStatusText(bool open, bool agreed);
 
 // ---- Money as the screens show it ---------------------------------------------------------------
 
-// In the format "0.0" with the language's decimal mark: "12,5", "0,0" (lists of offers).
+// In the format "0.0" with the Finnish comma: "12,5", "0,0" (lists of offers).
 std::string MillionsOneDecimal(Currency m);
 // As a plain value with the Finnish comma and no trailing zeros, as the office writes its
 // figures: "12,5", "3", "0,35" (bids, contract details, dismissal costs).

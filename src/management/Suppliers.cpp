@@ -483,7 +483,7 @@ void SupplierScreen::build() {
         v_.renewalBid = BidText(w.NegotiationOffer);
         const bool open = (w.*kind_.renewalOpen)[t];
         const bool agreed = (w.*kind_.renewalAgreed)[t];
-        v_.renewalText = RenewalStatusText(open, agreed);
+        v_.renewalText = Tr(RenewalStatusText(open, agreed));
         const bool talking = open && !agreed;
         v_.renewalStepsEnabled = talking;
         v_.renewalNegotiateEnabled = talking;
@@ -537,7 +537,7 @@ void SupplierScreen::showOffer() {
     v_.bid = BidText(w.NegotiationOffer);
     const bool open = (w.*kind_.offerOpen)(k, p);
     const bool agreed = (w.*kind_.offerAgreed)(k, p);
-    v_.resultText = OfferStatusText(open, agreed);
+    v_.resultText = Tr(OfferStatusText(open, agreed));
     v_.negotiateEnabled = open && !agreed;
     v_.stepsEnabled = open && !agreed;
     v_.signEnabled = open && agreed;
@@ -568,7 +568,7 @@ void SupplierScreen::negotiate() {
         rnd, bid, price, [&] { return SupplierAcceptThreshold(kind_, rnd, price, t); },
         [&] { return SupplierGladThreshold(kind_, rnd, price, t); });
     Settle(r.outcome, (w.*kind_.offerOpen)(k, p), (w.*kind_.offerAgreed)(k, p));
-    v_.resultText = TextOf(*kind_.newTexts, r);
+    v_.resultText = Tr(TextOf(*kind_.newTexts, r));
     if (r.outcome == Outcome::NotEnough) return;
     v_.negotiateEnabled = false;
     v_.stepsEnabled = false;
@@ -632,7 +632,7 @@ void SupplierScreen::renewalNegotiate() {
         rnd, bid, price, [&] { return SupplierRenewalThreshold(rnd, price, t, y); },
         [&] { return kind_.renewalGlad(rnd, price, t, y); });
     Settle(r.outcome, (w.*kind_.renewalOpen)[t], (w.*kind_.renewalAgreed)[t]);
-    v_.renewalText = TextOf(*kind_.renewalTexts, r);
+    v_.renewalText = Tr(TextOf(*kind_.renewalTexts, r));
     if (r.outcome == Outcome::NotEnough) return;
     v_.renewalStepsEnabled = false;
     v_.renewalNegotiateEnabled = false;
