@@ -91,7 +91,8 @@ const NegotiationTexts DesignerRenewalTexts = {
      N_("Suostun näihin ehtoihin - ja mielelläni sen teenkin.")},
 };
 
-// The opening's spelling slip is the game's own; the one after a hiring is spelt right.
+// TRANSLATORS: shown on opening the screen, with the game's own slip of the pen; the text after a
+// hiring is the same sentence spelt right.
 const char* const AlreadyOnOpening = N_("Sinulla on jo pääsinsinööri.");
 const char* const AlreadyAfterHiring = N_("Sinulla on jo pääinsinööri.");
 

@@ -39,6 +39,8 @@ struct DesignerView {
     std::string changeNote =
         Tr("Halutessasi vaihtaa pääinsinööriä on sinun potkittava ensin entinen ulos. Vasta tämän "
            "jälkeen voit ottaa uuden tilalle.");
+    // TRANSLATORS: the heading of a list of tab-separated columns: each heading starts where the
+    // Finnish one does; AE JÄ VA EL KT are the skills, PP the salary asked.
     std::string listHeader = Tr("Nimi                          Ikä           AE JÄ VA EL KT      PP");
     std::vector<std::string> rows;
     int selected = 1; // 1..rows

@@ -32,6 +32,8 @@ struct DriverMarketRow {
 
 struct DriverMarketView {
     std::string frameCaption = Tr("Neuvottelut");
+    // TRANSLATORS: the heading of a list of tab-separated columns: each heading starts where the
+    // Finnish one does; the same abbreviations as the columns below and the legends.
     std::string header =
         Tr("Nimi                          Maa        Ikä            PP          AA KI TE KU MÄ      KI PI "
            "VO PA NO");

@@ -279,6 +279,8 @@ const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
      3,
      false,
      EngineRenewalGlad,
+     // TRANSLATORS: the heading of a list of tab-separated columns: each heading starts where
+     // the Finnish one does.
      N_("Nimi                      Taso Luotettavuus      Vuodet     Hinta"),
      6,
      false,
