@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,12 @@ std::vector<std::string> ShownTexts(const SupplierView& v) {
 }
 
 void ExpectNoFinnishLeft(const std::vector<std::string>& texts) {
+    const std::regex finnishDecimal("[0-9],[0-9]");
     for (const auto& t : texts) {
         SCOPED_TRACE(t);
-        // The offers' names hold no Finnish letters and no figure has a comma.
-        for (const char* finnish : {"ä", "ö", "Ä", "Ö", ","}) EXPECT_EQ(t.find(finnish), std::string::npos);
+        // The offers' names hold no Finnish letters.
+        for (const char* finnish : {"ä", "ö", "Ä", "Ö"}) EXPECT_EQ(t.find(finnish), std::string::npos);
+        EXPECT_FALSE(std::regex_search(t, finnishDecimal));
     }
 }
 
