@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "files/Paths.h"
+#include "management/DriverFixture.h"
+#include "management/DriverLineup.h"
 #include "management/Suppliers.h"
 #include "support/Figures.h"
 #include "world/Tr.h"
@@ -115,6 +117,49 @@ TEST_F(NegotiationInEnglish, EngineSupplierTalksSignsAndDismissesInEnglish) {
     EXPECT_NE(screen.view().details.find("\nContract length: 1 year\n"), std::string::npos);
 
     EXPECT_EQ(newMisses(), std::vector<std::string>{});
+}
+
+TEST_F(NegotiationInEnglish, DriverLineupSpeaksEnglishOfSeatsTalksAndFiring) {
+    test::DriverFixture f;
+    f.driver(9, "A. Testi", 30, 3.0, 1);  // the first driver, one season left
+    f.driver(10, "B. Testi", 24, 2.0, 0); // the second, his contract run out
+    DriverLineupScreen screen(f.g);
+    screen.enter();
+    screen.selectSeat(2);
+    DriverLineupView v = screen.view();
+    const std::string country = TrWord("Suomi");
+    EXPECT_EQ(v.seatTexts[0], "A. Testi, " + country +
+                                  ", Age: 30\nLevel: 15 15 15 15 15\nContract length: 1 year\n"
+                                  "Contract value: 3 million\nFitness: 3  Motivation: 0");
+    EXPECT_NE(v.seatTexts[1].find("\nContract length: 0 years\n"), std::string::npos);
+    EXPECT_EQ(v.seatCaption, "Second driver");
+    EXPECT_EQ(v.offerCaption + " " + v.bid, "Offer: 2.0");
+    EXPECT_EQ(v.text, "Our talks are going on...");
+
+    // 1.0 is below 0.6 x 2.0: the first insulted answer.
+    screen.step(BidStep::DownOne);
+    f.g.random = Random::scripted({0.0});
+    screen.negotiate();
+    v = screen.view();
+    EXPECT_EQ(v.text, "I don't want to stay in your team a day longer!");
+    std::vector<std::string> shown = {v.title,       v.activeFrame,     v.seatCaption,  v.hireCaption,
+                                      v.fireCaption, v.moveFrame,       v.renewalFrame, v.offerCaption,
+                                      v.bid,         v.lengthCaption,   v.lengthUnit,   v.negotiateCaption,
+                                      v.text,        v.autoTestCaption, v.note,         v.backCaption};
+    shown.insert(shown.end(), v.seatCaptions.begin(), v.seatCaptions.end());
+    shown.insert(shown.end(), v.seatTexts.begin(), v.seatTexts.end());
+    ExpectNoFinnishLeft(shown);
+
+    f.dialogs.answer(false);
+    screen.selectSeat(1);
+    screen.fire();
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].title, "Confirm the dismissal.");
+    EXPECT_EQ(f.dialogs.shown[0].text,
+              "Firing the first driver costs 3 M€. Do you want to fire the first driver?");
+
+    // The country is the data files' word; everything else the screen drew had its English.
+    for (const auto& missing : newMisses()) EXPECT_EQ(missing, "Suomi");
 }
 
 } // namespace
