@@ -107,7 +107,7 @@ TEST_F(NegotiationInEnglish, EngineSupplierTalksSignsAndDismissesInEnglish) {
     dialogs.answer(false);
     screen.dismiss();
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].title, "Confirm the dismissal.");
+    EXPECT_EQ(dialogs.shown[0].title, "Confirm the sacking.");
     EXPECT_EQ(dialogs.shown[0].text,
               "Dismissing the engine supplier costs 24 M€. Do you want to dismiss the engine supplier?");
 
@@ -154,7 +154,7 @@ TEST_F(NegotiationInEnglish, DriverLineupSpeaksEnglishOfSeatsTalksAndFiring) {
     screen.selectSeat(1);
     screen.fire();
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
-    EXPECT_EQ(f.dialogs.shown[0].title, "Confirm the dismissal.");
+    EXPECT_EQ(f.dialogs.shown[0].title, "Confirm the sacking.");
     EXPECT_EQ(f.dialogs.shown[0].text,
               "Firing the first driver costs 3 M€. Do you want to fire the first driver?");
 
