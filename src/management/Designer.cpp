@@ -10,80 +10,91 @@ namespace vp {
 namespace {
 
 const NegotiationTexts DesignerHireTexts = {
-    {"Pöh? Tuolla rahalla sinä et saa edes hampurilaista (ilman pihviä)! Neuvottelumme ovat päättyneet... "
-     "Lopullisesti!",
-     "Minä lähden. En näe mitään syytä jatkaa näitä turhia neuvotteluita!",
-     "Syöpää! Manaan sinulle syöpää, kun pyydät minut neuvottelupöydän ääreen ilman mitään järkevää syytä!",
-     "Ei voi olla totta. Etkö ymmärrä, että en tule ilmaiseksi töihin talliisi? En jatka tällaisia "
-     "neuvotteluja yhtään pidemmälle.",
-     "Olen vähään tyytyväinen, mutta tässä sopimuspaperissa ei ole sitäkään, joten katson parhaaksi lähteä "
-     "takaisin kotiini. Hyvästi."},
-    {"Pieni viilaus olisi vielä paikallaan.",
-     "Olenko muistanut mainita, että olen tottunut suureen palkkapussiin?",
-     "Saisinko lisää kahvia (lue: rahaa)?",
-     "Myönnän, että olen hieman perso rahalle, joten jos vähän uusit sopimuspykäliä.",
-     "Kaipaisin pieniä muutoksia. Ei kovin suuria, mutta jotakin jos saisit aikaan?",
-     "Olemme lähentyneet, mutta emme vielä tarpeeksi.",
-     "Oikeaan suuntaan olemme menossa, mutta vielä sopimus kaipaa rukkaamista.",
-     "Mielelläni tekisin töitä tallissanne, joten jos millään voisit vaikka rahaa tarjota lisää.",
-     "Paparissa oleva palkka on liian pieni. Haluan enemmän rahaa.",
-     "No, jotain on tehtävä, sillä tämä papari ei minulle kelpaa."},
-    {"Ei minulla ole koko päivää aikaa täällä maleksia. En katsele enää pihtaamistasi, vaan lähden kotia.",
-     "Sopimusta ei synny, valitan. Näkemiin.", "Pahoittelen, mutta tästä ei näytä tulevan yhtään mitään.",
-     "Ei! En jaksa enää. Te ette osaa neuvotella yhtään. Hyvästi!",
-     "Olette surkea neuvottelija. Lähden etsimään tallin joka arvostaa työtäni."},
-    {"Näin sitä pitää. Olette saaneet juuri uuden pääinsinöörin talliinne.",
-     "Luun kova neuvottelija olette kyllä ja siitä palkinnoksi olen valmis astumaan tallinne haalareihin.",
-     "En tiedä onko syynä neuvottelutaitosi vai tämä 45 asteen pakkanen, mutta olisin valmis pistämään "
-     "nimeni paperiin.",
-     "En näe enää syytä jatkaa neuvotteluja. Sopimus on nyt sellaisessa kunnossa, että voin allekirjoittaa "
-     "sen.",
-     "Sopimusehdot kelpaavat minulle. Annapa se tänne niin singneeraan sen."},
-    {"!!! Antakaa se paperi tänne niin kirjoitan siihen heti nimeni ja tarjoan sinulle koko loppuvuoden "
-     "päivällisen kaupungin hienoimmassa ravintolassa!",
-     "Tiesin kyllä osaavani neuvotella, mutta että tarjoat näin paljon rahaa. Anna se kynä heti tänne, minä "
-     "allekirjoitan sopimuksen lukematta sitä ensin!",
-     "Tällä rahasummalla lupaan suunnitella maailman nopeimman auton ja sen lisäksi kiilloitan kenkäsi joka "
-     "maanantai!",
-     "Kyllä! Allekirjoitan sopimuksen ja teen sen vaikka silmät kiinni.",
-     "Tällaiseen paperiin pistän nimeni vaikka kymmen kertaa!"},
+    {N_("Pöh? Tuolla rahalla sinä et saa edes hampurilaista (ilman pihviä)! Neuvottelumme ovat päättyneet... "
+        "Lopullisesti!"),
+     N_("Minä lähden. En näe mitään syytä jatkaa näitä turhia neuvotteluita!"),
+     N_("Syöpää! Manaan sinulle syöpää, kun pyydät minut neuvottelupöydän ääreen ilman mitään järkevää "
+        "syytä!"),
+     N_("Ei voi olla totta. Etkö ymmärrä, että en tule ilmaiseksi töihin talliisi? En jatka tällaisia "
+        "neuvotteluja yhtään pidemmälle."),
+     N_("Olen vähään tyytyväinen, mutta tässä sopimuspaperissa ei ole sitäkään, joten katson parhaaksi "
+        "lähteä "
+        "takaisin kotiini. Hyvästi.")},
+    {N_("Pieni viilaus olisi vielä paikallaan."),
+     N_("Olenko muistanut mainita, että olen tottunut suureen palkkapussiin?"),
+     N_("Saisinko lisää kahvia (lue: rahaa)?"),
+     N_("Myönnän, että olen hieman perso rahalle, joten jos vähän uusit sopimuspykäliä."),
+     N_("Kaipaisin pieniä muutoksia. Ei kovin suuria, mutta jotakin jos saisit aikaan?"),
+     N_("Olemme lähentyneet, mutta emme vielä tarpeeksi."),
+     N_("Oikeaan suuntaan olemme menossa, mutta vielä sopimus kaipaa rukkaamista."),
+     N_("Mielelläni tekisin töitä tallissanne, joten jos millään voisit vaikka rahaa tarjota lisää."),
+     N_("Paparissa oleva palkka on liian pieni. Haluan enemmän rahaa."),
+     N_("No, jotain on tehtävä, sillä tämä papari ei minulle kelpaa.")},
+    {N_("Ei minulla ole koko päivää aikaa täällä maleksia. En katsele enää pihtaamistasi, vaan lähden "
+        "kotia."),
+     N_("Sopimusta ei synny, valitan. Näkemiin."),
+     N_("Pahoittelen, mutta tästä ei näytä tulevan yhtään mitään."),
+     N_("Ei! En jaksa enää. Te ette osaa neuvotella yhtään. Hyvästi!"),
+     N_("Olette surkea neuvottelija. Lähden etsimään tallin joka arvostaa työtäni.")},
+    {N_("Näin sitä pitää. Olette saaneet juuri uuden pääinsinöörin talliinne."),
+     N_("Luun kova neuvottelija olette kyllä ja siitä palkinnoksi olen valmis astumaan tallinne "
+        "haalareihin."),
+     N_("En tiedä onko syynä neuvottelutaitosi vai tämä 45 asteen pakkanen, mutta olisin valmis pistämään "
+        "nimeni paperiin."),
+     N_("En näe enää syytä jatkaa neuvotteluja. Sopimus on nyt sellaisessa kunnossa, että voin "
+        "allekirjoittaa "
+        "sen."),
+     N_("Sopimusehdot kelpaavat minulle. Annapa se tänne niin singneeraan sen.")},
+    {N_("!!! Antakaa se paperi tänne niin kirjoitan siihen heti nimeni ja tarjoan sinulle koko loppuvuoden "
+        "päivällisen kaupungin hienoimmassa ravintolassa!"),
+     N_("Tiesin kyllä osaavani neuvotella, mutta että tarjoat näin paljon rahaa. Anna se kynä heti tänne, "
+        "minä "
+        "allekirjoitan sopimuksen lukematta sitä ensin!"),
+     N_("Tällä rahasummalla lupaan suunnitella maailman nopeimman auton ja sen lisäksi kiilloitan kenkäsi "
+        "joka "
+        "maanantai!"),
+     N_("Kyllä! Allekirjoitan sopimuksen ja teen sen vaikka silmät kiinni."),
+     N_("Tällaiseen paperiin pistän nimeni vaikka kymmen kertaa!")},
 };
 
 const NegotiationTexts DesignerRenewalTexts = {
-    {"En halua enää jatkaa tallinne palveluksessa, hyvästi.",
-     "Jos en saa rahaa, ette tekään saa aerodynaamisia ihmeitäni.",
-     "En jaksa enää olla tekemisissä kanssa. Lopetan koko homman ja muutan Bora Boralla asumaan",
-     "Tarjoat minulle vähemmän palkkaa kuin aikoinaan sain viikkorahaam joten... Adios amebas!",
-     "EI! EI! Ja EI! Neuvottelumme ovat ohi."},
-    {"Tahtoisin jatkaa tallissanne, joten voisitko tarjota lisää liksaa?",
-     "Ei sopimuspaperissa paljoa vikaa ole, muta jotain pientä. Pientä viilaamista se vaatii.",
-     "Tulevaisuudessakin olisi kiva suunnitella autoja tiimillemme, joten etköhän pikkaisen pistä vielä "
-     "palkka ylöspäin?",
-     "En kelpuuta tätä. Kaipaan muutoksia.", "Rahaa lisää ja voimme jatkaa neuvotteluja.",
-     "En ole alkuunkaan tyytyväinen sopimukseen! Tahdon muutkosia!",
-     "Suuria muutoksia tarvitaan... Esimerkiksi lisää rahaa?",
-     "Pidän tästä organisaatiosta joten etkö voisi antaa lisää palkkaa niin allekirjoitan sopimuksen?",
-     "Sopimus kaipaa vielä pintä säätöä.",
-     "Jotain siitä vielä puuttuu. Mutta oikeaan suuntaa olemme menossa."},
-    {"En jatka tallissane, koska tarjoatte minulle surkeaa sopimusta!",
-     "Kiinnostukseni tallianne kohtaan loppui nyt!", "Raha ratkaisee - nyt myös minun lähtemiseni. Hyvästi.",
-     "Et ole koskaan osannut neuvotella ja nyt en enää jaksa pätkääkään.",
-     "Sopimus on surkea, minä pakkaan tavarani ja häivyn."},
-    {"Sopimuksemme on valmis. Suostun allekirjoittamaan sen.",
-     "Jos vain annatte kynän niin pistän nimeni kotrahtiin.",
-     "Olen tyytyväinen sopimukseen ja valmis jatkamaan palveluksessanne.",
-     "Olen ollut täysin tyytyväinen organisaatioon tähän asti joten miksi en olisi vieläkin. Olen valmis "
-     "jatkaman sopimusta.",
-     "Tämä kelpaa minulle. Annatko kynän?"},
-    {"Oletinkin, että saan lisää rahaa, mutta että näin paljon! KYNÄ TÄNNE!",
-     "Noin isoa summaa en olekaan ennen nähnyt. Allekirjoitan sopimuksen heti!",
-     "Tämä on jo unta. Paperi on parempi kuin täydellinen. Saat puumerkkini heti.",
-     "Palaset ovat loksahtaneet kohdalleen. Allekirjoitan.",
-     "Suostun näihin ehtoihin - ja mielelläni sen teenkin."},
+    {N_("En halua enää jatkaa tallinne palveluksessa, hyvästi."),
+     N_("Jos en saa rahaa, ette tekään saa aerodynaamisia ihmeitäni."),
+     N_("En jaksa enää olla tekemisissä kanssa. Lopetan koko homman ja muutan Bora Boralla asumaan"),
+     N_("Tarjoat minulle vähemmän palkkaa kuin aikoinaan sain viikkorahaam joten... Adios amebas!"),
+     N_("EI! EI! Ja EI! Neuvottelumme ovat ohi.")},
+    {N_("Tahtoisin jatkaa tallissanne, joten voisitko tarjota lisää liksaa?"),
+     N_("Ei sopimuspaperissa paljoa vikaa ole, muta jotain pientä. Pientä viilaamista se vaatii."),
+     N_("Tulevaisuudessakin olisi kiva suunnitella autoja tiimillemme, joten etköhän pikkaisen pistä vielä "
+        "palkka ylöspäin?"),
+     N_("En kelpuuta tätä. Kaipaan muutoksia."), N_("Rahaa lisää ja voimme jatkaa neuvotteluja."),
+     N_("En ole alkuunkaan tyytyväinen sopimukseen! Tahdon muutkosia!"),
+     N_("Suuria muutoksia tarvitaan... Esimerkiksi lisää rahaa?"),
+     N_("Pidän tästä organisaatiosta joten etkö voisi antaa lisää palkkaa niin allekirjoitan sopimuksen?"),
+     N_("Sopimus kaipaa vielä pintä säätöä."),
+     N_("Jotain siitä vielä puuttuu. Mutta oikeaan suuntaa olemme menossa.")},
+    {N_("En jatka tallissane, koska tarjoatte minulle surkeaa sopimusta!"),
+     N_("Kiinnostukseni tallianne kohtaan loppui nyt!"),
+     N_("Raha ratkaisee - nyt myös minun lähtemiseni. Hyvästi."),
+     N_("Et ole koskaan osannut neuvotella ja nyt en enää jaksa pätkääkään."),
+     N_("Sopimus on surkea, minä pakkaan tavarani ja häivyn.")},
+    {N_("Sopimuksemme on valmis. Suostun allekirjoittamaan sen."),
+     N_("Jos vain annatte kynän niin pistän nimeni kotrahtiin."),
+     N_("Olen tyytyväinen sopimukseen ja valmis jatkamaan palveluksessanne."),
+     N_("Olen ollut täysin tyytyväinen organisaatioon tähän asti joten miksi en olisi vieläkin. Olen valmis "
+        "jatkaman sopimusta."),
+     N_("Tämä kelpaa minulle. Annatko kynän?")},
+    {N_("Oletinkin, että saan lisää rahaa, mutta että näin paljon! KYNÄ TÄNNE!"),
+     N_("Noin isoa summaa en olekaan ennen nähnyt. Allekirjoitan sopimuksen heti!"),
+     N_("Tämä on jo unta. Paperi on parempi kuin täydellinen. Saat puumerkkini heti."),
+     N_("Palaset ovat loksahtaneet kohdalleen. Allekirjoitan."),
+     N_("Suostun näihin ehtoihin - ja mielelläni sen teenkin.")},
 };
 
-const char* const AlreadyOnOpening = "Sinulla on jo pääsinsinööri.";
-const char* const AlreadyAfterHiring = "Sinulla on jo pääinsinööri.";
+// TRANSLATORS: shown on opening the screen, with the game's own slip of the pen; the text after a
+// hiring is the same sentence spelt right.
+const char* const AlreadyOnOpening = N_("Sinulla on jo pääsinsinööri.");
+const char* const AlreadyAfterHiring = N_("Sinulla on jo pääinsinööri.");
 
 std::string Figure(double v) {
     return MillionsText(Currency::fromDouble(v));
@@ -153,13 +164,13 @@ int DesignerScreen::player() const {
 std::string DesignerScreen::detailsText() const {
     const World& w = g_.world();
     const int t = team();
-    std::string s =
-        "Nimi: " + w.TeamDesignerName[t] + "    Ikä: " + std::to_string(w.TeamDesignerAge[t]) + "\n";
-    s += "Pääinsinöörin taso:";
+    std::string s = Fill(Tr("Nimi: {1}    Ikä: {2}"), w.TeamDesignerName[t], w.TeamDesignerAge[t]) + "\n";
+    s += Tr("Pääinsinöörin taso:");
     for (int k = 1; k <= 5; ++k) s += " " + std::to_string(w.TeamDesignerSkill(k, t));
-    s += "\nSopimuksen hinta: " + MillionsText(w.TeamDesignerSalary[t]) + " M€\n";
-    s += "Sopimuksen kesto: " + std::to_string(w.TeamDesignerContract[t]) + " vuotta";
-    if (w.TeamDesignerRetiring[t]) s += std::string("   ") + RetiringMark;
+    s += "\n" + Fill(Tr("Sopimuksen hinta: {1} M€"), MillionsText(w.TeamDesignerSalary[t])) + "\n";
+    const int years = w.TeamDesignerContract[t];
+    s += Fill(TrN("Sopimuksen kesto: {1} vuotta", "Sopimuksen kesto: {1} vuotta", years), years);
+    if (w.TeamDesignerRetiring[t]) s += std::string("   ") + Tr(RetiringMark);
     return s;
 }
 
@@ -184,7 +195,7 @@ void DesignerScreen::build() {
         w.NegotiationOffer = MoneyOf(w.TeamDesignerRenewalOffer[t].value());
         v_.renewalBid = BidText(w.NegotiationOffer);
         const bool open = w.TeamDesignerRenewalOpen[t], agreed = w.TeamDesignerRenewalAgreed[t];
-        v_.renewalText = RenewalStatusText(open, agreed);
+        v_.renewalText = Tr(RenewalStatusText(open, agreed));
         v_.renewalStepsEnabled = v_.renewalNegotiateEnabled = v_.renewalSliderEnabled = open && !agreed;
         v_.renewalSignEnabled = open && agreed;
     }
@@ -194,13 +205,13 @@ void DesignerScreen::build() {
     if (employed) {
         // A new designer comes only after the old one has been shown the door.
         v_.hireEnabled = v_.stepsEnabled = v_.listEnabled = v_.negotiateEnabled = v_.sliderEnabled = false;
-        v_.resultText = AlreadyOnOpening;
+        v_.resultText = Tr(AlreadyOnOpening);
         if (!v_.rows.empty()) v_.bid = BidText(MoneyOf(w.DesignerOfferBid(1, p).value()));
     } else {
         showCandidate();
     }
-    v_.legend = "AE = Aerodynamiikka\nJÄ = Jäähdytys\nVA = Vaihdelaatikko\nEL = Elektroniikka\nKT = "
-                "Kisataktikointi\nPP = Palkkapyyntö";
+    v_.legend = Tr("AE = Aerodynamiikka\nJÄ = Jäähdytys\nVA = Vaihdelaatikko\nEL = Elektroniikka\nKT = "
+                   "Kisataktikointi\nPP = Palkkapyyntö");
 }
 
 DesignerView DesignerScreen::view() const {
@@ -239,7 +250,7 @@ void DesignerScreen::showCandidate() {
     // An empty place inside the list is nobody to hire.
     const bool named = !w.DesignerOfferName(k, p).empty();
     const bool open = named && w.DesignerOfferOpen(k, p), agreed = w.DesignerOfferAgreed(k, p);
-    v_.resultText = OfferStatusText(open, agreed);
+    v_.resultText = Tr(OfferStatusText(open, agreed));
     v_.stepsEnabled = v_.negotiateEnabled = v_.sliderEnabled = open && !agreed;
     v_.hireEnabled = open && agreed;
     // The slider shows the length the candidate agreed to: that is the contract he signs.
@@ -274,7 +285,7 @@ void DesignerScreen::negotiate() {
         g_.random, bid, demand, [&] { return DesignerAcceptThreshold(demand, t, y); },
         [&] { return DesignerGladThreshold(demand, t); });
     Settle(r.outcome, w.DesignerOfferOpen(k, p), w.DesignerOfferAgreed(k, p));
-    v_.resultText = TextOf(DesignerHireTexts, r);
+    v_.resultText = Tr(TextOf(DesignerHireTexts, r));
     switch (r.outcome) {
     case Outcome::NotEnough:
         break;
@@ -313,7 +324,7 @@ void DesignerScreen::hire() {
     for (int from = k + 1; from <= DesignerCandidates; ++from) MoveCandidate(w, p, from - 1, from);
     ClearCandidate(w, p, DesignerCandidates);
     build();
-    v_.resultText = AlreadyAfterHiring;
+    v_.resultText = Tr(AlreadyAfterHiring);
 }
 
 void DesignerScreen::dismiss() {
@@ -321,9 +332,10 @@ void DesignerScreen::dismiss() {
     World& w = g_.world();
     const int t = team(), p = player();
     const Currency cost = w.TeamDesignerSalary[t] * w.TeamDesignerContract[t];
-    if (!g_.dialogs->ask("Irtisanomisen vahvistus.", "Pääinsinöörin irtisanominen maksaa " +
-                                                         MillionsText(cost) +
-                                                         " M€. Haluatko irtisanoa pääinsinöörin?"))
+    if (!g_.dialogs->ask(
+            Tr("Irtisanomisen vahvistus."),
+            Fill(Tr("Pääinsinöörin irtisanominen maksaa {1} M€. Haluatko irtisanoa pääinsinöörin?"),
+                 MillionsText(cost))))
         return;
     w.TeamMoney[t] -= cost * EurosPerMillion;
     int place = 0;
@@ -377,7 +389,7 @@ void DesignerScreen::renewalNegotiate() {
         g_.random, bid, demand, [&] { return DesignerRenewalThreshold(demand, t, y); },
         [&] { return DesignerGladThreshold(demand, t); });
     Settle(r.outcome, w.TeamDesignerRenewalOpen[t], w.TeamDesignerRenewalAgreed[t]);
-    v_.renewalText = TextOf(DesignerRenewalTexts, r);
+    v_.renewalText = Tr(TextOf(DesignerRenewalTexts, r));
     if (r.outcome == Outcome::NotEnough) return;
     v_.renewalStepsEnabled = v_.renewalNegotiateEnabled = v_.renewalSliderEnabled = false;
     v_.renewalSignEnabled = Agrees(r.outcome);
@@ -396,15 +408,15 @@ void DesignerScreen::renewalSign() {
 
 void DesignerScreen::help() {
     g_.dialogs->tell(
-        "Mystisten lyhennelmien selitykset",
-        "Aerodynamiikan (AE) suunnittelutaito kertoo kuinka sulavan auton suunnitelija saa aikaan.\n"
-        "Jäädytysarvo (JÄ) kertoo kuinka ''viileän'' auton suunnittelija osaa väsätä.\n"
-        "Myös vaihdelaatikon (VA) suunnittelee pääinsinööri. Huonon tai hyvän, se riippuu taidosta.\n"
-        "Elektroniikka (EL): Sama mies myös vetää piirrustuksiin sähköjohtojen paikat. Taidolla tai "
-        "ilman.\n"
-        "Kisataktikointi (KT) kertoo kuinka hyvin insinööri osaa laskea varikkokäyntien ajankohdat ja "
-        "bensamäärät.\n\n"
-        "Arvot väliltä 10-20. Mitä suurempi, sen parempi.");
+        Tr("Mystisten lyhennelmien selitykset"),
+        Tr("Aerodynamiikan (AE) suunnittelutaito kertoo kuinka sulavan auton suunnitelija saa aikaan.\n"
+           "Jäädytysarvo (JÄ) kertoo kuinka ''viileän'' auton suunnittelija osaa väsätä.\n"
+           "Myös vaihdelaatikon (VA) suunnittelee pääinsinööri. Huonon tai hyvän, se riippuu taidosta.\n"
+           "Elektroniikka (EL): Sama mies myös vetää piirrustuksiin sähköjohtojen paikat. Taidolla tai "
+           "ilman.\n"
+           "Kisataktikointi (KT) kertoo kuinka hyvin insinööri osaa laskea varikkokäyntien ajankohdat ja "
+           "bensamäärät.\n\n"
+           "Arvot väliltä 10-20. Mitä suurempi, sen parempi."));
 }
 
 } // namespace vp

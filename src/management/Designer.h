@@ -11,6 +11,7 @@
 #include "management/Negotiation.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -32,40 +33,42 @@ Currency DismissedDesignerDemand(Random& rnd, int skillSum);
 int LastDesignerCandidate(const World& w, int p);
 
 struct DesignerView {
-    std::string intro = "Kuka suunnittelee auton? Kuka rakentaa kisataktiikat? Entäpä vaihdelaatikon "
-                        "kehitys? Insinöörit ovan "
-                        "F1-tallin aivot.";
+    std::string intro = Tr("Kuka suunnittelee auton? Kuka rakentaa kisataktiikat? Entäpä vaihdelaatikon "
+                           "kehitys? Insinöörit ovan "
+                           "F1-tallin aivot.");
     std::string changeNote =
-        "Halutessasi vaihtaa pääinsinööriä on sinun potkittava ensin entinen ulos. Vasta tämän "
-        "jälkeen voit ottaa uuden tilalle.";
-    std::string listHeader = "Nimi                          Ikä           AE JÄ VA EL KT      PP";
+        Tr("Halutessasi vaihtaa pääinsinööriä on sinun potkittava ensin entinen ulos. Vasta tämän "
+           "jälkeen voit ottaa uuden tilalle.");
+    // TRANSLATORS: the heading of a list of tab-separated columns: each heading starts where the
+    // Finnish one does; AE JÄ VA EL KT are the skills, PP the salary asked.
+    std::string listHeader = Tr("Nimi                          Ikä           AE JÄ VA EL KT      PP");
     std::vector<std::string> rows;
     int selected = 1; // 1..rows
     bool listEnabled = true;
 
-    std::string bidCaption = "Tarjoamme";
+    std::string bidCaption = Tr("Tarjoamme");
     std::string bid;
-    std::string bidUnit = "M€ / vuosi.";
+    std::string bidUnit = Tr("M€ / vuosi.");
     bool stepsEnabled = true;
-    std::string lengthCaption = "Sopimuksen kesto";
-    std::string lengthUnit = "vuotta.";
+    std::string lengthCaption = Tr("Sopimuksen kesto");
+    std::string lengthUnit = Tr("vuotta.");
     int years = 1; // 1..5
     bool sliderEnabled = true;
-    std::string negotiateCaption = "Neuvottele";
+    std::string negotiateCaption = Tr("Neuvottele");
     bool negotiateEnabled = true;
-    std::string resultFrame = "Neuvottelun tulos:";
+    std::string resultFrame = Tr("Neuvottelun tulos:");
     std::string resultText;
     std::string hireCaption = "OK";
     bool hireEnabled = true;
 
-    std::string currentFrame = "Nykyinen pääinsinööri";
+    std::string currentFrame = Tr("Nykyinen pääinsinööri");
     std::string details;
-    std::string dismissCaption = "Kenkää pääinsinöörille";
+    std::string dismissCaption = Tr("Kenkää pääinsinöörille");
     bool dismissEnabled = false;
 
     bool renewalVisible = false;
-    std::string renewalFrame = "Neuvottele jatkosopimus:";
-    std::string renewalBidCaption = "Tarjous:";
+    std::string renewalFrame = Tr("Neuvottele jatkosopimus:");
+    std::string renewalBidCaption = Tr("Tarjous:");
     std::string renewalBid;
     bool renewalStepsEnabled = false;
     int renewalYears = 1; // 1..3
@@ -79,7 +82,7 @@ struct DesignerView {
 
     std::string legend;
     std::string helpCaption = "?";
-    std::string backCaption = "Takaisin";
+    std::string backCaption = Tr("Takaisin");
 };
 
 class DesignerScreen : public Screen {

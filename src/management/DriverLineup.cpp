@@ -2,45 +2,49 @@
 #include "management/DriverLineup.h"
 
 #include "management/DriverPool.h"
+#include "world/Captions.h"
 #include "world/Persons.h"
 
 namespace vp {
 
 namespace {
 
-const char* const SeatCaptions[] = {"Ykköskuljettaja", "Kakkoskuljettaja", "Ensimmäinen testikuljettaja",
-                                    "Toinen testikuljettaja"};
+const char* const SeatCaptions[] = {N_("Ykköskuljettaja"), N_("Kakkoskuljettaja"),
+                                    N_("Ensimmäinen testikuljettaja"), N_("Toinen testikuljettaja")};
 
-const char* const LineupNote =
+const char* const LineupNote = N_(
     "Testaamaan lähtee aina ykkös- ja kakkoskuljettaja. Hankkimalla testikuljettajan/-kuljettajat  sinulla "
     "on mahdollisuus päästää toinen/molemmat kilpailevista kuljettajista välillä lomalle. Testaaminen on "
-    "rankkaa puuhaa (kuten myös kilpaileminen) ja siinä kunnolla on merkityksensä.";
+    "rankkaa puuhaa (kuten myös kilpaileminen) ja siinä kunnolla on merkityksensä.");
 
-const char* const LineupHelpTitle = "Mystisten lyhennelmien selitykset";
+const char* const LineupHelpTitle = N_("Mystisten lyhennelmien selitykset");
 const char* const LineupHelpLines[] = {
-    "TASO-kohdan numeroiden merkitykset:",
+    N_("TASO-kohdan numeroiden merkitykset:"),
     "",
-    "1. numero kertoo kuinka hyvä kuljettaja on ajamaan kovaa nopean kierroksen, eli siis aika-ajovarvin.",
-    "2. luku kertoo kuinka kuljettaja hallitsee kilpailussa ajamisen jalon taidon.",
-    "3. arvo paljastaa kuljettajan kyvyn testata ja kehittää autoa.",
-    "4. numero on ajotaito kuivalla kelillä.",
-    "5. arvo kertoo ajotaidon sateella.",
+    N_("1. numero kertoo kuinka hyvä kuljettaja on ajamaan kovaa nopean kierroksen, eli siis "
+       "aika-ajovarvin."),
+    N_("2. luku kertoo kuinka kuljettaja hallitsee kilpailussa ajamisen jalon taidon."),
+    N_("3. arvo paljastaa kuljettajan kyvyn testata ja kehittää autoa."),
+    N_("4. numero on ajotaito kuivalla kelillä."),
+    N_("5. arvo kertoo ajotaidon sateella."),
     "",
-    "Arvot ovat väliltä 10-20. Mitä suurempi, sitä parempi",
+    N_("Arvot ovat väliltä 10-20. Mitä suurempi, sitä parempi"),
     "",
-    "ELÄKE! teksti kertoo, että kuljettaja jää nykyisen sopimuksen jälkeen eläkkeelle.",
+    N_("ELÄKE! teksti kertoo, että kuljettaja jää nykyisen sopimuksen jälkeen eläkkeelle."),
 };
 
 // The firing question of seat k with the compensation in M€.
 std::string FiringQuestion(int k, Currency cost) {
     const std::string amount = MillionsText(cost);
     if (k == 1)
-        return "Ykköskuljettajan irtisanominen maksaa " + amount +
-               " M€. Haluatko irtisanoa ykköskuljettajan?";
+        return Fill(Tr("Ykköskuljettajan irtisanominen maksaa {1} M€. Haluatko irtisanoa ykköskuljettajan?"),
+                    amount);
     if (k == 2)
-        return "Kakkoskuljettajan irtisanominen maksaa " + amount +
-               " M€. Haluatko irtisanoa kakkoskuljettajan?";
-    return "Testikuljettajan irtisanominen maksaa " + amount + " M€. Haluatko irtisanoa testikuljettajan?";
+        return Fill(
+            Tr("Kakkoskuljettajan irtisanominen maksaa {1} M€. Haluatko irtisanoa kakkoskuljettajan?"),
+            amount);
+    return Fill(Tr("Testikuljettajan irtisanominen maksaa {1} M€. Haluatko irtisanoa testikuljettajan?"),
+                amount);
 }
 
 Currency Compensation(const World& w, int place) {
@@ -53,13 +57,14 @@ std::string DriverSeatText(const World& w, int place) {
     if (w.PersonName[place].empty()) return "";
     std::string skills;
     for (int k = 1; k <= 5; ++k) skills += (k > 1 ? " " : "") + std::to_string(w.PersonSkill(k, place));
-    return w.PersonName[place] + ", " + w.PersonNationality[place] +
-           ", Ikä: " + std::to_string(w.PersonAge[place]) + "\nTaso: " + skills +
-           "\nSopimuksen kesto: " + std::to_string(w.PersonContract[place]) + " vuotta" +
-           (w.PersonRetiring[place] ? "   ELÄKE!" : "") +
-           "\nSopimuksen arvo: " + MillionsText(w.PersonSalary[place]) +
-           " miljoonaa\nKunto: " + std::to_string(w.PersonCondition[place]) +
-           "  Motivaatio: " + std::to_string(w.personMood(place));
+    const int years = w.PersonContract[place];
+    return Fill(Tr("{1}, {2}, Ikä: {3}"), w.PersonName[place], TrWord(w.PersonNationality[place]),
+                w.PersonAge[place]) +
+           "\n" + Fill(Tr("Taso: {1}"), skills) + "\n" +
+           Fill(TrN("Sopimuksen kesto: {1} vuotta", "Sopimuksen kesto: {1} vuotta", years), years) +
+           (w.PersonRetiring[place] ? std::string("   ") + Tr(RetiringMark) : std::string()) + "\n" +
+           Fill(Tr("Sopimuksen arvo: {1} miljoonaa"), MillionsText(w.PersonSalary[place])) + "\n" +
+           Fill(Tr("Kunto: {1}  Motivaatio: {2}"), w.PersonCondition[place], w.personMood(place));
 }
 
 Currency FireDriver(World& w, int t, int k) {
@@ -120,7 +125,7 @@ void DriverLineupScreen::fire() {
     World& w = g_.world();
     const int p = place();
     if (!p || w.PersonName[p].empty()) return;
-    if (!g_.dialogs->ask("Irtisanomisen vahvistus.", FiringQuestion(seat_, Compensation(w, p)))) return;
+    if (!g_.dialogs->ask(Tr("Irtisanomisen vahvistus."), FiringQuestion(seat_, Compensation(w, p)))) return;
     FireDriver(w, w.CurrentTeam.floorInt(), seat_);
     showSeat();
 }
@@ -175,21 +180,21 @@ void DriverLineupScreen::setAutoTestDrivers(bool on) {
 
 void DriverLineupScreen::help() {
     std::string text;
-    for (const char* line : LineupHelpLines) text += std::string(line) + "\n";
+    for (const char* line : LineupHelpLines) text += std::string(Tr(line)) + "\n";
     text.pop_back();
-    g_.dialogs->tell(LineupHelpTitle, text);
+    g_.dialogs->tell(Tr(LineupHelpTitle), text);
 }
 
 DriverLineupView DriverLineupScreen::view() const {
     const World& w = g_.world();
     DriverLineupView v;
-    v.note = LineupNote;
+    v.note = Tr(LineupNote);
     const int t = w.CurrentTeam.floorInt();
     const int player = w.CurrentPlayer;
     if (t < 1 || t > MaxTeams || player < 1 || player > MaxPlayers) return v;
     for (int k = 1; k <= 4; ++k) v.seatTexts[k - 1] = DriverSeatText(w, 4 * (t - 1) + k);
     v.seat = seat_;
-    v.seatCaption = SeatCaptions[seat_ - 1];
+    v.seatCaption = Tr(SeatCaptions[seat_ - 1]);
     v.autoTest = w.AutoTestDrivers[player];
     v.years = years_;
     const int p = place();
@@ -207,7 +212,7 @@ DriverLineupView DriverLineupScreen::view() const {
     v.stepEnabled.fill(talking);
     v.yearsEnabled = v.negotiateEnabled = talking;
     v.signEnabled = willing && agreed;
-    v.text = talkText_.empty() ? DriverRenewalStatusText(willing, agreed) : talkText_;
+    v.text = talkText_.empty() ? Tr(DriverRenewalStatusText(willing, agreed)) : talkText_;
     if (talking || v.signEnabled)
         v.outlook = OutlookOf(w, {DriverSeatLine(seat_), w.NegotiationOffer, years_});
     return v;

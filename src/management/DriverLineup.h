@@ -13,6 +13,7 @@
 #include "management/DriverTalks.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -25,32 +26,32 @@ std::string DriverSeatText(const World& w, int place);
 Currency FireDriver(World& w, int t, int k);
 
 struct DriverLineupView {
-    std::string title = "Kuljettajat";
-    std::array<std::string, 4> seatCaptions = {
-        "Ykköskuljettaja:", "Kakkoskuljettaja:", "1. testikuljettaja:", "2. testikuljettaja"};
+    std::string title = Tr("Kuljettajat");
+    std::array<std::string, 4> seatCaptions = {Tr("Ykköskuljettaja:"), Tr("Kakkoskuljettaja:"),
+                                               Tr("1. testikuljettaja:"), Tr("2. testikuljettaja")};
     std::array<std::string, 4> seatTexts;
 
-    std::string activeFrame = "Aktivoitu kuljettaja:";
+    std::string activeFrame = Tr("Aktivoitu kuljettaja:");
     int seat = 1; // 1..4
     std::string seatCaption;
-    std::string hireCaption = "Palkkaa";
+    std::string hireCaption = Tr("Palkkaa");
     bool hireEnabled = false;
-    std::string fireCaption = "Potkut";
+    std::string fireCaption = Tr("Potkut");
     bool fireEnabled = false;
-    std::string moveFrame = "Vaihda aktivoidun kuljettajan paikkaa:";
+    std::string moveFrame = Tr("Vaihda aktivoidun kuljettajan paikkaa:");
     std::string moveLeft = "<", moveRight = ">";
 
     bool renewalVisible = false;
-    std::string renewalFrame = "Neuvottele jatkosopimus:";
-    std::string offerCaption = "Tarjous:";
+    std::string renewalFrame = Tr("Neuvottele jatkosopimus:");
+    std::string offerCaption = Tr("Tarjous:");
     std::string bid;
     std::array<std::string, 4> stepCaptions = {"<<", "<", ">", ">>"};
     std::array<bool, 4> stepEnabled{};
-    std::string lengthCaption = "Sopimuksen kesto";
-    std::string lengthUnit = "vuotta.";
+    std::string lengthCaption = Tr("Sopimuksen kesto");
+    std::string lengthUnit = Tr("vuotta.");
     int years = 1; // 1..3
     bool yearsEnabled = false;
-    std::string negotiateCaption = "Neuvottele";
+    std::string negotiateCaption = Tr("Neuvottele");
     bool negotiateEnabled = false;
     std::string text;
     std::string signCaption = "OK";
@@ -58,11 +59,11 @@ struct DriverLineupView {
     // The renewal in talks or agreed, and the yearly budget.
     DealOutlook outlook;
 
-    std::string autoTestCaption = "Käytä testiviikolla automaattisesti testikuljettajia.";
+    std::string autoTestCaption = Tr("Käytä testiviikolla automaattisesti testikuljettajia.");
     bool autoTest = false;
     std::string note;
     std::string helpCaption = "?";
-    std::string backCaption = "Takaisin";
+    std::string backCaption = Tr("Takaisin");
 };
 
 class DriverLineupScreen : public Screen {

@@ -8,29 +8,29 @@ namespace vp {
 
 namespace {
 
-const char* const MarketHelpTitle = "Mystisten lyhennelmien selitykset";
+const char* const MarketHelpTitle = N_("Mystisten lyhennelmien selitykset");
 const char* const MarketHelpLines[] = {
-    "Aika-ajo (AA) kertoo kuinka hyvä kuljettaja on ajamaan kovaa nopean kierroksen, eli siis "
-    "aika-ajovarvin.",
-    "Kilpailu (KI) kertoo kuinka kuljettaja hallitsee kilpailussa ajamisen jalon taidon.",
-    "Testaus (TE) paljastaa kuljettajan kyvyn testata ja kehittää autoa.",
-    "Kuiva keli (KU) on ajotaito kuivalla kelillä.",
-    "Märkä keli (MÄ) kertoo ajotaidon sateella.",
-    "Arvot ovat väliltä 10-20. Mitä suurempi, sitä parempi",
+    N_("Aika-ajo (AA) kertoo kuinka hyvä kuljettaja on ajamaan kovaa nopean kierroksen, eli siis "
+       "aika-ajovarvin."),
+    N_("Kilpailu (KI) kertoo kuinka kuljettaja hallitsee kilpailussa ajamisen jalon taidon."),
+    N_("Testaus (TE) paljastaa kuljettajan kyvyn testata ja kehittää autoa."),
+    N_("Kuiva keli (KU) on ajotaito kuivalla kelillä."),
+    N_("Märkä keli (MÄ) kertoo ajotaidon sateella."),
+    N_("Arvot ovat väliltä 10-20. Mitä suurempi, sitä parempi"),
     "",
-    "Kilpailut (KI) kertoo kuinka monta kilpailua kuljettaja on elämänsä aikana ajanut.",
-    "Pisteet (PI) paljastaa kuljettajan saavuttamien pisteiden määrän.",
-    "Voitot (VO) kertoo henkilökohtaisten voittojen lukumäärän.",
-    "Paalut (PA) näyttää ajajan saavuttamien paalujn lukumäärän.",
-    "Kilpailun nopeimmat kierrokset (NO) kertoo kuinka monessa kisassa kuljettaja on ajanut nopeimman "
-    "kierroksen.",
+    N_("Kilpailut (KI) kertoo kuinka monta kilpailua kuljettaja on elämänsä aikana ajanut."),
+    N_("Pisteet (PI) paljastaa kuljettajan saavuttamien pisteiden määrän."),
+    N_("Voitot (VO) kertoo henkilökohtaisten voittojen lukumäärän."),
+    N_("Paalut (PA) näyttää ajajan saavuttamien paalujn lukumäärän."),
+    N_("Kilpailun nopeimmat kierrokset (NO) kertoo kuinka monessa kisassa kuljettaja on ajanut nopeimman "
+       "kierroksen."),
 };
 
 const char* const LegendLeft =
-    "PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpailu\nTE = Testaus\nKU = Kuiva keli\n"
-    "MÄ = Märkä keli";
-const char* const LegendRight = "KI = Kilpailut\nPI = Pisteet\nVO = Voitot\nPA = Paalut\n"
-                                "NO = Kilpailun nopeimmat kierrokset";
+    N_("PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpailu\nTE = Testaus\nKU = Kuiva keli\n"
+       "MÄ = Märkä keli");
+const char* const LegendRight = N_("KI = Kilpailut\nPI = Pisteet\nVO = Voitot\nPA = Paalut\n"
+                                   "NO = Kilpailun nopeimmat kierrokset");
 
 } // namespace
 
@@ -48,7 +48,7 @@ std::vector<DriverMarketRow> DriverMarketRows(const World& w, int player) {
         DriverMarketRow r;
         r.place = p;
         r.name = w.PersonName[p];
-        r.nationality = w.PersonNationality[p];
+        r.nationality = TrWord(w.PersonNationality[p]);
         r.age = std::to_string(w.PersonAge[p]);
         r.asking = MillionsOneDecimal(w.PersonAskingSalary(player, p));
         for (int k = 1; k <= 5; ++k) r.skills[k - 1] = w.PersonSkill(k, p);
@@ -104,7 +104,7 @@ void DriverMarketScreen::showDriver() {
     const int p = w.CurrentPlayer;
     w.NegotiationOffer = w.PersonAskingSalary(p, place);
     const bool open = w.PersonDealOpen(p, place), agreed = w.PersonDealAgreed(p, place);
-    text_ = OfferStatusText(open, agreed);
+    text_ = Tr(OfferStatusText(open, agreed));
     negotiateEnabled_ = stepsEnabled_ = open && !agreed;
     hireEnabled_ = open && agreed;
     const auto kept = agreedYears_.find({p, w.PersonId[place]});
@@ -167,9 +167,9 @@ void DriverMarketScreen::hire() {
 
 void DriverMarketScreen::help() {
     std::string text;
-    for (const char* line : MarketHelpLines) text += std::string(line) + "\n";
+    for (const char* line : MarketHelpLines) text += std::string(Tr(line)) + "\n";
     text.pop_back();
-    g_.dialogs->tell(MarketHelpTitle, text);
+    g_.dialogs->tell(Tr(MarketHelpTitle), text);
 }
 
 DriverMarketView DriverMarketScreen::view() const {
@@ -190,8 +190,8 @@ DriverMarketView DriverMarketScreen::view() const {
     const int seat = w.HireSeat;
     if (!hired_ && (stepsEnabled_ || hireEnabled_) && selectedPlace() != 0 && seat >= 1 && seat <= 4)
         v.outlook = OutlookOf(w, {DriverSeatLine(seat), w.NegotiationOffer, years_});
-    v.legendLeft = LegendLeft;
-    v.legendRight = LegendRight;
+    v.legendLeft = Tr(LegendLeft);
+    v.legendRight = Tr(LegendRight);
     return v;
 }
 

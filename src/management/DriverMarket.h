@@ -13,6 +13,7 @@
 #include "management/DriverTalks.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -30,27 +31,35 @@ struct DriverMarketRow {
 };
 
 struct DriverMarketView {
-    std::string frameCaption = "Neuvottelut";
+    std::string frameCaption = Tr("Neuvottelut");
+    // TRANSLATORS: the heading of a list of tab-separated columns: each heading starts where the
+    // Finnish one does; the same abbreviations as the columns below and the legends.
     std::string header =
-        "Nimi                          Maa        Ikä            PP          AA KI TE KU MÄ      KI PI "
-        "VO PA NO";
+        Tr("Nimi                          Maa        Ikä            PP          AA KI TE KU MÄ      KI PI "
+           "VO PA NO");
     // The same header cut into the list's columns.
-    std::array<std::string, 14> columns = {"Nimi", "Maa", "Ikä", "PP", "AA", "KI", "TE",
-                                           "KU",   "MÄ",  "KI",  "PI", "VO", "PA", "NO"};
+    // "KI" stands twice: the race skill, then the races driven.
+    std::array<std::string, 14> columns = {Tr("Nimi"), Tr("Maa"),
+                                           Tr("Ikä"),  Tr("PP"),
+                                           Tr("AA"),   TrCtx("skill", "KI"),
+                                           Tr("TE"),   Tr("KU"),
+                                           Tr("MÄ"),   TrCtx("career", "KI"),
+                                           Tr("PI"),   Tr("VO"),
+                                           Tr("PA"),   Tr("NO")};
     std::vector<DriverMarketRow> rows;
     int selected = -1; // list line shown, -1 none
     bool listEnabled = false;
 
-    std::string bidCaption = "Palkkatarjous:";
+    std::string bidCaption = Tr("Palkkatarjous:");
     std::string bid;
-    std::string bidUnit = "M€ / vuosi";
+    std::string bidUnit = Tr("M€ / vuosi");
     std::array<std::string, 4> stepCaptions = {"<<", "<", ">", ">>"};
     std::array<bool, 4> stepEnabled{};
-    std::string lengthCaption = "Sopimuksen kesto";
-    std::string lengthUnit = "vuotta.";
+    std::string lengthCaption = Tr("Sopimuksen kesto");
+    std::string lengthUnit = Tr("vuotta.");
     int years = 1; // 1..5
     bool yearsEnabled = false;
-    std::string negotiateCaption = "Neuvottele";
+    std::string negotiateCaption = Tr("Neuvottele");
     bool negotiateEnabled = false;
     std::string hireCaption = "OK";
     bool hireEnabled = false;
@@ -59,7 +68,7 @@ struct DriverMarketView {
     DealOutlook outlook;
     std::string legendLeft, legendRight;
     std::string helpCaption = "?";
-    std::string backCaption = "Takaisin";
+    std::string backCaption = Tr("Takaisin");
 };
 
 class DriverMarketScreen : public Screen {

@@ -9,6 +9,7 @@
 
 #include "management/Negotiation.h"
 #include "world/Game.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -17,7 +18,7 @@ extern const NegotiationTexts MarketTalkTexts;  // a free driver asked to join
 extern const NegotiationTexts RenewalTalkTexts; // the team's own driver asked to stay
 
 // A renewal that broke down: the driver's own words, not the suppliers'.
-inline constexpr const char* DriverRenewalClosedText = "En halua olla missään tekemisissä kanssanne!";
+inline constexpr const char* DriverRenewalClosedText = N_("En halua olla missään tekemisissä kanssanne!");
 const char* DriverRenewalStatusText(bool open, bool agreed);
 
 // What is on the table: his demand S (M€ a year), the years y offered, his age and the number
@@ -37,7 +38,7 @@ Threshold DriverGladThreshold(const DriverTerms& d);
 
 struct DriverTalk {
     Outcome outcome;
-    std::string text;
+    std::string text; // his answer, in the player's language
 };
 
 // One round of talks at `bid`, with its dice.

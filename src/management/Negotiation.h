@@ -19,6 +19,7 @@
 #include <string>
 
 #include "world/Random.h"
+#include "world/Tr.h"
 #include "world/Values.h"
 
 namespace vp {

@@ -8,198 +8,216 @@ namespace {
 // ---- Negotiation texts ------------------------------------------------------------------------
 
 const NegotiationTexts EngineNewTexts = {
-    {"Hä? Tuolla rahalla sinä et saa edes hampurilaista! Neuvottelumme ovat päättyneet... Lopullisesti!",
-     "Ha! Vaikka tarjoat kuinka hyvää pullaa ei mikään voima maailmassa saa minua katsomaan "
-     "sopimusehdotustasi kohti uudelleen!",
-     "Minulla on huono päivä ja tahdon kotiin, varsinkin kun et pysty tarjoamaan tarpeeksi rahaa.",
-     "Isoäitinikin on parempi neuvottelija kuin sinä! Rahaa! Tässä on kyse RAHASTA!",
-     "EI. En voi edes harkita neuvottelujen jatkamista. Mutta koska kahvi ja pulla oli hyvää en tee sinusta "
-     "rikosilmoitusta epäurheilijamaisesta käytöksestä."},
-    {"Kaipaisin vielä pieni tarkistuksia sopimuksen yksityiskohtiin...", "Rahaa! Tahdon lisää rahaa!",
-     "Saisinko kahvia (lue rahaa)?", "Hmm... Lähes tulkoon... Pikkaisen vielä paremmaksi.",
-     "Paljon on vielä neuvoteltavaa, joten läväytäppä uutta tarjousta pöytään.",
-     "En ole oikein vakuuttunut tarkoitusperistäsi, mutta olisin kuitenkin vielä valmis kuuntelemaan "
-     "seuraavan tarjouksenne, joka toivottavasti on parempi.",
-     "No... Kieltämättä olemme menossa oikeaan suuntaa, mutta turhan verkkaisesti minun mielestäni. "
-     "Panostapa seuraavaan siirtoosi enemmän!",
-     "Tästä hommasta puuttuu nyt se jokin. En tiedä. Kohta lähden kotiin, mutta pistä nyt suurempia kortteja "
-     "pöytään.",
-     "Sopimus kuulostaa varsin hyvältä, mutta... Jotain pientä kaipaan vielä.",
-     "Lähes täydellinen, mutta minulle kelpaa vain täydellisyys!"},
-    {"En jaksa katsella enää surkeaa pihtaamistasi... Neuvottelut ovat päättyneet!",
-     "Olisin toivonut teiltä parempaa panosta. Hyvästi!",
-     "Jos ei rahaa tule ei tule moottoreitakaan! Hyvästi.",
-     "Minulla on tärkeämpääkin tekemistä kuin katsella avutota räpiköimistäsi. Olemme neuvottelumme "
-     "neuvotelleet.",
-     "Ei edes kahvia ole tarjottu, joten minä lähden kotiin. ''Se on menox'', sano Kerttu Vainikka."},
-    {"No niin näkisin että olemme päässeet yhteisymmärrykseen.",
-     "Olisin kaivannut enemmän rahaa, mutta koska tänään on syntymäpäiväni, suostun sopimukseen.",
-     "Mum...mum... Koska pulla oli todella hyvää päätän suostua tajoukseenne... Ja teenkin sen ...mums... "
-     "mielelläni... mums...",
-     "Vaikka en kahvia saannutkaan, tarjositte niin paljon rahaa että minut on pakko suostua sopimukseen.",
-     "Kieltämättä suhteelisen erikoista tehdä sopimusta saunassa, mutta olen niin loppu että jos tarjoat "
-     "lasin vettä kirjoitan nimeni vaikka mihin vekseliin."},
-    {"Paperi tänne! Nimeni hyppii siihen hymyssä suin!",
-     "Tällaisesta sopimuksesta ei ollut kuvaa unelmissanikaan... Kirjoitan nimeni sinne heti!",
-     "Kyllä! Suostun sopimukseen! Ja tarjoa kahvit sinulle vaikka heti!",
-     "Kyllä! Kyllä! Kyllä! Olette saaneet uuden moottoritoimittajan.",
-     "Tästä minä pidän! Antakaa se kontrahti tänne niin minä kuskaan teille moottoreita."},
+    {N_("Hä? Tuolla rahalla sinä et saa edes hampurilaista! Neuvottelumme ovat päättyneet... Lopullisesti!"),
+     N_("Ha! Vaikka tarjoat kuinka hyvää pullaa ei mikään voima maailmassa saa minua katsomaan "
+        "sopimusehdotustasi kohti uudelleen!"),
+     N_("Minulla on huono päivä ja tahdon kotiin, varsinkin kun et pysty tarjoamaan tarpeeksi rahaa."),
+     N_("Isoäitinikin on parempi neuvottelija kuin sinä! Rahaa! Tässä on kyse RAHASTA!"),
+     N_("EI. En voi edes harkita neuvottelujen jatkamista. Mutta koska kahvi ja pulla oli hyvää en tee "
+        "sinusta "
+        "rikosilmoitusta epäurheilijamaisesta käytöksestä.")},
+    {N_("Kaipaisin vielä pieni tarkistuksia sopimuksen yksityiskohtiin..."), N_("Rahaa! Tahdon lisää rahaa!"),
+     N_("Saisinko kahvia (lue rahaa)?"), N_("Hmm... Lähes tulkoon... Pikkaisen vielä paremmaksi."),
+     N_("Paljon on vielä neuvoteltavaa, joten läväytäppä uutta tarjousta pöytään."),
+     N_("En ole oikein vakuuttunut tarkoitusperistäsi, mutta olisin kuitenkin vielä valmis kuuntelemaan "
+        "seuraavan tarjouksenne, joka toivottavasti on parempi."),
+     N_("No... Kieltämättä olemme menossa oikeaan suuntaa, mutta turhan verkkaisesti minun mielestäni. "
+        "Panostapa seuraavaan siirtoosi enemmän!"),
+     N_("Tästä hommasta puuttuu nyt se jokin. En tiedä. Kohta lähden kotiin, mutta pistä nyt suurempia "
+        "kortteja "
+        "pöytään."),
+     N_("Sopimus kuulostaa varsin hyvältä, mutta... Jotain pientä kaipaan vielä."),
+     N_("Lähes täydellinen, mutta minulle kelpaa vain täydellisyys!")},
+    {N_("En jaksa katsella enää surkeaa pihtaamistasi... Neuvottelut ovat päättyneet!"),
+     N_("Olisin toivonut teiltä parempaa panosta. Hyvästi!"),
+     N_("Jos ei rahaa tule ei tule moottoreitakaan! Hyvästi."),
+     N_("Minulla on tärkeämpääkin tekemistä kuin katsella avutota räpiköimistäsi. Olemme neuvottelumme "
+        "neuvotelleet."),
+     N_("Ei edes kahvia ole tarjottu, joten minä lähden kotiin. ''Se on menox'', sano Kerttu Vainikka.")},
+    {N_("No niin näkisin että olemme päässeet yhteisymmärrykseen."),
+     N_("Olisin kaivannut enemmän rahaa, mutta koska tänään on syntymäpäiväni, suostun sopimukseen."),
+     N_("Mum...mum... Koska pulla oli todella hyvää päätän suostua tajoukseenne... Ja teenkin sen ...mums... "
+        "mielelläni... mums..."),
+     N_("Vaikka en kahvia saannutkaan, tarjositte niin paljon rahaa että minut on pakko suostua "
+        "sopimukseen."),
+     N_("Kieltämättä suhteelisen erikoista tehdä sopimusta saunassa, mutta olen niin loppu että jos tarjoat "
+        "lasin vettä kirjoitan nimeni vaikka mihin vekseliin.")},
+    {N_("Paperi tänne! Nimeni hyppii siihen hymyssä suin!"),
+     N_("Tällaisesta sopimuksesta ei ollut kuvaa unelmissanikaan... Kirjoitan nimeni sinne heti!"),
+     N_("Kyllä! Suostun sopimukseen! Ja tarjoa kahvit sinulle vaikka heti!"),
+     N_("Kyllä! Kyllä! Kyllä! Olette saaneet uuden moottoritoimittajan."),
+     N_("Tästä minä pidän! Antakaa se kontrahti tänne niin minä kuskaan teille moottoreita.")},
 };
 
 const NegotiationTexts EngineRenewalTexts = {
-    {"Me emme jatka yhteistyötä tuollaisen pihtarin kanssa. Pahasti!",
-     "Tarjouksesi loukkaa minua syvästi! En halua enää nähdäkään talliasi!",
-     "Te ette osaa neuvotella! Minä häivyn!",
-     "En ole koskaan tavannut yhtä surkeaa sopimusehdotusta ja tämä jää kyllä tähän. En ole enää kinnostunut "
-     "tallistasi.",
-     "Pahoittelen, mutta en jaksa enää katsella tällaista meininkiä."},
-    {"Tunnemme tallin tavat nyt jo hyvin ja jatkaisimme mielellämme moottoritoimittajannanne, mutta emme "
-     "tällä sopimuksella.",
-     "Toimittaisimme moottorit teille mieluusti tulevaisuudessakin, mutta sopimusehdot eivät käy. Parannusta "
-     "kaipaamme.",
-     "Tästä se lähtee, mutta kipaamme kyllä aikalailla vielä muutosta.",
-     "Hyvältähän tuo näyttää, mutta kyllä siinä on jotain pientä vikaakin.",
-     "Oikeaan suuntaan olemme menosa, mutta tällaisenaan en voi suostua sopimukseen.",
-     "Tehtaamme toimittaa kyllä teille moottorit, mutta suurempaa rahasumma vastaan.",
-     "Rahaa tässä tarvitaa vielä lisää.",
-     "Tällaisella vauhdilla meillä ei ole sopimusta enne kuin kausi on jo alkanut.",
-     "Moottorit maksavat rahaa! Ymmärrätkö, että sitä pitää antaa paljon?",
-     "Olemme hyvässä vauhdissa, mutta sopimus ei vielä ole allekirjoitusta vaille valmis."},
-    {"Pahoittelen, mutta minun täytyy lähteä muualle ja kun tätä sopimusta ei tunnu syntyvän.",
-     "Jos en todellakaan saa rahaa enempää niin en kyllä jaksa istua täälläkään. Ja kahviakaan ei tarjottu!",
-     "Kahvisi on niin pahaa, että en neuvottelumme ovat ohitse!", "Hasta la vista! Olet huono neuvottelija.",
-     "En jaksa enää neuvotella, koska emme näytä etenevän suuntaan eikä toiseen."},
-    {"On ilo sanoa, että jatkamme mielellämme yhteistyötä tallinne kanssa.", "Sopimus on syntynyt.",
-     "Olen tyytyväinen sopimukseen ja olen valmis allekirjoittamaan sen.",
-     "Tarjoamme ilolla moottorit myös ensi kaudelle.",
-     "Osaat sittenkin neuvotella aika hyvin, sillä olemme päässeet yhteisymmärrykseen."},
-    {"Tämä on hyvä sopimus. Me otamme tämän.", "Uuh-la-laa! Nimeni sopimukseen tahdon kirjoittaa.",
-     "Sopimukseen kirjoitan mielelläni nimeni, sillä rahasumman takia päässäni pimeni. ",
-     "Tämä sopimus on bueno. Anna kynä!",
-     "Toimitamme ooooooikein mielellämme moottorit teille myös ensi kaudella."},
+    {N_("Me emme jatka yhteistyötä tuollaisen pihtarin kanssa. Pahasti!"),
+     N_("Tarjouksesi loukkaa minua syvästi! En halua enää nähdäkään talliasi!"),
+     N_("Te ette osaa neuvotella! Minä häivyn!"),
+     N_("En ole koskaan tavannut yhtä surkeaa sopimusehdotusta ja tämä jää kyllä tähän. En ole enää "
+        "kinnostunut "
+        "tallistasi."),
+     N_("Pahoittelen, mutta en jaksa enää katsella tällaista meininkiä.")},
+    {N_("Tunnemme tallin tavat nyt jo hyvin ja jatkaisimme mielellämme moottoritoimittajannanne, mutta emme "
+        "tällä sopimuksella."),
+     N_("Toimittaisimme moottorit teille mieluusti tulevaisuudessakin, mutta sopimusehdot eivät käy. "
+        "Parannusta "
+        "kaipaamme."),
+     N_("Tästä se lähtee, mutta kipaamme kyllä aikalailla vielä muutosta."),
+     N_("Hyvältähän tuo näyttää, mutta kyllä siinä on jotain pientä vikaakin."),
+     N_("Oikeaan suuntaan olemme menosa, mutta tällaisenaan en voi suostua sopimukseen."),
+     N_("Tehtaamme toimittaa kyllä teille moottorit, mutta suurempaa rahasumma vastaan."),
+     N_("Rahaa tässä tarvitaa vielä lisää."),
+     N_("Tällaisella vauhdilla meillä ei ole sopimusta enne kuin kausi on jo alkanut."),
+     N_("Moottorit maksavat rahaa! Ymmärrätkö, että sitä pitää antaa paljon?"),
+     N_("Olemme hyvässä vauhdissa, mutta sopimus ei vielä ole allekirjoitusta vaille valmis.")},
+    {N_("Pahoittelen, mutta minun täytyy lähteä muualle ja kun tätä sopimusta ei tunnu syntyvän."),
+     N_("Jos en todellakaan saa rahaa enempää niin en kyllä jaksa istua täälläkään. Ja kahviakaan ei "
+        "tarjottu!"),
+     N_("Kahvisi on niin pahaa, että en neuvottelumme ovat ohitse!"),
+     N_("Hasta la vista! Olet huono neuvottelija."),
+     N_("En jaksa enää neuvotella, koska emme näytä etenevän suuntaan eikä toiseen.")},
+    {N_("On ilo sanoa, että jatkamme mielellämme yhteistyötä tallinne kanssa."), N_("Sopimus on syntynyt."),
+     N_("Olen tyytyväinen sopimukseen ja olen valmis allekirjoittamaan sen."),
+     N_("Tarjoamme ilolla moottorit myös ensi kaudelle."),
+     N_("Osaat sittenkin neuvotella aika hyvin, sillä olemme päässeet yhteisymmärrykseen.")},
+    {N_("Tämä on hyvä sopimus. Me otamme tämän."), N_("Uuh-la-laa! Nimeni sopimukseen tahdon kirjoittaa."),
+     N_("Sopimukseen kirjoitan mielelläni nimeni, sillä rahasumman takia päässäni pimeni. "),
+     N_("Tämä sopimus on bueno. Anna kynä!"),
+     N_("Toimitamme ooooooikein mielellämme moottorit teille myös ensi kaudella.")},
 };
 
 const NegotiationTexts TyreNewTexts = {
-    {"Te ette meiltä renkaita saa!", "En halua edes katsoa tuota sopimusta enää, sen verran surkea se on.",
-     "Voimme lopettaa neuvottelut tähän pisteeseen.",
-     "Ei ole ollut tapana neuvotella ilman kahvia ja kun sitä ei nyt tullut, niin minä pakkaan laukkuni ja "
-     "häivyn.",
-     "Surkeaa sopimusta tarjoatte. Minä en ala tähän leikkiin, vaan lähden pois."},
-    {"Tiemme sopimukseen on vielä pitkä ja kivinen, mutta kuljen sitä kohti mielelläni.",
-     "Aikalailla on vielä asioita, joissa meillä on erimielisyyksiä. Toivon kuitenkin sopimuksen syntyä.",
-     "En tiedä minne olemme menossa, mutta ei tästä neuvottelusta vielä ainakaan ole mitään tullut.",
-     "Ehdot eivät kelpaa. Tarvitsemme teiltä parempaa panostusta.",
-     "Raha ratkaisee ja kilpaileva talli on luvannut sitä paljon enemmän.",
-     "Pistäpä nyt oikea sopimus pöytään. En jaksa kohta enää katsella tätä touhua...",
-     "No niin. Nt alamme menemään oikeaan suuntaan. Mutta vielä vähän rahaa tarvitaan.",
-     "Kyllä se tästä. Joitakin pieniä muutoksia vielä niin toimitamme teille renkaat.",
-     "Hmm... Pari kohtaa kun kirjoitat uusiks... kyllä tästä vielä sopimus syntyy.",
-     "Olemme lähellä sopimuksen syntyä. Pistä vähän uutta summaa, niin minä pistän nimeni paperiin."},
-    {"Surkeaa pihtaamista sanon minä. En jaksa enää katsella tällaista peliä.",
-     "Tämä peli ei vetele! Minä lähden kotiin.",
-     "Olette huono neuvottelija. En jaksa jauhaa tätä kakkaa enää.",
-     "Minulla on parempaa tekemistäkin, kuin lueskella sinun toinen toistaa huonompia sopimusehdotuksia.",
-     "Surkeaakin surkeampia nuo tarjouksesi. En jaksa enää katsella. "},
-    {"Toimitamme teille ilomielin renkaat! Anna sopimus niin kirjoitan nimeni siihen.",
-     "Olen täysin valmis allekirjoittamaan sopimuksen.",
-     "Olemme tullee pisteeseen, jossa vaatimuksemme kohtaavat. Saanko kirjoittaa nimeni paperiin?",
-     "Olette hyvä neuvottelija ja, koska sain juoda todella mahtavaa kahvia, olen valmis allekirjoittamaan "
-     "sopimuksen.",
-     "Yhteistyö välillämme voi alkaa."},
-    {"En olisi voinut kuvitellakaan, että tarjoatte nääääin paljon rahaa! Nyt olen täysin myyty!",
-     "Toimitamme teille renkaat ja teemme sen todella mielellämme!",
-     "Teillä näkyy olevan tuota rahaa jaettavaksi asti. Oln täysin myyty. Allekirjoitan sopimuksen vaikka "
-     "heti!",
-     "Sopimus tänne ja äkkiä. Kynästäni kuivuu kohta muste ja haluan kirjoittaa nimeni tuohon kontrahtiin!",
-     "Olemme löytäneet täydellisen harmonian!!! Tahdon pistää puumerkkini paperiin heti."},
+    {N_("Te ette meiltä renkaita saa!"),
+     N_("En halua edes katsoa tuota sopimusta enää, sen verran surkea se on."),
+     N_("Voimme lopettaa neuvottelut tähän pisteeseen."),
+     N_("Ei ole ollut tapana neuvotella ilman kahvia ja kun sitä ei nyt tullut, niin minä pakkaan laukkuni "
+        "ja "
+        "häivyn."),
+     N_("Surkeaa sopimusta tarjoatte. Minä en ala tähän leikkiin, vaan lähden pois.")},
+    {N_("Tiemme sopimukseen on vielä pitkä ja kivinen, mutta kuljen sitä kohti mielelläni."),
+     N_("Aikalailla on vielä asioita, joissa meillä on erimielisyyksiä. Toivon kuitenkin sopimuksen syntyä."),
+     N_("En tiedä minne olemme menossa, mutta ei tästä neuvottelusta vielä ainakaan ole mitään tullut."),
+     N_("Ehdot eivät kelpaa. Tarvitsemme teiltä parempaa panostusta."),
+     N_("Raha ratkaisee ja kilpaileva talli on luvannut sitä paljon enemmän."),
+     N_("Pistäpä nyt oikea sopimus pöytään. En jaksa kohta enää katsella tätä touhua..."),
+     N_("No niin. Nt alamme menemään oikeaan suuntaan. Mutta vielä vähän rahaa tarvitaan."),
+     N_("Kyllä se tästä. Joitakin pieniä muutoksia vielä niin toimitamme teille renkaat."),
+     N_("Hmm... Pari kohtaa kun kirjoitat uusiks... kyllä tästä vielä sopimus syntyy."),
+     N_("Olemme lähellä sopimuksen syntyä. Pistä vähän uutta summaa, niin minä pistän nimeni paperiin.")},
+    {N_("Surkeaa pihtaamista sanon minä. En jaksa enää katsella tällaista peliä."),
+     N_("Tämä peli ei vetele! Minä lähden kotiin."),
+     N_("Olette huono neuvottelija. En jaksa jauhaa tätä kakkaa enää."),
+     N_("Minulla on parempaa tekemistäkin, kuin lueskella sinun toinen toistaa huonompia sopimusehdotuksia."),
+     N_("Surkeaakin surkeampia nuo tarjouksesi. En jaksa enää katsella. ")},
+    {N_("Toimitamme teille ilomielin renkaat! Anna sopimus niin kirjoitan nimeni siihen."),
+     N_("Olen täysin valmis allekirjoittamaan sopimuksen."),
+     N_("Olemme tullee pisteeseen, jossa vaatimuksemme kohtaavat. Saanko kirjoittaa nimeni paperiin?"),
+     N_("Olette hyvä neuvottelija ja, koska sain juoda todella mahtavaa kahvia, olen valmis "
+        "allekirjoittamaan "
+        "sopimuksen."),
+     N_("Yhteistyö välillämme voi alkaa.")},
+    {N_("En olisi voinut kuvitellakaan, että tarjoatte nääääin paljon rahaa! Nyt olen täysin myyty!"),
+     N_("Toimitamme teille renkaat ja teemme sen todella mielellämme!"),
+     N_("Teillä näkyy olevan tuota rahaa jaettavaksi asti. Oln täysin myyty. Allekirjoitan sopimuksen vaikka "
+        "heti!"),
+     N_("Sopimus tänne ja äkkiä. Kynästäni kuivuu kohta muste ja haluan kirjoittaa nimeni tuohon "
+        "kontrahtiin!"),
+     N_("Olemme löytäneet täydellisen harmonian!!! Tahdon pistää puumerkkini paperiin heti.")},
 };
 
 const NegotiationTexts TyreRenewalTexts = {
-    {"Emme jatka renkaiden toimitusta teille!",
-     "Jos ei sinulla ole aikomusta maksaa mitään, niin miksi pyydät minua edes neuvottelemaan? Hankkikaa "
-     "renkaanne jostain muualta!",
-     "Autonne saavat minun puolestani olla ilman kumeja tästä lähtien!",
-     "En jatka näitä neuvotteluja pidemmälle.",
-     "Olette surkea neuvottelija. Emme toimita renkaita enää teille!"},
-    {"Haluamme jatkaa sopimusta tallinne kanssa, mutta emme suostu tällaiseen sopimukseen. Jatkakaamme "
-     "neuvottelija.",
-     "Vielä on neuvoteltavaa, sillä tuo sopimus ei ole lähellä sitä mitä tulin hakemaan.",
-     "Pistä ihan suoraan uusi paperi tänne. Tuosta ei saa kuin vessapaperia.",
-     "Ei kelpaa alkuunkaa tuo ehdotus. Uutta peliin ja nopeasti!", "Sinnepäin...sinnepäin, mutta ei kelpaa.",
-     "Hienosäätöä kyllä vielä kaivataan.", "Neuvottelut saavat jatkua vielä. En hyväksy ehdotustasi.",
-     "Rahaa tarvitaan lisää - ja kahvikaan ei ole pahitteeksi.", "Renkaat maksavat! Tajuatkos sitä?",
-     "En kelpuuta ehdotustasi, mutta ei siinä nyt paljoa vikaa enää ole."},
-    {"Nämä neuvottelut ovat ohitse.", "En ymmärrä tarkoitusperiäsi. Lopetan neuvottelut tähän pisteeseen.",
-     "Surkeaa vääntämistä. En jaksa enää.",
-     "Olet huonompi neuvottelija kuin oletin. Me emme toimita teille enää renkaita.",
-     "Olisimme halunneet toimittaa teille renkaat vielä tulevaisuudessakin, mutta neuvottelut eivät "
-     "johtaneet nyt siihen pisteeseen."},
-    {"Tällaisista neuvotteluista minä pidän! Jatkamme sopimusta mielellämme.",
-     "Olen valmis kirjoittamaan nimeni jatkosopimukseen.", "Toimitamme teille renkaat myös ensi kaudella.",
-     "Sopimus on hyvä ja olen valmis pistämään nimeni siihen.",
-     "Kelpuutan sopimuksen. Olette hyvä neuvottelija."},
-    {"Tämä on loistava sopimus! Kirjoitan siihen nimeni oikein mielelläni!",
-     "Sopimus ja kynä tänne! Saatte allekirjoituksen ja vaikka sukat jalastani!",
-     "Täääääydellistä. Paperi tänne!", "Kirjoitan suurella ilolla nimeni tuohon sopimukseen.",
-     "Ah ja oh! Haluamme toimittaa teille renkaita jatkossa!"},
+    {N_("Emme jatka renkaiden toimitusta teille!"),
+     N_("Jos ei sinulla ole aikomusta maksaa mitään, niin miksi pyydät minua edes neuvottelemaan? Hankkikaa "
+        "renkaanne jostain muualta!"),
+     N_("Autonne saavat minun puolestani olla ilman kumeja tästä lähtien!"),
+     N_("En jatka näitä neuvotteluja pidemmälle."),
+     N_("Olette surkea neuvottelija. Emme toimita renkaita enää teille!")},
+    {N_("Haluamme jatkaa sopimusta tallinne kanssa, mutta emme suostu tällaiseen sopimukseen. Jatkakaamme "
+        "neuvottelija."),
+     N_("Vielä on neuvoteltavaa, sillä tuo sopimus ei ole lähellä sitä mitä tulin hakemaan."),
+     N_("Pistä ihan suoraan uusi paperi tänne. Tuosta ei saa kuin vessapaperia."),
+     N_("Ei kelpaa alkuunkaa tuo ehdotus. Uutta peliin ja nopeasti!"),
+     N_("Sinnepäin...sinnepäin, mutta ei kelpaa."), N_("Hienosäätöä kyllä vielä kaivataan."),
+     N_("Neuvottelut saavat jatkua vielä. En hyväksy ehdotustasi."),
+     N_("Rahaa tarvitaan lisää - ja kahvikaan ei ole pahitteeksi."), N_("Renkaat maksavat! Tajuatkos sitä?"),
+     N_("En kelpuuta ehdotustasi, mutta ei siinä nyt paljoa vikaa enää ole.")},
+    {N_("Nämä neuvottelut ovat ohitse."),
+     N_("En ymmärrä tarkoitusperiäsi. Lopetan neuvottelut tähän pisteeseen."),
+     N_("Surkeaa vääntämistä. En jaksa enää."),
+     N_("Olet huonompi neuvottelija kuin oletin. Me emme toimita teille enää renkaita."),
+     N_("Olisimme halunneet toimittaa teille renkaat vielä tulevaisuudessakin, mutta neuvottelut eivät "
+        "johtaneet nyt siihen pisteeseen.")},
+    {N_("Tällaisista neuvotteluista minä pidän! Jatkamme sopimusta mielellämme."),
+     N_("Olen valmis kirjoittamaan nimeni jatkosopimukseen."),
+     N_("Toimitamme teille renkaat myös ensi kaudella."),
+     N_("Sopimus on hyvä ja olen valmis pistämään nimeni siihen."),
+     N_("Kelpuutan sopimuksen. Olette hyvä neuvottelija.")},
+    {N_("Tämä on loistava sopimus! Kirjoitan siihen nimeni oikein mielelläni!"),
+     N_("Sopimus ja kynä tänne! Saatte allekirjoituksen ja vaikka sukat jalastani!"),
+     N_("Täääääydellistä. Paperi tänne!"), N_("Kirjoitan suurella ilolla nimeni tuohon sopimukseen."),
+     N_("Ah ja oh! Haluamme toimittaa teille renkaita jatkossa!")},
 };
 
 const NegotiationTexts OilNewTexts = {
-    {"Ha! Näin surkeaa sopimusehdotusta en ole nähnyt koskaan! Hyvästi.",
-     "Olen varsin pettynyt tuohon sopimusehdotukseen. Te ette enää minua näe.",
-     "En ole kiinnostunut tutkimaan paperia, jossa ei ole mitään hyvää. Hyvästi.",
-     "Tarjoatte niin huonoa sopimusta, että en voi edes lukea sitä läpi. Hasta la vista!",
-     "Ei, ei ja ei! En suostu katselemaan tällaista. So'on mo!"},
-    {"Noh, kyllä tässä vielä on tekemistä. Pistä uusi ehdotus tulemaan.",
-     "Emme ole vielä lähelläkään sopimusta, joten jotain radikaalia pitäisi tehdä.",
-     "Kyllähän tässä ollaan oikeaan suuntaan menossa, mutta sopimus kaipaa vielä säätöä.",
-     "En pidä tästä alkuunkaan! Lisää rahaa ja paljon tai häivyn samantien.",
-     "Nyt olemme todella lähellä täydellistä, harmonista sopimusta. Joten äkkiä uutta ehdotusta.",
-     "Saanen muistuttaa, että raha merkitsee näissä asioissa kovin paljon.", "Vielä jotain tästä puuttuu. ",
-     "Ei tämä kelpaa tällaisena! Jotain on tehtävä!", "Pistä ihan suosiolla uutta paperia pöytään.",
-     "Olemme lähellä, mutta niin kaukana. Mutta uskon vakaasti sopimuksen syntyyn."},
-    {"Surkeaa räpistelyä! Minä en katso tätä enää.", "Ette saa öljyjämme, ette sitten millään. Hyvästi.",
-     "Olen pettynyt näihin neuvotteluihin.",
-     "En kehtaa katsella enää mitään mitä selität. Olet naurettava pelle!",
-     "Emme onnistu saamaan aikaa molempia tyydyttävää sopimusta, joten katson parhaaksi lähteä."},
-    {"Suostun sopimukseen. Toimitamme teille ilolla öljyt ja bensat.",
-     "Sopimusehdotus kelpaa minulle oikein hyvin. Yhteistyömme voi alkaa.",
-     "Emme aivan päässeet siihen mihin pyrkimykseni oli, mutta tämä kuitenkin tyydyttää minua tarpeeksi.",
-     "Mitä tähän nyt voisi sanoa... Sopimusehdotuksesi tyydyttää minua.",
-     "Hyväksyn ehdotuksesi, vaikka teenkin sen pitkin hampain."},
-    {"Hulabaloo! Sopimus tänne! Minä suostun suostun siihen!", "Toimitamme teille öljyt oikein mielellämme!",
-     "Tätä neuvottelua ei tarvitse jatkaa sillä olet tehnyt sellaisen tarjouksen, että en yksinkertaisesti "
-     "voi olla suostumatta siihen.",
-     "Sopimus kelpaa minulle! Olen valmis pistämään nimeni paperiin.",
-     "Tämä on hyvä, me otetaan tää. Annapa kynä niin saa nimmarini."},
+    {N_("Ha! Näin surkeaa sopimusehdotusta en ole nähnyt koskaan! Hyvästi."),
+     N_("Olen varsin pettynyt tuohon sopimusehdotukseen. Te ette enää minua näe."),
+     N_("En ole kiinnostunut tutkimaan paperia, jossa ei ole mitään hyvää. Hyvästi."),
+     N_("Tarjoatte niin huonoa sopimusta, että en voi edes lukea sitä läpi. Hasta la vista!"),
+     N_("Ei, ei ja ei! En suostu katselemaan tällaista. So'on mo!")},
+    {N_("Noh, kyllä tässä vielä on tekemistä. Pistä uusi ehdotus tulemaan."),
+     N_("Emme ole vielä lähelläkään sopimusta, joten jotain radikaalia pitäisi tehdä."),
+     N_("Kyllähän tässä ollaan oikeaan suuntaan menossa, mutta sopimus kaipaa vielä säätöä."),
+     N_("En pidä tästä alkuunkaan! Lisää rahaa ja paljon tai häivyn samantien."),
+     N_("Nyt olemme todella lähellä täydellistä, harmonista sopimusta. Joten äkkiä uutta ehdotusta."),
+     N_("Saanen muistuttaa, että raha merkitsee näissä asioissa kovin paljon."),
+     N_("Vielä jotain tästä puuttuu. "), N_("Ei tämä kelpaa tällaisena! Jotain on tehtävä!"),
+     N_("Pistä ihan suosiolla uutta paperia pöytään."),
+     N_("Olemme lähellä, mutta niin kaukana. Mutta uskon vakaasti sopimuksen syntyyn.")},
+    {N_("Surkeaa räpistelyä! Minä en katso tätä enää."),
+     N_("Ette saa öljyjämme, ette sitten millään. Hyvästi."), N_("Olen pettynyt näihin neuvotteluihin."),
+     N_("En kehtaa katsella enää mitään mitä selität. Olet naurettava pelle!"),
+     N_("Emme onnistu saamaan aikaa molempia tyydyttävää sopimusta, joten katson parhaaksi lähteä.")},
+    {N_("Suostun sopimukseen. Toimitamme teille ilolla öljyt ja bensat."),
+     N_("Sopimusehdotus kelpaa minulle oikein hyvin. Yhteistyömme voi alkaa."),
+     N_("Emme aivan päässeet siihen mihin pyrkimykseni oli, mutta tämä kuitenkin tyydyttää minua tarpeeksi."),
+     N_("Mitä tähän nyt voisi sanoa... Sopimusehdotuksesi tyydyttää minua."),
+     N_("Hyväksyn ehdotuksesi, vaikka teenkin sen pitkin hampain.")},
+    {N_("Hulabaloo! Sopimus tänne! Minä suostun suostun siihen!"),
+     N_("Toimitamme teille öljyt oikein mielellämme!"),
+     N_("Tätä neuvottelua ei tarvitse jatkaa sillä olet tehnyt sellaisen tarjouksen, että en "
+        "yksinkertaisesti "
+        "voi olla suostumatta siihen."),
+     N_("Sopimus kelpaa minulle! Olen valmis pistämään nimeni paperiin."),
+     N_("Tämä on hyvä, me otetaan tää. Annapa kynä niin saa nimmarini.")},
 };
 
 const NegotiationTexts OilRenewalTexts = {
-    {"Tajuatko itse kuinka vähän tarjoat rahaa? Jos budjetista ei lohkea enempää niin miksi edes pyydät "
-     "minua neuvottelemaan?!?",
-     "Emme jatka yhteistyötä tallinne kanssa.",
-     "Tuolla rahalla etsimme paremman tallin ja toimitamme sille öljyt.",
-     "Yhteistyömme on päättynyt, hyvästi.", "Emme halua jatkaa sopimusta tuolla summalla."},
-    {"Haluaisimme tehdä yhteistyötä tallinne kanssa, mutta emme suostu vielä tähän sopimusehdotukseen.",
-     "Tahtoisimme jatkaa tallinne öljyjen toimittajana, joten pistä uusi sopimusehdotus.",
-     "Tällä vauhdilla sopimusta ei synny vuoteen...", "Lisää rahaa! Siitä tämä taas ottaa kiinni.",
-     "En voi hyväksyä ehdotustasi. En sitten millään.", "Sopimus kaipaa vielä rukkausta.",
-     "Pykäliä uusiksi ja paperia tänne niin katsellaan.", "Neuvoteltavaa riittää kyllä vielä.",
-     "En ole enää kovin luottavaisella mielellä, että tekisimme yhteistyötä enää ensi kaudella.",
-     "Haluatko edes, että teemme yhteistyötä ensi kaudella? Olen kohta kypsä lähtemään kotiini nukkumaan."},
-    {"Emme löydä kultaista keskitietä tähän sopimukseen. En jaksa enää näitä turhia neuvotteluja.",
-     "Minä olen kypsä tähän. En jaksa enää, vaan lähden kotiini nukkumaan.",
-     "Saatte hankkia öljyt jostain muualta.",
-     "Olet huono, surkea ja kakka neuvottelija. Ei tästä mitää tule!",
-     "Se on loppu nyt! En katso tätä enää!"},
-    {"Jatkosopimusehdotus kelpaa minulle.", "Suostun ehdotukseesi, vaikka se ei aivan ole sitä mitä halusin.",
-     "Suostun sopimukseen.", "Olen valmis allekirjoittamaan tuon paperin.",
-     "Jatkamme mieluusti sopimusta tallisi kanssa."},
-    {"Olemme valmiita jatkamaan sopimusta tallinne kanssa ja temme sen oikein mielellämme.",
-     "Sopimus näyttää paremmalta kuin odotin, joten hyväksyn sen hymyissä suin.",
-     "Neuvotteluja ei tarvitse enää jatkaa, sillä tämä sopimus kelpaa varsin hyvin.",
-     "Tämä on tässä. Olen erittäin tyytyväinen sopimukseen.",
-     "Kelpuutan paperin ja oikein mielelläni sen teenkin."},
+    {N_("Tajuatko itse kuinka vähän tarjoat rahaa? Jos budjetista ei lohkea enempää niin miksi edes pyydät "
+        "minua neuvottelemaan?!?"),
+     N_("Emme jatka yhteistyötä tallinne kanssa."),
+     N_("Tuolla rahalla etsimme paremman tallin ja toimitamme sille öljyt."),
+     N_("Yhteistyömme on päättynyt, hyvästi."), N_("Emme halua jatkaa sopimusta tuolla summalla.")},
+    {N_("Haluaisimme tehdä yhteistyötä tallinne kanssa, mutta emme suostu vielä tähän sopimusehdotukseen."),
+     N_("Tahtoisimme jatkaa tallinne öljyjen toimittajana, joten pistä uusi sopimusehdotus."),
+     N_("Tällä vauhdilla sopimusta ei synny vuoteen..."), N_("Lisää rahaa! Siitä tämä taas ottaa kiinni."),
+     N_("En voi hyväksyä ehdotustasi. En sitten millään."), N_("Sopimus kaipaa vielä rukkausta."),
+     N_("Pykäliä uusiksi ja paperia tänne niin katsellaan."), N_("Neuvoteltavaa riittää kyllä vielä."),
+     N_("En ole enää kovin luottavaisella mielellä, että tekisimme yhteistyötä enää ensi kaudella."),
+     N_("Haluatko edes, että teemme yhteistyötä ensi kaudella? Olen kohta kypsä lähtemään kotiini "
+        "nukkumaan.")},
+    {N_("Emme löydä kultaista keskitietä tähän sopimukseen. En jaksa enää näitä turhia neuvotteluja."),
+     N_("Minä olen kypsä tähän. En jaksa enää, vaan lähden kotiini nukkumaan."),
+     N_("Saatte hankkia öljyt jostain muualta."),
+     N_("Olet huono, surkea ja kakka neuvottelija. Ei tästä mitää tule!"),
+     N_("Se on loppu nyt! En katso tätä enää!")},
+    {N_("Jatkosopimusehdotus kelpaa minulle."),
+     N_("Suostun ehdotukseesi, vaikka se ei aivan ole sitä mitä halusin."), N_("Suostun sopimukseen."),
+     N_("Olen valmis allekirjoittamaan tuon paperin."), N_("Jatkamme mieluusti sopimusta tallisi kanssa.")},
+    {N_("Olemme valmiita jatkamaan sopimusta tallinne kanssa ja temme sen oikein mielellämme."),
+     N_("Sopimus näyttää paremmalta kuin odotin, joten hyväksyn sen hymyissä suin."),
+     N_("Neuvotteluja ei tarvitse enää jatkaa, sillä tämä sopimus kelpaa varsin hyvin."),
+     N_("Tämä on tässä. Olen erittäin tyytyväinen sopimukseen."),
+     N_("Kelpuutan paperin ja oikein mielelläni sen teenkin.")},
 };
 
 // ---- The kinds' fields and rules ------------------------------------------------------------
@@ -261,27 +279,28 @@ const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
      3,
      false,
      EngineRenewalGlad,
-     "Nimi                      Taso Luotettavuus      Vuodet     Hinta",
+     // TRANSLATORS: the heading of a list of tab-separated columns: each heading starts where
+     // the Finnish one does.
+     N_("Nimi                      Taso Luotettavuus      Vuodet     Hinta"),
      6,
      false,
-     "Moottorin osuus autossa on ehdottomasti merkittävin ja siksi se maksaakin eniten. Moottoria "
-     "valittaessa "
-     "täytyy myös muistaa luotettavuus, sillä epäluotettavalla moottorilla ei useinkaan päästä maaliin, "
-     "jolloin "
-     "jäävät pisteet haaveeksi.",
-     "Halutessasi vaihtaa moottoritoimittaja on sinun irtisanottava ensin edellinen. Sen jälkeen voit "
-     "neuvotella "
-     "uuden.",
-     "Nykyinen moottoritoimittaja",
-     "Kenkää moottoritoimittajalle",
-     "Moottorin taso ilmoitetaan luvulla, joka on välitä 10-20. Mitä suurempi luku sen parempi moottori. "
-     "Myös "
-     "luotettavuus annetaan samanlaisella arvolla väliltä 15-20. Mitä suurempi luku sen luotettavampi "
-     "moottori.",
-     "Sinulla on jo moottoritoimittaja.",
-     "Moottoritoimittajan irtisanominen maksaa ",
-     " M€. Haluatko irtisanoa moottoritoimittajan?",
-     {"Moottorin taso: ", "Moottorin luotettavuus: "},
+     N_("Moottorin osuus autossa on ehdottomasti merkittävin ja siksi se maksaakin eniten. Moottoria "
+        "valittaessa "
+        "täytyy myös muistaa luotettavuus, sillä epäluotettavalla moottorilla ei useinkaan päästä maaliin, "
+        "jolloin "
+        "jäävät pisteet haaveeksi."),
+     N_("Halutessasi vaihtaa moottoritoimittaja on sinun irtisanottava ensin edellinen. Sen jälkeen voit "
+        "neuvotella "
+        "uuden."),
+     N_("Nykyinen moottoritoimittaja"),
+     N_("Kenkää moottoritoimittajalle"),
+     N_("Moottorin taso ilmoitetaan luvulla, joka on välitä 10-20. Mitä suurempi luku sen parempi moottori. "
+        "Myös "
+        "luotettavuus annetaan samanlaisella arvolla väliltä 15-20. Mitä suurempi luku sen luotettavampi "
+        "moottori."),
+     N_("Sinulla on jo moottoritoimittaja."),
+     N_("Moottoritoimittajan irtisanominen maksaa {1} M€. Haluatko irtisanoa moottoritoimittajan?"),
+     {N_("Moottorin taso: "), N_("Moottorin luotettavuus: ")},
      &EngineNewTexts,
      &EngineRenewalTexts},
     {ScreenId::Tyres,
@@ -304,26 +323,27 @@ const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
      5,
      true,
      TyreRenewalGlad,
-     "Nimi                          Tasot       Vuodet    Hinta",
+     N_("Nimi                          Tasot       Vuodet    Hinta"),
      8,
      true,
-     "Renkaatkin ovat olennainen osa F1-autoa. Renkailla on erikseen sekä kuivan- että sadekelintasot. "
-     "Renkaiden "
-     "merkitys auton nopeuteen ei kuitenkaan ole yhtä suuri kuin moottorin, mutta eivätpä renkaat maksakaan "
-     "niin "
-     "paljoa.",
-     "Kun haluat vaihtaa rengastoimittajaa, on sinun ensin annettava vanhalle kenkää. Tämän jälkeen voit "
-     "neuvotella "
-     "uuden sopimuksen.",
-     "Nykyinen rengastoimittaja",
-     "Kenkää rengastoimittajalle",
-     "Renkaiden taso ilmoitetaan kahdella luvulla, jotka ovat välitä 10-20. Mitä suurempi luku sen parempi "
-     "rengas. "
-     "Ensimmäinen luku kertoo tason kuivalla ja jälkimmäinen märällä kelillä. ",
-     "Sinulla on jo rengastoimittaja.",
-     "Rengastoimittajan irtisanominen maksaa ",
-     " M€. Haluatko irtisanoa rengastoimittajan?",
-     {"Renkaiden taso: ", nullptr},
+     N_("Renkaatkin ovat olennainen osa F1-autoa. Renkailla on erikseen sekä kuivan- että sadekelintasot. "
+        "Renkaiden "
+        "merkitys auton nopeuteen ei kuitenkaan ole yhtä suuri kuin moottorin, mutta eivätpä renkaat "
+        "maksakaan "
+        "niin "
+        "paljoa."),
+     N_("Kun haluat vaihtaa rengastoimittajaa, on sinun ensin annettava vanhalle kenkää. Tämän jälkeen voit "
+        "neuvotella "
+        "uuden sopimuksen."),
+     N_("Nykyinen rengastoimittaja"),
+     N_("Kenkää rengastoimittajalle"),
+     N_("Renkaiden taso ilmoitetaan kahdella luvulla, jotka ovat välitä 10-20. Mitä suurempi luku sen "
+        "parempi "
+        "rengas. "
+        "Ensimmäinen luku kertoo tason kuivalla ja jälkimmäinen märällä kelillä. "),
+     N_("Sinulla on jo rengastoimittaja."),
+     N_("Rengastoimittajan irtisanominen maksaa {1} M€. Haluatko irtisanoa rengastoimittajan?"),
+     {N_("Renkaiden taso: "), nullptr},
      &TyreNewTexts,
      &TyreRenewalTexts},
     {ScreenId::Oils,
@@ -346,23 +366,24 @@ const std::array<SupplierKindInfo, SupplierKindCount> Kinds = {{
      5,
      false,
      OilRenewalGlad,
-     "Nimi                      Taso Luotettavuus      Vuodet     Hinta",
+     N_("Nimi                      Taso Luotettavuus      Vuodet     Hinta"),
      12,
      false,
-     "Myös öljyt ja bensat ovat autourheilussa menestyksen kannalta tärkeitä. Eivät ne niin paljoa paina "
-     "kuin "
-     "moottori, mutta ei se auto ilman bensaa minneen liiku.",
-     "Halutessasi vaihtaa öljytoimittajaa on sinun potkittava ensin entinen ulos. Vasta tämän jälkeen voit "
-     "neuvotella uuden tilalle.",
-     "Nykyinen öljytoimittaja",
-     "Kenkää öljytoimittajalle",
-     "Bensan ja öljyjen taso ilmoitetaan luvulla, joka on välitä 10-20. Mitä suurempi luku sen parempaa "
-     "voiteluainetta. Myös luotettavuus annetaan samanlaisella arvolla väliltä 15-20. Mitä suurempi luku sen "
-     "luotettavampaa on öljy.",
-     "Sinulla on jo öljytoimittaja.",
-     "Öljytoimittajan irtisanominen maksaa ",
-     " M€. Haluatko irtisanoa öljytoimittajan?",
-     {"Öljyjen taso: ", "Öljyjen luotettavuus: "},
+     N_("Myös öljyt ja bensat ovat autourheilussa menestyksen kannalta tärkeitä. Eivät ne niin paljoa paina "
+        "kuin "
+        "moottori, mutta ei se auto ilman bensaa minneen liiku."),
+     N_("Halutessasi vaihtaa öljytoimittajaa on sinun potkittava ensin entinen ulos. Vasta tämän jälkeen "
+        "voit "
+        "neuvotella uuden tilalle."),
+     N_("Nykyinen öljytoimittaja"),
+     N_("Kenkää öljytoimittajalle"),
+     N_("Bensan ja öljyjen taso ilmoitetaan luvulla, joka on välitä 10-20. Mitä suurempi luku sen parempaa "
+        "voiteluainetta. Myös luotettavuus annetaan samanlaisella arvolla väliltä 15-20. Mitä suurempi luku "
+        "sen "
+        "luotettavampaa on öljy."),
+     N_("Sinulla on jo öljytoimittaja."),
+     N_("Öljytoimittajan irtisanominen maksaa {1} M€. Haluatko irtisanoa öljytoimittajan?"),
+     {N_("Öljyjen taso: "), N_("Öljyjen luotettavuus: ")},
      &OilNewTexts,
      &OilRenewalTexts},
 }};
@@ -416,16 +437,17 @@ std::string SupplierScreen::offerLine(int k) const {
 std::string SupplierScreen::detailsText() const {
     World& w = g_.world();
     const int t = team();
-    std::string s = "\nNimi: " + (w.*kind_.teamName)[t] + "\n";
+    std::string s = "\n" + Fill(Tr("Nimi: {1}"), (w.*kind_.teamName)[t]) + "\n";
     if (kind_.figureCaptions[1]) {
-        s += kind_.figureCaptions[0] + MillionsText(kind_.teamFigure(w, 1, t)) + "\n";
-        s += kind_.figureCaptions[1] + MillionsText(kind_.teamFigure(w, 2, t)) + "\n";
+        s += Tr(kind_.figureCaptions[0]) + MillionsText(kind_.teamFigure(w, 1, t)) + "\n";
+        s += Tr(kind_.figureCaptions[1]) + MillionsText(kind_.teamFigure(w, 2, t)) + "\n";
     } else {
-        s += kind_.figureCaptions[0] + MillionsText(kind_.teamFigure(w, 1, t)) + " " +
+        s += Tr(kind_.figureCaptions[0]) + MillionsText(kind_.teamFigure(w, 1, t)) + " " +
              MillionsText(kind_.teamFigure(w, 2, t)) + "\n";
     }
-    s += "Sopimuksen hinta: " + MillionsText((w.*kind_.teamPrice)[t]) + " M€\n";
-    s += "Sopimuksen kesto: " + std::to_string((w.*kind_.teamContract)[t]) + " vuotta\n";
+    s += Fill(Tr("Sopimuksen hinta: {1} M€"), MillionsText((w.*kind_.teamPrice)[t])) + "\n";
+    const int years = (w.*kind_.teamContract)[t];
+    s += Fill(TrN("Sopimuksen kesto: {1} vuotta", "Sopimuksen kesto: {1} vuotta", years), years) + "\n";
     return s;
 }
 
@@ -434,11 +456,11 @@ SupplierScreen::SupplierScreen(Game& g, SupplierKind kind) : g_(g), kind_(Suppli
 }
 
 void SupplierScreen::fixedTexts() {
-    v_.intro = kind_.intro;
-    v_.changeNote = kind_.changeNote;
-    v_.listHeader = kind_.listHeader;
-    v_.currentFrame = kind_.currentFrame;
-    v_.dismissCaption = kind_.dismissCaption;
+    v_.intro = Tr(kind_.intro);
+    v_.changeNote = Tr(kind_.changeNote);
+    v_.listHeader = Tr(kind_.listHeader);
+    v_.currentFrame = Tr(kind_.currentFrame);
+    v_.dismissCaption = Tr(kind_.dismissCaption);
 }
 
 ScreenId SupplierScreen::enter() {
@@ -463,7 +485,7 @@ void SupplierScreen::build() {
         v_.renewalBid = BidText(w.NegotiationOffer);
         const bool open = (w.*kind_.renewalOpen)[t];
         const bool agreed = (w.*kind_.renewalAgreed)[t];
-        v_.renewalText = RenewalStatusText(open, agreed);
+        v_.renewalText = Tr(RenewalStatusText(open, agreed));
         const bool talking = open && !agreed;
         v_.renewalStepsEnabled = talking;
         v_.renewalNegotiateEnabled = talking;
@@ -481,7 +503,7 @@ void SupplierScreen::build() {
         v_.listEnabled = false;
         v_.stepsEnabled = false;
         v_.negotiateEnabled = false;
-        v_.resultText = kind_.already;
+        v_.resultText = Tr(kind_.already);
         v_.bid = BidText(MoneyOf((w.*kind_.offerBid)(v_.selected, p).value()));
     } else {
         showOffer();
@@ -517,7 +539,7 @@ void SupplierScreen::showOffer() {
     v_.bid = BidText(w.NegotiationOffer);
     const bool open = (w.*kind_.offerOpen)(k, p);
     const bool agreed = (w.*kind_.offerAgreed)(k, p);
-    v_.resultText = OfferStatusText(open, agreed);
+    v_.resultText = Tr(OfferStatusText(open, agreed));
     v_.negotiateEnabled = open && !agreed;
     v_.stepsEnabled = open && !agreed;
     v_.signEnabled = open && agreed;
@@ -548,7 +570,7 @@ void SupplierScreen::negotiate() {
         rnd, bid, price, [&] { return SupplierAcceptThreshold(kind_, rnd, price, t); },
         [&] { return SupplierGladThreshold(kind_, rnd, price, t); });
     Settle(r.outcome, (w.*kind_.offerOpen)(k, p), (w.*kind_.offerAgreed)(k, p));
-    v_.resultText = TextOf(*kind_.newTexts, r);
+    v_.resultText = Tr(TextOf(*kind_.newTexts, r));
     if (r.outcome == Outcome::NotEnough) return;
     v_.negotiateEnabled = false;
     v_.stepsEnabled = false;
@@ -569,7 +591,7 @@ void SupplierScreen::sign() {
     (w.*kind_.offerOpen)(k, p) = true;
     (w.*kind_.offerAgreed)(k, p) = false;
     build();
-    v_.resultText = kind_.already;
+    v_.resultText = Tr(kind_.already);
 }
 
 void SupplierScreen::dismiss() {
@@ -577,8 +599,8 @@ void SupplierScreen::dismiss() {
     World& w = g_.world();
     const int t = team();
     const Currency cost = (w.*kind_.teamPrice)[t] * (w.*kind_.teamContract)[t];
-    const std::string question = kind_.dismissCost + MillionsText(cost) + kind_.dismissQuestion;
-    if (!g_.dialogs->ask("Irtisanomisen vahvistus.", question)) return;
+    const std::string question = Fill(Tr(kind_.dismissQuestion), MillionsText(cost));
+    if (!g_.dialogs->ask(Tr("Irtisanomisen vahvistus."), question)) return;
     w.TeamMoney[t] -= cost * EurosPerMillion;
     (w.*kind_.teamName)[t] = "";
     for (int which = 1; which <= 2; ++which) kind_.teamFigure(w, which, t) = Currency(0);
@@ -612,7 +634,7 @@ void SupplierScreen::renewalNegotiate() {
         rnd, bid, price, [&] { return SupplierRenewalThreshold(rnd, price, t, y); },
         [&] { return kind_.renewalGlad(rnd, price, t, y); });
     Settle(r.outcome, (w.*kind_.renewalOpen)[t], (w.*kind_.renewalAgreed)[t]);
-    v_.renewalText = TextOf(*kind_.renewalTexts, r);
+    v_.renewalText = Tr(TextOf(*kind_.renewalTexts, r));
     if (r.outcome == Outcome::NotEnough) return;
     v_.renewalStepsEnabled = false;
     v_.renewalNegotiateEnabled = false;
@@ -630,7 +652,7 @@ void SupplierScreen::renewalSign() {
 }
 
 void SupplierScreen::help() {
-    g_.dialogs->tell("Selityksiä", kind_.help);
+    g_.dialogs->tell(Tr("Selityksiä"), Tr(kind_.help));
 }
 
 } // namespace vp

@@ -12,6 +12,7 @@
 #include "management/Negotiation.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -61,9 +62,8 @@ struct SupplierKindInfo {
     const char* dismissCaption;
     const char* help;
     const char* already; // "Sinulla on jo moottoritoimittaja."
-    // The dismissal's question, before and after the cost.
-    const char* dismissCost;                   // "Moottoritoimittajan irtisanominen maksaa "
-    const char* dismissQuestion;               // " M€. Haluatko irtisanoa moottoritoimittajan?"
+    // The dismissal's question, {1} the cost in M€.
+    const char* dismissQuestion;
     std::array<const char*, 2> figureCaptions; // detail lines; the second null: one line for both
     const NegotiationTexts* newTexts;
     const NegotiationTexts* renewalTexts;
@@ -85,13 +85,13 @@ struct SupplierView {
     int selected = 1;              // 1..15
     bool listEnabled = true;
 
-    std::string bidCaption = "Tarjoamme";
+    std::string bidCaption = Tr("Tarjoamme");
     std::string bid;
-    std::string bidUnit = "M€ / vuosi.";
+    std::string bidUnit = Tr("M€ / vuosi.");
     bool stepsEnabled = true; // "<<", "<", ">", ">>"
-    std::string negotiateCaption = "Neuvottele";
+    std::string negotiateCaption = Tr("Neuvottele");
     bool negotiateEnabled = true;
-    std::string resultFrame = "Neuvottelun tulos:";
+    std::string resultFrame = Tr("Neuvottelun tulos:");
     std::string resultText;
     std::string signCaption = "OK";
     bool signEnabled = false;
@@ -102,12 +102,12 @@ struct SupplierView {
     bool dismissEnabled = false;
 
     bool renewalVisible = false;
-    std::string renewalFrame = "Neuvottele jatkosopimus:";
-    std::string renewalBidCaption = "Tarjous:";
+    std::string renewalFrame = Tr("Neuvottele jatkosopimus:");
+    std::string renewalBidCaption = Tr("Tarjous:");
     std::string renewalBid;
     bool renewalStepsEnabled = false;
-    std::string lengthCaption = "Sopimuksen kesto";
-    std::string lengthUnit = "vuotta.";
+    std::string lengthCaption = Tr("Sopimuksen kesto");
+    std::string lengthUnit = Tr("vuotta.");
     int renewalYears = 1; // 1..3
     bool renewalSliderEnabled = false;
     bool renewalNegotiateEnabled = false;
@@ -118,7 +118,7 @@ struct SupplierView {
     DealOutlook outlook;
 
     std::string helpCaption = "?";
-    std::string backCaption = "Takaisin";
+    std::string backCaption = Tr("Takaisin");
 };
 
 inline constexpr int SupplierRenewalMaxYears = 3;
