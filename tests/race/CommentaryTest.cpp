@@ -162,8 +162,8 @@ TEST(Commentary, InEnglishTheSameBroadcastIsEnglishThroughout) {
     const auto fiLines = finnish.view().lines;
     const auto enLines = english.view().lines;
     ASSERT_EQ(enLines.size(), fiLines.size());
-    const std::vector<std::string> names = {"Kuski 1", "Kuski 5", "Kuski 6", "Veikko", "Hanhela", "Raimo",
-                                            "Kolu",    "Talli 1", "Moottori B", "Imola"};
+    const std::vector<std::string> names = {"Kuski 1", "Kuski 5", "Kuski 6", "Veikko",     "Hanhela",
+                                            "Raimo",   "Kolu",    "Talli 1", "Moottori B", "Imola"};
     auto count = [](const std::string& line, const std::string& name) {
         int n = 0;
         for (auto at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) ++n;

@@ -375,7 +375,8 @@ TEST(RaceResultsScreen, InEnglishTheRaceResultsAreEnglishWithTheReasonsTranslate
     screen.activate();
     const auto v = screen.view();
     std::vector<std::string> captions;
-    for (int c = 0; c < ResultsColumnCount; ++c) captions.emplace_back(ResultsColumnCaption(ResultsColumn(c)));
+    for (int c = 0; c < ResultsColumnCount; ++c)
+        captions.emplace_back(ResultsColumnCaption(ResultsColumn(c)));
     const auto missed = TextsWithoutTranslation();
     SetLanguage(Language::Finnish);
 
