@@ -11,9 +11,9 @@ namespace vp {
 namespace {
 
 // Answers by speaker: the driver placed first, second and third.
-// TRANSLATORS: the drivers' answers at the press conference; {T} is a team, {points} a number.
 const std::array<std::vector<const char*>, 3> QualifyingAnswers = {{
     {
+        // TRANSLATORS: the drivers' answers at the press conference; {T} is a team, {points} a number.
         N_("Eipä tässä mitään. Aika-ajo meni loistavasti. Revin autostani kaiken irti ja tänään se riitti "
            "paalulle. Huomenna on uusi päivä ja uuden kujeet, joten en sitten tiedä miten pärjäämme "
            "huomenna. Paalulle pääsy tänään oli joka tapauksessa loistavaa!"),

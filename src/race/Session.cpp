@@ -79,10 +79,10 @@ struct FailureCheck {
 
 const std::array<FailureCheck, 4>& failureChecks() {
     static const std::array<FailureCheck, 4> checks = {{
-        // TRANSLATORS: reasons for retiring, shown in capitals in the race results.
         {&World::TeamEngineReliability,
          1,
          2,
+         // TRANSLATORS: reasons for retiring, shown in capitals in the race results.
          {N_("KONERIKKO"), N_("KIERTOKANKI KATKESI"), N_("KANNENTIIVISTE PETTI")}},
         {&World::TeamGearboxReliability, 2, 3, {N_("VAIHTEISTO HAJOSI"), N_("VAIHTEET HÄVISIVÄT")}},
         {&World::TeamOilReliability, 3, 0, {N_("ÖLJYNPAINEET HÄVISIVÄT"), N_("BENSALETKU KATKESI")}},

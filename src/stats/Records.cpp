@@ -373,8 +373,8 @@ SeasonArchiveRead ReadSeasonArchive(Game& g, SeasonFileKind kind, int year) {
                     Fill(Tr("Kauden {1} tilastoissa on {2} riviä; näytetään {3} ensimmäistä."), year, count,
                          ArchiveEntries)};
     } catch (const FileError& e) {
-        // TRANSLATORS: {2} is a count of rows, {3} what was wrong in the file.
         return {SeasonArchiveRead::Status::Damaged,
+                // TRANSLATORS: {2} is a count of rows, {3} what was wrong in the file.
                 Fill(TrN("Kauden {1} tilastoista voitiin lukea {2} riviä.\n{3}",
                          "Kauden {1} tilastoista voitiin lukea {2} riviä.\n{3}", rows),
                      year, rows, e.what())};

@@ -69,8 +69,8 @@ std::vector<std::string> ChampionshipColumns() {
     return c;
 }
 
-// TRANSLATORS: a heading over the championship table; the blanks line it up with its columns.
 const char* const ChampionshipHeader =
+    // TRANSLATORS: a heading over the championship table; the blanks line it up with its columns.
     N_("Nimi                 Kisat                                           "
        "                          Yhteispisteet");
 
@@ -232,8 +232,8 @@ void StatisticsScreen::activate() {
                           "                    Vuosi");
     v_.lapRecords = LapRecords(w);
 
-    // TRANSLATORS: a heading over the calendar; the blanks line it up with its columns.
     v_.calendarHeader =
+        // TRANSLATORS: a heading over the calendar; the blanks line it up with its columns.
         Tr("Viikko    Nimi              Maa               Radan pituus    Kierroslukumäärä    Voittaja");
     v_.calendar = Calendar(w);
     v_.charts = SeasonChartData(w);

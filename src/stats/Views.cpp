@@ -348,8 +348,8 @@ void SeasonPreviewScreen::selectTeam(int t) {
 SeasonPreviewView SeasonPreviewScreen::view() const {
     const World& w = g_.world();
     SeasonPreviewView v;
-    // TRANSLATORS: {1} is the news programme's name, {2} {3} the commentator's first and last name.
     v.intro =
+        // TRANSLATORS: {1} is the news programme's name, {2} {3} the commentator's first and last name.
         Fill(Tr("Tervetuloa seuraamaan {1}:n erikoislähetystä, jossa spekuloidaan tulevan kauden "
                 "tapahtumia. Minä olen {2} {3} ja kerron teille tallien tämän vuoden autoista ja "
                 "kuljettajista. Huhuja on pyörinyt paljon ja minulla on nyt kunnia hieman valaista mitä "
