@@ -9,6 +9,7 @@
 #include "files/TypedText.h"
 #include "management/Standings.h"
 #include "world/Limits.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -20,40 +21,40 @@ constexpr double MaxStake = 1e12;
 // The tipster's twenty tips. {A} is a race driver, {team} and {principal} belong to a random
 // team, {k} is a pairing and {place} the venue of the coming race.
 constexpr const char* Tips[20] = {
-    "{A} on tällä hetkellä erittäin hyvässä vedossa. Hänen motivaationsa ylittää jopa äärimmäisen "
-    "keskittymiskykyni! Tämä on varma vinkki.", // 1
-    "{team} on vahvasssa vedossa. Viikon testeissä he eliminoivat autoistaan pahimmat luotettavuusongelmat "
-    "ja nyt heidän autonsa kulkee kuin lumilinko kesäisessä raekuurossa.", // 2
-    "Nyt on kyllä parasta laittaa rahansa liikoon johonkin muuhun lajiin kuin F1:siin. Esimerkiksi "
-    "R4-lähdössä on mielenkiintoinen kohde viisi...", // 3
-    "Kyllä huomaa, että {A} on veljensä poika. Sen verran nopesti rikkoontuivat rataennätykset viikon "
-    "testeissä. Häneen kannattaa pelieurot pistää.", // 4
-    "Nyt en voi mennä varauksetta suosimaan kuin Reino Pelkosta... Ai ei vai? No siinä tapauksessa on {A} "
-    "valintani. Jury on kokoontunut.", // 5
-    "Minullekin on tuota ikää jo kertynyt, joten on nyt aivan pakko suosia nuoruusvuosieni hyvää ystävää. "
-    "Hänen viime aikojen ajotaso on heilahdellut pahasti, mutta nyt kaiken pitäisi olla kunnossa.... Ai "
-    "niin, kyseessä on tietysti {A}.", // 6
-    "Viikon testeissä {A} oli poikkeuksellisesti tallitoveriaan nopeampi, mutta kyseiset testithän ajettiin "
-    "aivan muualla kuin {place}:ssa. Joten laitapa eurosi viisaasti jakoon.", // 7
-    "{A} on viettänyt koko edellisen viikon Tyynenvaltameren paratiisisaarella, joten hän tulee olemaan "
-    "''rennossa'' vedossa - mitä se sitten tarkoittaakin.",                       // 8
-    "Veikkaus on arpapeliä, muuta en voi sanoa.",                                 // 9
-    "Vasen poljin on kytkin. Tästä lienee apua.",                                 // 10
-    "{A} saattaa olla hyvässäkin vedossa, mutta kukas sitä nyt varmasti tietää?", // 11
-    "Tänään veikkaustuulet eivät puhalla suotuisasti.",                           // 12
-    "Kautta murmelin nahkaisten pöksyjeni on voittajan nimi {A}!",                // 13
-    "Kohdetta {k} on erittäin vaikea mennä arvailemaan ja siksi minä veikkaisin molempien keskeytystä ja "
-    "merkkini on näin ollen X.",                                               // 14
-    "Veikkauksessa ei voi voittaa! Rahaa menee aina enmmän kuin voitot ovat.", // 15
-    "Arpapeliä sanon minä.",                                                   // 16
-    "{A} ei ainakaan tule voittamaan! Äh, en minä tiedä. Miten voin muka antaa vihjeitä jos en itsekään "
-    "tiedä mitään?", // 17
-    "Meillä on tällä hetkellä riitaa Ahvenmaalaisen kumppanimme kanssa, joten en voi antaa minkäänlaista "
-    "vinkkiä. Mutta toivottavasti te onnistutte veikkaamaan.", // 18
-    "Maranellon punaiset paholaiset ovat olleet pahasti vaudissa, mutta en silti menisi vielä kirkossa "
-    "kuuluttamaan heidän voittoaan. Pikemminkin laittaisin rahani likoon {A}:n puolesta.", // 19
-    "{principal} ei ollut aivan tyytyväinen tallinsa autojen luotettavuuteen ja niinpä minä EN menisi heidän "
-    "puolestaan pistämään euroakaan likoon.", // 20
+    N_("{A} on tällä hetkellä erittäin hyvässä vedossa. Hänen motivaationsa ylittää jopa äärimmäisen "
+       "keskittymiskykyni! Tämä on varma vinkki."), // 1
+    N_("{team} on vahvasssa vedossa. Viikon testeissä he eliminoivat autoistaan pahimmat "
+       "luotettavuusongelmat ja nyt heidän autonsa kulkee kuin lumilinko kesäisessä raekuurossa."), // 2
+    N_("Nyt on kyllä parasta laittaa rahansa liikoon johonkin muuhun lajiin kuin F1:siin. Esimerkiksi "
+       "R4-lähdössä on mielenkiintoinen kohde viisi..."), // 3
+    N_("Kyllä huomaa, että {A} on veljensä poika. Sen verran nopesti rikkoontuivat rataennätykset viikon "
+       "testeissä. Häneen kannattaa pelieurot pistää."), // 4
+    N_("Nyt en voi mennä varauksetta suosimaan kuin Reino Pelkosta... Ai ei vai? No siinä tapauksessa on "
+       "{A} valintani. Jury on kokoontunut."), // 5
+    N_("Minullekin on tuota ikää jo kertynyt, joten on nyt aivan pakko suosia nuoruusvuosieni hyvää "
+       "ystävää. Hänen viime aikojen ajotaso on heilahdellut pahasti, mutta nyt kaiken pitäisi olla "
+       "kunnossa.... Ai niin, kyseessä on tietysti {A}."), // 6
+    N_("Viikon testeissä {A} oli poikkeuksellisesti tallitoveriaan nopeampi, mutta kyseiset testithän "
+       "ajettiin aivan muualla kuin {place}:ssa. Joten laitapa eurosi viisaasti jakoon."), // 7
+    N_("{A} on viettänyt koko edellisen viikon Tyynenvaltameren paratiisisaarella, joten hän tulee olemaan "
+       "''rennossa'' vedossa - mitä se sitten tarkoittaakin."),                       // 8
+    N_("Veikkaus on arpapeliä, muuta en voi sanoa."),                                 // 9
+    N_("Vasen poljin on kytkin. Tästä lienee apua."),                                 // 10
+    N_("{A} saattaa olla hyvässäkin vedossa, mutta kukas sitä nyt varmasti tietää?"), // 11
+    N_("Tänään veikkaustuulet eivät puhalla suotuisasti."),                           // 12
+    N_("Kautta murmelin nahkaisten pöksyjeni on voittajan nimi {A}!"),                // 13
+    N_("Kohdetta {k} on erittäin vaikea mennä arvailemaan ja siksi minä veikkaisin molempien keskeytystä "
+       "ja merkkini on näin ollen X."),                                            // 14
+    N_("Veikkauksessa ei voi voittaa! Rahaa menee aina enmmän kuin voitot ovat."), // 15
+    N_("Arpapeliä sanon minä."),                                                   // 16
+    N_("{A} ei ainakaan tule voittamaan! Äh, en minä tiedä. Miten voin muka antaa vihjeitä jos en itsekään "
+       "tiedä mitään?"), // 17
+    N_("Meillä on tällä hetkellä riitaa Ahvenmaalaisen kumppanimme kanssa, joten en voi antaa "
+       "minkäänlaista vinkkiä. Mutta toivottavasti te onnistutte veikkaamaan."), // 18
+    N_("Maranellon punaiset paholaiset ovat olleet pahasti vaudissa, mutta en silti menisi vielä kirkossa "
+       "kuuluttamaan heidän voittoaan. Pikemminkin laittaisin rahani likoon {A}:n puolesta."), // 19
+    N_("{principal} ei ollut aivan tyytyväinen tallinsa autojen luotettavuuteen ja niinpä minä EN menisi "
+       "heidän puolestaan pistämään euroakaan likoon."), // 20
 };
 
 std::string StakeText(const Number& stake) {
@@ -61,12 +62,13 @@ std::string StakeText(const Number& stake) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.4f", stake.value());
     std::string s = buf;
-    // snprintf may follow the process locale; the game writes the Finnish comma either way.
+    // snprintf may follow the process locale; the game writes the chosen language's mark either way.
+    const char mark = DecimalMark();
     for (char& c : s)
-        if (c == '.') c = ',';
-    if (s.find(',') != std::string::npos) {
+        if (c == '.' || c == ',') c = mark;
+    if (s.find(mark) != std::string::npos) {
         while (s.back() == '0') s.pop_back();
-        if (s.back() == ',') s.pop_back();
+        if (s.back() == mark) s.pop_back();
     }
     return s == "-0" ? "0" : s;
 }
@@ -137,18 +139,19 @@ void PoolCouponScreen::activate() {
         row.right = w.PersonName[SecondDriverSlot(j)];
     }
 
-    v_.tipsterTitle = w.CommentatorName(1, 1) + " " + w.CommentatorName(2, 1) + " antaa veikkausvihjeen:";
+    v_.tipsterTitle =
+        Fill(Tr("{1} {2} antaa veikkausvihjeen:"), w.CommentatorName(1, 1), w.CommentatorName(2, 1));
     v_.tip = drawTip();
     // The whole part of the millions, towards minus infinity for a team in debt.
     constexpr std::int64_t RawPerMillion = EurosPerMillion * Currency::Scale;
     std::int64_t millions = w.TeamMoney[t].raw() / RawPerMillion;
     if (w.TeamMoney[t].raw() % RawPerMillion < 0) --millions;
-    v_.money = "Rahaa käytössä: " + std::to_string(millions) + " M€.";
+    v_.money = Fill(Tr("Rahaa käytössä: {1} M€."), millions);
 }
 
 std::string PoolCouponScreen::drawTip() {
     World& w = g_.world();
-    std::string tip = Tips[g_.random.draw(20)];
+    std::string tip = Tr(Tips[g_.random.draw(20)]);
     // Each tip names at most one random thing; only that one is drawn.
     if (tip.find("{A}") != std::string::npos) ReplaceAll(tip, "{A}", w.PersonName[PickRandomRaceDriver(g_)]);
     if (tip.find("{team}") != std::string::npos)
@@ -181,23 +184,23 @@ ScreenId PoolCouponScreen::bet() {
     // The box holds a number or nothing; "5abc" is not read as 5.
     const TypedAmount typed = ParseTypedAmount(v_.stakeText);
     if (!typed.ok()) {
-        g_.dialogs->tell("Info", *typed.problem);
+        g_.dialogs->tell(Tr("Info"), *typed.problem);
         return ScreenId::None;
     }
     const double stake = typed.value;
     if (stake < 0) {
-        g_.dialogs->tell("Info", "Panos ei voi olla negatiivinen!");
+        g_.dialogs->tell(Tr("Info"), Tr("Panos ei voi olla negatiivinen!"));
         return ScreenId::None;
     }
     if (!(stake <= MaxStake)) {
-        g_.dialogs->tell("Info", "Panos on liian suuri!");
+        g_.dialogs->tell(Tr("Info"), Tr("Panos on liian suuri!"));
         return ScreenId::None;
     }
     const int t = w.CurrentTeam.floorInt();
     // The stake is charged with the results whatever the cash; a slip of the finger should
     // not take the team into debt unasked.
     if (stake > 0 && Currency::fromDouble(stake) > w.TeamMoney[t] &&
-        !g_.dialogs->ask("Vahvistus", "Panos on suurempi kuin tallin rahat. Veikataanko silti?"))
+        !g_.dialogs->ask(Tr("Vahvistus"), Tr("Panos on suurempi kuin tallin rahat. Veikataanko silti?")))
         return ScreenId::None;
     for (int j = 1; j <= w.teamCount(); ++j) {
         const BetMark m = v_.rows[j - 1].selected;
@@ -205,16 +208,16 @@ ScreenId PoolCouponScreen::bet() {
     }
     w.BetStake[t] = stake + 0.0; // no negative zero
     w.BetStanding[w.CurrentPlayer] = v_.standing;
-    v_.placed = "Veikkaus on jätetty: panos " + StakeText(w.BetStake[t]) + " euroa.";
+    v_.placed = Fill(Tr("Veikkaus on jätetty: panos {1} euroa."), StakeText(w.BetStake[t]));
     return ScreenId::None;
 }
 
 void PoolCouponScreen::help() {
     g_.dialogs->tell(
-        "Selityksiä",
-        "Mikäli vasemman puoleinen kuljettaja on maalissa paremmalla sijoituksella on merkki 1. Jos "
-        "oikean puolimmainen on parempi on merkki 2. Ja jos molemmat keskeyttävät on merkki X. Jos "
-        "veikkaat kestona tietokone ottaa joka kisaviikonloppu käyttöön saman rivin samalla panoksella.");
+        Tr("Selityksiä"),
+        Tr("Mikäli vasemman puoleinen kuljettaja on maalissa paremmalla sijoituksella on merkki 1. Jos "
+           "oikean puolimmainen on parempi on merkki 2. Ja jos molemmat keskeyttävät on merkki X. Jos "
+           "veikkaat kestona tietokone ottaa joka kisaviikonloppu käyttöön saman rivin samalla panoksella."));
 }
 
 ScreenId PoolCouponScreen::back() {

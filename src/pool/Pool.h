@@ -11,6 +11,7 @@
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -34,21 +35,21 @@ struct PoolCouponRow {
 };
 
 struct PoolCouponView {
-    std::string notice = "Jos et veikkaa, et voi voittaa!";
+    std::string notice = Tr("Jos et veikkaa, et voi voittaa!");
     std::string columnHead = "1      X      2";
     std::array<PoolCouponRow, PoolPairings> rows;
     std::string tipsterTitle;
     std::string tip;
     std::string money; // "Rahaa käytössä: {money} M€."
-    std::string stakeCaption = "Panos:";
+    std::string stakeCaption = Tr("Panos:");
     std::string stakeText;
-    std::string stakeUnit = "euroa";
-    std::string standingCaption = "Veikkaa kestona";
+    std::string stakeUnit = Tr("euroa");
+    std::string standingCaption = Tr("Veikkaa kestona");
     bool standing = false;
     std::string placed; // after "Veikkaa": what was placed, so the player sees it took
-    std::string betCaption = "Veikkaa";
+    std::string betCaption = Tr("Veikkaa");
     std::string helpCaption = "?";
-    std::string backCaption = "Takaisin";
+    std::string backCaption = Tr("Takaisin");
 };
 
 // The coupon screen, opened from the office in a race week, for the current player's team.
@@ -96,16 +97,16 @@ struct PoolResultsRow {
 };
 
 struct PoolResultsView {
-    std::string title = "Tällä kertaa veikkaukset menivät seuraavasti...";
-    std::string bettorHead = "Veikkaaja:";
-    std::string couponHead = "Rivi:";
-    std::string stakeHead = "Panos:";
-    std::string hitsHead = "Oikein (kpl):";
-    std::string winningsHead = "Voittosumma:";
+    std::string title = Tr("Tällä kertaa veikkaukset menivät seuraavasti...");
+    std::string bettorHead = Tr("Veikkaaja:");
+    std::string couponHead = Tr("Rivi:");
+    std::string stakeHead = Tr("Panos:");
+    std::string hitsHead = Tr("Oikein (kpl):");
+    std::string winningsHead = Tr("Voittosumma:");
     std::array<PoolResultsRow, MaxTeams> rows;
-    std::string correctCaption = "Oikea rivi:";
+    std::string correctCaption = Tr("Oikea rivi:");
     std::string correctRow; // each mark followed by a blank
-    std::string okCaption = "OK";
+    std::string okCaption = Tr("OK");
 };
 
 // The pool results screen, shown by the race weekend after the race. Building it settles the pool: the rival

@@ -9,13 +9,14 @@
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
 struct CommentaryView {
     std::vector<std::string> lines; // the dialogue, line by line
     std::string text;               // every line ended by CR LF
-    std::string okCaption = "OK";
+    std::string okCaption = Tr("OK");
 };
 
 class CommentaryScreen : public Screen {

@@ -10,6 +10,7 @@
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -23,8 +24,8 @@ std::string FillPlaceholders(const std::string& text,
 void AdvanceRaceWeekend(World& w);
 
 inline constexpr const char* PressSignOff =
-    "That's all from the press room, folks!                                        "
-    "Ja me päätämme lähetyksen tähän.";
+    N_("That's all from the press room, folks!                                        "
+       "Ja me päätämme lähetyksen tähän.");
 
 struct PressConferenceView {
     // Set when the screen passes on at once without interviews (after the warm-up).
@@ -32,8 +33,8 @@ struct PressConferenceView {
     std::string intro;
     std::array<std::string, 3> speakers; // the drivers placed 1..3
     std::array<std::string, 3> answers;
-    std::string signOff = PressSignOff;
-    std::string okCaption = "OK";
+    std::string signOff = Tr(PressSignOff);
+    std::string okCaption = Tr("OK");
 };
 
 class PressConferenceScreen : public Screen {
@@ -51,7 +52,7 @@ class PressConferenceScreen : public Screen {
 
   private:
     void interviews(bool race);
-    std::string answer(const std::string& text);
+    std::string answer(const char* text);
 
     Game& g_;
     PressConferenceView v_;

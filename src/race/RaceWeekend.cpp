@@ -4,6 +4,7 @@
 
 #include "race/Session.h"
 #include "race/Wear.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -129,8 +130,12 @@ std::vector<ResultLine> ListSession(const World& w) {
     for (const int c : byPlace) {
         if (c == 0 || w.SessionTimeText[c].empty()) continue;
         const int s = DriverOfCar(c);
-        lines.push_back({TeamOfPerson(s) == team ? "*" : "", w.PersonName[s], w.PersonNationality[s],
-                         w.TeamName[TeamOfPerson(s)], w.SessionTimeText[c], w.SessionGapText[c]});
+        // A retired car's gap column holds the reason it retired, kept in Finnish in the world.
+        const bool retired = w.SessionTimeText[c] == DidNotFinish;
+        lines.push_back({TeamOfPerson(s) == team ? "*" : "", w.PersonName[s], TrWord(w.PersonNationality[s]),
+                         w.TeamName[TeamOfPerson(s)],
+                         retired ? std::string(Tr(DidNotFinish)) : w.SessionTimeText[c],
+                         retired ? std::string(Tr(w.SessionGapText[c].c_str())) : w.SessionGapText[c]});
     }
     return lines;
 }
@@ -147,15 +152,15 @@ const char* ResultsColumnCaption(ResultsColumn c) {
     case ResultsColumn::Mark:
         return "";
     case ResultsColumn::Driver:
-        return "Kuljettaja";
+        return Tr("Kuljettaja");
     case ResultsColumn::Nationality:
-        return "Maa";
+        return Tr("Maa");
     case ResultsColumn::Team:
-        return "Talli";
+        return Tr("Talli");
     case ResultsColumn::Time:
-        return "Aika";
+        return Tr("Aika");
     case ResultsColumn::Gap:
-        return "Ero";
+        return Tr("Ero");
     }
     return "";
 }
@@ -240,11 +245,14 @@ ScreenId RaceResultsScreen::activate() {
 void RaceResultsScreen::qualifying() {
     World& w = g_.world();
     const int weather = DrawSessionWeather(g_);
-    v_.title = "Aika-ajo";
+    v_.title = Tr("Aika-ajo");
     v_.track = trackCaption();
-    v_.intro = std::string("Tervetuloa seuraamaan lauantain aika-ajoa täältä ") +
-               (weather == Wet ? "sateisessa " : "aurinkoisessa ") + "paikasta nimeltä " +
-               w.TrackPlace[w.NextRaceIndex.floorInt()] + "... ...Aika-ajon tulokset ovat seuraavat:";
+    v_.intro =
+        Fill(weather == Wet ? Tr("Tervetuloa seuraamaan lauantain aika-ajoa täältä sateisessa paikasta "
+                                 "nimeltä {1}... ...Aika-ajon tulokset ovat seuraavat:")
+                            : Tr("Tervetuloa seuraamaan lauantain aika-ajoa täältä aurinkoisessa paikasta "
+                                 "nimeltä {1}... ...Aika-ajon tulokset ovat seuraavat:"),
+             w.TrackPlace[w.NextRaceIndex.floorInt()]);
     w.CurrentRaceTrack = w.NextRaceIndex;
     run_(g_, Qualifying, weather);
     UpdateLapRecord(w);
@@ -252,13 +260,15 @@ void RaceResultsScreen::qualifying() {
 
 void RaceResultsScreen::warmUp() {
     const int weather = DrawSessionWeather(g_);
-    v_.title = "Warm up";
+    v_.title = Tr("Warm up");
     v_.track = trackCaption();
-    v_.intro =
-        std::string("Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli on Warm "
-                    "upin aika. Säätiedoitus on luvannut koko päiväksi ") +
-        (weather == Wet ? "sadetta." : "poutaa.") +
-        " Ja nyt autot lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:";
+    v_.intro = weather == Wet
+                   ? Tr("Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli on "
+                        "Warm upin aika. Säätiedoitus on luvannut koko päiväksi sadetta. Ja nyt autot "
+                        "lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:")
+                   : Tr("Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli on "
+                        "Warm upin aika. Säätiedoitus on luvannut koko päiväksi poutaa. Ja nyt autot "
+                        "lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:");
     run_(g_, FreeRunning, weather);
 }
 
@@ -266,9 +276,9 @@ void RaceResultsScreen::race() {
     World& w = g_.world();
     // Race day keeps the warm-up's weather (or the commentary's, when one was shown).
     const int weather = w.SessionWeather.floorInt() == Wet ? Wet : Dry;
-    v_.title = "Kilpailu";
+    v_.title = Tr("Kilpailu");
     v_.track = trackCaption();
-    v_.intro = "...Ja kilpailun tulokset ovat seuraavat:";
+    v_.intro = Tr("...Ja kilpailun tulokset ovat seuraavat:");
 
     // The fastest lap is a run of its own before the race: a car that retires later keeps it.
     run_(g_, FreeRunning, weather);

@@ -11,13 +11,14 @@
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
 // Stages of RaceWeekendStage.
 enum RaceWeekendStageId { WeekendFinished = 0, QualifyingStage = 1, WarmUpStage = 2, RaceStage = 3 };
 
-inline constexpr const char* DidNotFinish = "D  N  F";
+inline constexpr const char* DidNotFinish = N_("D  N  F");
 
 // Sets SessionWeather: dry, or wet when a whole number 1..4 comes up 1.
 int DrawSessionWeather(Game& g);
@@ -82,14 +83,14 @@ struct RaceResultsView {
     std::vector<ResultLine> lines;      // the other columns, row by row
 
     bool fastestLapVisible = false;
-    std::string fastestLapCaption = "Kilpailun nopein kierros:";
+    std::string fastestLapCaption = Tr("Kilpailun nopein kierros:");
     std::string fastestLapDriver;
     std::string fastestLapTime;
 
     bool reasonTitleVisible = false; // the title above the gap column
-    std::string reasonTitle = "Keskeytyksen syy:";
+    std::string reasonTitle = Tr("Keskeytyksen syy:");
 
-    std::string okCaption = "OK";
+    std::string okCaption = Tr("OK");
 
     // Column c as its label shows it, every line ending in a line break.
     std::string column(ResultsColumn c) const;

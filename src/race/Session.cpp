@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "world/TimeText.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -78,10 +79,14 @@ struct FailureCheck {
 
 const std::array<FailureCheck, 4>& failureChecks() {
     static const std::array<FailureCheck, 4> checks = {{
-        {&World::TeamEngineReliability, 1, 2, {"KONERIKKO", "KIERTOKANKI KATKESI", "KANNENTIIVISTE PETTI"}},
-        {&World::TeamGearboxReliability, 2, 3, {"VAIHTEISTO HAJOSI", "VAIHTEET HÄVISIVÄT"}},
-        {&World::TeamOilReliability, 3, 0, {"ÖLJYNPAINEET HÄVISIVÄT", "BENSALETKU KATKESI"}},
-        {&World::TeamElectronicsReliability, 4, 0, {"SÄHKÖVIKA", "ELEKTRONIIKKA PETTI"}},
+        {&World::TeamEngineReliability,
+         1,
+         2,
+         // TRANSLATORS: reasons for retiring, shown in capitals in the race results.
+         {N_("KONERIKKO"), N_("KIERTOKANKI KATKESI"), N_("KANNENTIIVISTE PETTI")}},
+        {&World::TeamGearboxReliability, 2, 3, {N_("VAIHTEISTO HAJOSI"), N_("VAIHTEET HÄVISIVÄT")}},
+        {&World::TeamOilReliability, 3, 0, {N_("ÖLJYNPAINEET HÄVISIVÄT"), N_("BENSALETKU KATKESI")}},
+        {&World::TeamElectronicsReliability, 4, 0, {N_("SÄHKÖVIKA"), N_("ELEKTRONIIKKA PETTI")}},
     }};
     return checks;
 }
@@ -152,7 +157,7 @@ void runRace(Game& g, int weather) {
         const char* reason = firstFailure(g, t, player);
         if (reason == nullptr) {
             const int die = g.random.wholeNumber(23);
-            if (die > 20 + material(w, 3, 1, player) + material(w, 3, 4, player)) reason = "ULOSAJO";
+            if (die > 20 + material(w, 3, 1, player) + material(w, 3, 4, player)) reason = N_("ULOSAJO");
         }
         if (reason != nullptr) {
             w.SessionTimeText[c] = reason;

@@ -6,6 +6,7 @@
 #include "race/Session.h"
 #include "race/Wear.h"
 #include "world/Persons.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -145,10 +146,13 @@ void TestWeekScreen::refresh() {
     }
     const int track = w.CurrentRaceTrack.floorInt();
     const std::string place = track >= 1 && track <= TrackSlots ? w.TrackPlace[track] : std::string();
-    const char* weather = w.TestWeather.floorInt() == Wet ? "sateisessa " : "aurinkoisessa ";
-    v_.intro = "Tämän viikon testiraportin teille kerron minä " + w.CommentatorName(1, 1) + " " +
-               w.CommentatorName(2, 1) + ". Viikon testit ajetaan " + weather + "säässä paikassa nimeltä " +
-               place + ".\nJa mm. tällaisia aikoja on ajettu:";
+    const char* intro =
+        w.TestWeather.floorInt() == Wet
+            ? Tr("Tämän viikon testiraportin teille kerron minä {1} {2}. Viikon testit ajetaan "
+                 "sateisessa säässä paikassa nimeltä {3}.\nJa mm. tällaisia aikoja on ajettu:")
+            : Tr("Tämän viikon testiraportin teille kerron minä {1} {2}. Viikon testit ajetaan "
+                 "aurinkoisessa säässä paikassa nimeltä {3}.\nJa mm. tällaisia aikoja on ajettu:");
+    v_.intro = Fill(intro, w.CommentatorName(1, 1), w.CommentatorName(2, 1), place);
     v_.positions = PositionColumn(w);
     v_.lines = ListSession(w);
 }

@@ -13,6 +13,7 @@
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -40,15 +41,15 @@ std::vector<ResultLine> RunTest(Game& g, const SessionRunner& runSession = Simul
 void FinishTestWeek(World& w);
 
 struct TestWeekView {
-    std::string title = "T e s t i v i i k k o";
+    std::string title = Tr("T e s t i v i i k k o");
     std::string playerName;             // the current player's name with two players
     bool playerNameVisible = false;     // the name is shown only in a two-player game
     std::string intro;                  // commentator, weather and track, two lines
     std::vector<std::string> positions; // the position column: 1..2 x TeamCount
     std::vector<ResultLine> lines;      // the other columns, row by row
-    std::string endCaption = "Päätä testit";
-    std::string runCaption = "Aja lisää";
-    std::string tuneCaption = "Säädä autoa";
+    std::string endCaption = Tr("Päätä testit");
+    std::string runCaption = Tr("Aja lisää");
+    std::string tuneCaption = Tr("Säädä autoa");
 
     // Column c as its label shows it, every line ending in a line break.
     std::string column(ResultsColumn c) const;

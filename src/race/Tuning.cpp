@@ -10,10 +10,10 @@ namespace vp {
 namespace {
 
 constexpr std::array<const char*, TuningParts> PartCaptions = {
-    "Moottori: enemmän tehoa, enemmän kierroksia ja enemmän rikkoja.",
-    "Vaihteisto: nopeammat vaihdot rasittavat vaihteistoa.",
-    "Öljyt: kuumempi seos antaa tehoa, mutta paineet voivat pettää.",
-    "Elektroniikka: tarkemmat säädöt ovat myös herkempiä vioille.",
+    N_("Moottori: enemmän tehoa, enemmän kierroksia ja enemmän rikkoja."),
+    N_("Vaihteisto: nopeammat vaihdot rasittavat vaihteistoa."),
+    N_("Öljyt: kuumempi seos antaa tehoa, mutta paineet voivat pettää."),
+    N_("Elektroniikka: tarkemmat säädöt ovat myös herkempiä vioille."),
 };
 
 int TeamOrThrow(const World& w) {
@@ -46,7 +46,7 @@ void TuningScreen::refresh() {
     v_ = TuningView{};
     for (int i = 0; i < TuningParts; ++i) {
         auto& part = v_.parts[static_cast<std::size_t>(i)];
-        part.caption = PartCaptions[static_cast<std::size_t>(i)];
+        part.caption = Tr(PartCaptions[static_cast<std::size_t>(i)]);
         const double percent = w.TeamTuning(i + 1, t).toDouble();
         // A slider or bar cannot show a value outside its range; the world keeps what it has.
         part.value = std::clamp(static_cast<int>(std::lround(percent)), TuningMin, TuningMax);

@@ -10,6 +10,7 @@
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -25,23 +26,23 @@ struct TuningPartView {
 };
 
 struct TuningView {
-    std::string title = "Auton säätö";
+    std::string title = Tr("Auton säätö");
     // What tuning is for.
     std::string explanation =
-        "Jos jostakin osasta puuttuu tehoa, sitä voi \"ruuvata\" antamaan enemmän tehoa. Silloin osan "
-        "luotettavuus kärsii. Tehoja voi myös laskea, jolloin osa kestää paremmin.";
+        Tr("Jos jostakin osasta puuttuu tehoa, sitä voi \"ruuvata\" antamaan enemmän tehoa. Silloin osan "
+           "luotettavuus kärsii. Tehoja voi myös laskea, jolloin osa kestää paremmin.");
     // The limits a part can be tuned within.
     std::string limits =
-        "Osista on aina otettava jonkin verran tehoja irti. Vähintään 80%. Mutta siitä voinee "
-        "ottaa vähän extraakin. Mutta enintään 120%. Tällaisillä asioilla on aina vaikutus "
-        "luotettavuuteen.";
+        Tr("Osista on aina otettava jonkin verran tehoja irti. Vähintään 80%. Mutta siitä voinee "
+           "ottaa vähän extraakin. Mutta enintään 120%. Tällaisillä asioilla on aina vaikutus "
+           "luotettavuuteen.");
     std::array<TuningPartView, TuningParts> parts; // index i = part i + 1
     int sliderMin = TuningMin, sliderMax = TuningMax;
     int smallStep = 1, largeStep = 10;
     int barMin = TuningMin, barMax = TuningMax;
     std::string scaleLeft = "80%", scaleRight = "120%";
-    std::string resetCaption = "Laita kaikki \"ruuvit\" 100%:iin";
-    std::string backCaption = "Takaisin";
+    std::string resetCaption = Tr("Laita kaikki \"ruuvit\" 100%:iin");
+    std::string backCaption = Tr("Takaisin");
 };
 
 class TuningScreen : public Screen {

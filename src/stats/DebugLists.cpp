@@ -2,6 +2,7 @@
 #include "stats/DebugLists.h"
 
 #include "files/RecordFormat.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -27,17 +28,17 @@ void DebugListsScreen::activate() {
     const World& w = g_.world();
     v_ = DebugListsView{};
 
-    v_.persons.columns = {"Paikka", "Id", "Nimi", "Sopimus", "Palkka"};
+    v_.persons.columns = {Tr("Paikka"), Tr("Id"), Tr("Nimi"), Tr("Sopimus"), Tr("Palkka")};
     for (int p = 1; p <= MaxPersons; ++p) {
         if (w.PersonName[p].empty()) continue;
         Add(v_.persons, {std::to_string(p), std::to_string(w.PersonId[p]), w.PersonName[p],
                          std::to_string(w.PersonContract[p]), Raw(w.PersonSalary[p])});
     }
 
-    v_.suppliers.columns = {"Talli",         "Moottori", "Luotettavuus", "Renkaat kuiva",
-                            "Renkaat märkä", "Öljyt",    "Luotettavuus"};
-    v_.money.columns = {"Talli", "Sponsori",         "Moottori",   "Renkaat",
-                        "Öljyt", "Pääsuunnittelija", "Motivaatio", "Rahaa"};
+    v_.suppliers.columns = {Tr("Talli"),         Tr("Moottori"), Tr("Luotettavuus"), Tr("Renkaat kuiva"),
+                            Tr("Renkaat märkä"), Tr("Öljyt"),    Tr("Luotettavuus")};
+    v_.money.columns = {Tr("Talli"), Tr("Sponsori"),         Tr("Moottori"),   Tr("Renkaat"),
+                        Tr("Öljyt"), Tr("Pääsuunnittelija"), Tr("Motivaatio"), Tr("Rahaa")};
     for (int t = 1; t <= w.teamCount(); ++t) {
         Add(v_.suppliers, {w.TeamName[t], Raw(w.TeamEngineLevel[t]), Raw(w.TeamEngineReliability[t]),
                            Raw(w.TeamTyreLevel(1, t)), Raw(w.TeamTyreLevel(2, t)), Raw(w.TeamOilLevel[t]),

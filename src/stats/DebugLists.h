@@ -10,11 +10,12 @@
 #include "stats/Statistics.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
 struct DebugListsView {
-    std::string title = "Debug";
+    std::string title = Tr("Debug");
     StatsTable persons;   // every occupied person slot: id, name, contract, salary
     StatsTable suppliers; // every team's engine, tyre and oil levels
     StatsTable money;     // every team's yearly income and cost items (M€), staff morale and cash

@@ -11,6 +11,7 @@
 #include "files/FileIo.h"
 #include "files/RecordFormat.h"
 #include "files/SavedGame.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -311,9 +312,10 @@ bool WriteSeasonFiles(Game& g) {
     if (w.SaveSlot < 1 || w.SaveSlot > SaveSlots) {
         // A game without a slot (its save failed) has no folder of its own to write into.
         if (g.dialogs)
-            g.dialogs->tell("Tilastot",
-                            "Kauden " + std::to_string(year) +
-                                " tilastoja ei tallennettu, koska tallennuspaikkaa ei ole valittu.");
+            g.dialogs->tell(
+                Tr("Tilastot"),
+                Fill(Tr("Kauden {1} tilastoja ei tallennettu, koska tallennuspaikkaa ei ole valittu."),
+                     year));
         return false;
     }
     try {
@@ -321,17 +323,17 @@ bool WriteSeasonFiles(Game& g) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         if (ec)
-            throw FileError(dir.string(), 0, 0,
-                            "Kansiota " + dir.string() + " ei voi luoda, koska " + SystemErrorReason(ec) +
-                                ".");
+            throw FileError(
+                dir.string(), 0, 0,
+                Fill(Tr("Kansiota {1} ei voi luoda, koska {2}."), dir.string(), SystemErrorReason(ec)));
         // Another copy of the game working in the slot finishes first.
         const SlotLock lock(g.saveDir, w.SaveSlot);
         WriteFileAtomic(SeasonFilePath(g, SeasonFileKind::Drivers, year), DriverSeasonFileText(w));
         WriteFileAtomic(SeasonFilePath(g, SeasonFileKind::Teams, year), TeamSeasonFileText(w));
     } catch (const FileError& e) {
         if (g.dialogs)
-            g.dialogs->tell("Tilastot",
-                            "Kauden " + std::to_string(year) + " tilastoja ei voitu tallentaa.\n" + e.what());
+            g.dialogs->tell(Tr("Tilastot"),
+                            Fill(Tr("Kauden {1} tilastoja ei voitu tallentaa.\n{2}"), year, e.what()));
         return false;
     }
     return true;
@@ -348,8 +350,8 @@ SeasonArchiveRead ReadSeasonArchive(Game& g, SeasonFileKind kind, int year) {
     const auto path = SeasonFilePath(g, kind, year);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
-        return {SeasonArchiveRead::Status::Missing, "Kauden " + std::to_string(year) + " tilastotiedostoa " +
-                                                        path.filename().string() + " ei löydy."};
+        return {SeasonArchiveRead::Status::Missing,
+                Fill(Tr("Kauden {1} tilastotiedostoa {2} ei löydy."), year, path.filename().string())};
 
     int rows = 0;
     try {
@@ -368,12 +370,14 @@ SeasonArchiveRead ReadSeasonArchive(Game& g, SeasonFileKind kind, int year) {
         }
         if (count > ArchiveEntries)
             return {SeasonArchiveRead::Status::Damaged,
-                    "Kauden " + std::to_string(year) + " tilastoissa on " + std::to_string(count) +
-                        " riviä; näytetään " + std::to_string(ArchiveEntries) + " ensimmäistä."};
+                    Fill(Tr("Kauden {1} tilastoissa on {2} riviä; näytetään {3} ensimmäistä."), year, count,
+                         ArchiveEntries)};
     } catch (const FileError& e) {
-        return {SeasonArchiveRead::Status::Damaged, "Kauden " + std::to_string(year) +
-                                                        " tilastoista voitiin lukea " + std::to_string(rows) +
-                                                        " riviä.\n" + e.what()};
+        return {SeasonArchiveRead::Status::Damaged,
+                // TRANSLATORS: {2} is a count of rows, {3} what was wrong in the file.
+                Fill(TrN("Kauden {1} tilastoista voitiin lukea {2} riviä.\n{3}",
+                         "Kauden {1} tilastoista voitiin lukea {2} riviä.\n{3}", rows),
+                     year, rows, e.what())};
     }
     return {};
 }

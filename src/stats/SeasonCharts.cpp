@@ -45,13 +45,14 @@ ChampionshipChart Chart(std::string title, const std::vector<int>& seasonPoints,
 } // namespace
 
 std::string ChartPointText(const SeasonChart& chart, const ChartLine& line, int race) {
-    if (race < 1) return "Kauden alku: " + line.name + " 0 pistettä";
+    if (race < 1) return Fill(Tr("Kauden alku: {1} 0 pistettä"), line.name);
     // No such point: nothing to say rather than a neighbour's figure.
     if (race > static_cast<int>(line.points.size()) || race > static_cast<int>(chart.raceNames.size()))
         return "";
     const int points = line.points[static_cast<std::size_t>(race - 1)];
-    return std::to_string(race) + ". kilpailu, " + chart.raceNames[static_cast<std::size_t>(race - 1)] +
-           ": " + line.name + " " + std::to_string(points) + (points == 1 ? " piste" : " pistettä");
+    // TRANSLATORS: {1} the race's number, {2} its track, {3} a driver or team, {4} the points.
+    return Fill(TrN("{1}. kilpailu, {2}: {3} {4} piste", "{1}. kilpailu, {2}: {3} {4} pistettä", points),
+                race, chart.raceNames[static_cast<std::size_t>(race - 1)], line.name, points);
 }
 
 int RacesHeld(const World& w) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "world/Tr.h"
 #include "world/World.h"
 
 namespace vp {
@@ -27,11 +28,11 @@ struct ChampionshipChart {
 struct SeasonChart {
     int racesHeld = 0;
     std::vector<std::string> raceNames; // the venue of each race held, in calendar order
-    std::string axisRaces = "Kilpailu";
-    std::string axisPoints = "Pisteet";
-    std::string noRacesYet = "Kauden ensimmäistä kilpailua ei ole vielä ajettu.";
-    ChampionshipChart drivers{"Kuljettajien pisteet", {}};
-    ChampionshipChart teams{"Tallien pisteet", {}};
+    std::string axisRaces = Tr("Kilpailu");
+    std::string axisPoints = Tr("Pisteet");
+    std::string noRacesYet = Tr("Kauden ensimmäistä kilpailua ei ole vielä ajettu.");
+    ChampionshipChart drivers{Tr("Kuljettajien pisteet"), {}};
+    ChampionshipChart teams{Tr("Tallien pisteet"), {}};
 };
 
 // What a point of a line says when the player points at it: the race, its venue, the line's

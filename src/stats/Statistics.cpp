@@ -7,6 +7,7 @@
 
 #include "world/TimeText.h"
 #include "stats/Records.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -25,9 +26,10 @@ std::string PadTo(std::string s, int width) {
     return s;
 }
 
+// The decimal point of to_chars as the chosen language writes it.
 std::string Comma(std::string s) {
     for (char& c : s)
-        if (c == '.') c = ',';
+        if (c == '.') c = DecimalMark();
     return s;
 }
 
@@ -61,14 +63,16 @@ std::string JoinTabs(const std::vector<std::string>& cells) {
 }
 
 std::vector<std::string> ChampionshipColumns() {
-    std::vector<std::string> c = {"Sija", "Nimi"};
+    std::vector<std::string> c = {Tr("Sija"), Tr("Nimi")};
     for (int r = 1; r <= RaceCount; ++r) c.push_back(std::to_string(r));
-    c.push_back("Yhteispisteet");
+    c.push_back(Tr("Yhteispisteet"));
     return c;
 }
 
-const char* const ChampionshipHeader = "Nimi                 Kisat                                           "
-                                       "                          Yhteispisteet";
+const char* const ChampionshipHeader =
+    // TRANSLATORS: a heading over the championship table; the blanks line it up with its columns.
+    N_("Nimi                 Kisat                                           "
+       "                          Yhteispisteet");
 
 void AddChampionshipRow(StatsTable& table, int position, const std::string& name,
                         const std::array<double, RaceCount>& races, double total, bool teams) {
@@ -122,7 +126,10 @@ StatsTable ArchivedChampionship(const World& w, bool teams) {
 }
 
 StatsTable LapRecords(const World& w) {
-    StatsTable table{{"Radan nimi", "Radan pituus", "Nopein kierros", "Ajaja", "Talli", "Vuosi"}, {}, {}};
+    StatsTable table{
+        {Tr("Radan nimi"), Tr("Radan pituus"), Tr("Nopein kierros"), Tr("Ajaja"), Tr("Talli"), Tr("Vuosi")},
+        {},
+        {}};
     for (int k = 1; k <= TrackSlots; ++k) {
         table.rows.push_back({w.TrackPlace[k], w.TrackLength[k],
                               LapTimeText(static_cast<std::int64_t>(w.TrackRecordTime[k].value())),
@@ -138,11 +145,14 @@ StatsTable LapRecords(const World& w) {
 }
 
 StatsTable Calendar(const World& w) {
-    StatsTable table{{"Viikko", "Nimi", "Maa", "Radan pituus", "Kierroslukumäärä", "Voittaja"}, {}, {}};
+    StatsTable table{
+        {Tr("Viikko"), Tr("Nimi"), Tr("Maa"), Tr("Radan pituus"), Tr("Kierroslukumäärä"), Tr("Voittaja")},
+        {},
+        {}};
     for (int r = 1; r <= RaceCount; ++r) {
         std::vector<std::string> cells = {NumberText(w.RaceWeek[r].value()),
                                           w.TrackPlace[r],
-                                          w.TrackCountry[r],
+                                          TrWord(w.TrackCountry[r]),
                                           w.TrackLength[r],
                                           w.TrackLaps[r],
                                           w.RaceWinner[r]};
@@ -153,21 +163,21 @@ StatsTable Calendar(const World& w) {
 }
 
 // What the value column of each TOP-20 table counts.
-const std::array<const char*, 15> TopValueColumns = {"Kilpailuja",
-                                                     "Pisteitä",
-                                                     "Voittoja",
-                                                     "Paaluja",
-                                                     "Nopeimpia kierroksia",
-                                                     "Mestaruuksia",
-                                                     "Pistekeskiarvo",
-                                                     "Kilpailuja",
-                                                     "Pisteitä",
-                                                     "Voittoja",
-                                                     "Paaluja",
-                                                     "Nopeimpia kierroksia",
-                                                     "Kuljettajien mestaruuksia",
-                                                     "Valmistajien mestaruuksia",
-                                                     "Pistekeskiarvo"};
+const std::array<const char*, 15> TopValueColumns = {N_("Kilpailuja"),
+                                                     N_("Pisteitä"),
+                                                     N_("Voittoja"),
+                                                     N_("Paaluja"),
+                                                     N_("Nopeimpia kierroksia"),
+                                                     N_("Mestaruuksia"),
+                                                     N_("Pistekeskiarvo"),
+                                                     N_("Kilpailuja"),
+                                                     N_("Pisteitä"),
+                                                     N_("Voittoja"),
+                                                     N_("Paaluja"),
+                                                     N_("Nopeimpia kierroksia"),
+                                                     N_("Kuljettajien mestaruuksia"),
+                                                     N_("Valmistajien mestaruuksia"),
+                                                     N_("Pistekeskiarvo")};
 
 } // namespace
 
@@ -208,25 +218,27 @@ void StatisticsScreen::activate() {
     UpdateRecordTables(w);
     v_ = StatisticsView{};
 
-    v_.driversHeader = ChampionshipHeader;
+    v_.driversHeader = Tr(ChampionshipHeader);
     v_.drivers = DriversChampionship(w);
-    v_.teamsHeader = ChampionshipHeader;
+    v_.teamsHeader = Tr(ChampionshipHeader);
     v_.teams = TeamsChampionship(w);
 
     v_.topSlider = {1, 15, 1, true};
-    v_.topNote = "Taulukoissa ovat kaikkien aikojen 20 parasta.\nPistekeskiarvo = pistettä / kilpailu";
+    v_.topNote = Tr("Taulukoissa ovat kaikkien aikojen 20 parasta.\nPistekeskiarvo = pistettä / kilpailu");
     selectTopTable(1);
 
-    v_.recordsHeader = "Radan nimi        Radan pituus    Nopein kierros    Ajaja            Talli"
-                       "                    Vuosi";
+    // TRANSLATORS: a heading over the lap records; the blanks line it up with its columns.
+    v_.recordsHeader = Tr("Radan nimi        Radan pituus    Nopein kierros    Ajaja            Talli"
+                          "                    Vuosi");
     v_.lapRecords = LapRecords(w);
 
     v_.calendarHeader =
-        "Viikko    Nimi              Maa               Radan pituus    Kierroslukumäärä    Voittaja";
+        // TRANSLATORS: a heading over the calendar; the blanks line it up with its columns.
+        Tr("Viikko    Nimi              Maa               Radan pituus    Kierroslukumäärä    Voittaja");
     v_.calendar = Calendar(w);
     v_.charts = SeasonChartData(w);
 
-    v_.previousHeader = ChampionshipHeader;
+    v_.previousHeader = Tr(ChampionshipHeader);
     v_.previousDrivers = StatsTable{ChampionshipColumns(), {}, {}};
     v_.previousTeams = StatsTable{ChampionshipColumns(), {}, {}};
     const int season = w.SeasonYear.floorInt();
@@ -253,8 +265,8 @@ void StatisticsScreen::selectTopTable(int table) {
     v_.topSlider.value = table;
     const TopTableRef t = TopTables(g_.world())[table - 1];
     const bool teams = t.id == nullptr;
-    v_.topTitle = t.heading;
-    v_.top = StatsTable{{"Sija", "Nimi", TopValueColumns[table - 1]}, {}, {}};
+    v_.topTitle = Tr(t.heading);
+    v_.top = StatsTable{{Tr("Sija"), Tr("Nimi"), Tr(TopValueColumns[table - 1])}, {}, {}};
     for (int j = 1; j <= TopRanks; ++j) {
         const std::string& name = (*t.name)[j];
         if (name.empty()) continue;

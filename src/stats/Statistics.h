@@ -11,6 +11,7 @@
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -48,9 +49,10 @@ struct SliderState {
 };
 
 struct StatisticsView {
-    std::string title = "Tilastot";
-    std::array<std::string, 7> tabs = {"Kuljettajien pisteet", "Tallien pisteet", "Top 20", "Rataennätykset",
-                                       " Edelliset kaudet",    "Kisakalenteri",   "Kaaviot"};
+    std::string title = Tr("Tilastot");
+    std::array<std::string, 7> tabs = {
+        Tr("Kuljettajien pisteet"), Tr("Tallien pisteet"), Tr("Top 20"), Tr("Rataennätykset"),
+        Tr(" Edelliset kaudet"),    Tr("Kisakalenteri"),   Tr("Kaaviot")};
     int tab = 0; // the tab in front, 0..6
 
     // "Kuljettajien pisteet"
@@ -63,7 +65,7 @@ struct StatisticsView {
     // "Top 20"
     SliderState topSlider; // 1..15
     std::string topTitle;  // the table's title
-    std::string topBigTitle = "TOP 20";
+    std::string topBigTitle = Tr("TOP 20");
     std::string topNote;
     StatsTable top; // the table's non-empty rows
 
@@ -86,7 +88,7 @@ struct StatisticsView {
     // "Kaaviot": both championships race by race
     SeasonChart charts;
 
-    std::string backCaption = "Takaisin";
+    std::string backCaption = Tr("Takaisin");
 };
 
 class StatisticsScreen : public Screen {

@@ -10,6 +10,7 @@
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -24,44 +25,44 @@ struct OtherTeamsPersonFrame {
 };
 
 struct OtherTeamsView {
-    std::string selectCaption = "Valitse talli:"; // frame around the team slider
+    std::string selectCaption = Tr("Valitse talli:"); // frame around the team slider
     int sliderMin = 1;
     int sliderMax = 1; // TeamCount
     int sliderValue = 1;
 
     // The captions and the team's fields beside them (seven rows of caption and value).
-    std::string nameCaption = "Tallin nimi:";
-    std::string principalCaption = "Tallipäällikkö:";
-    std::string designerCaption = "Pääsuunnittelija:";
-    std::string sponsorCaption = "Pääsponsori:";
-    std::string engineCaption = "Moottori:";
-    std::string tyreCaption = "Renkaat:";
-    std::string oilCaption = "Öljyt";
+    std::string nameCaption = Tr("Tallin nimi:");
+    std::string principalCaption = Tr("Tallipäällikkö:");
+    std::string designerCaption = Tr("Pääsuunnittelija:");
+    std::string sponsorCaption = Tr("Pääsponsori:");
+    std::string engineCaption = Tr("Moottori:");
+    std::string tyreCaption = Tr("Renkaat:");
+    std::string oilCaption = Tr("Öljyt");
     std::string teamName, principal, designer, sponsor, engine, tyres, oils;
 
     // The team's record; wins, poles, points and fastest laps as all-time(this season).
-    std::string racesCaption = "Kilpailuja:";
-    std::string winsCaption = "Voittoja:";
-    std::string polesCaption = "Paaluja:";
-    std::string pointsCaption = "Pisteitä:";
-    std::string fastestLapsCaption = "Nopeimpia kierroksia:";
-    std::string driverTitlesCaption = "Kuljettajien mestaruuksia:";
-    std::string constructorTitlesCaption = "Valmistajien mestaruuksia:";
+    std::string racesCaption = Tr("Kilpailuja:");
+    std::string winsCaption = Tr("Voittoja:");
+    std::string polesCaption = Tr("Paaluja:");
+    std::string pointsCaption = Tr("Pisteitä:");
+    std::string fastestLapsCaption = Tr("Nopeimpia kierroksia:");
+    std::string driverTitlesCaption = Tr("Kuljettajien mestaruuksia:");
+    std::string constructorTitlesCaption = Tr("Valmistajien mestaruuksia:");
     std::string races, wins, poles, points, fastestLaps, driverTitles, constructorTitles;
-    std::string bracketNote = "Suluissa ovat tämän kauden saavutukset.";
+    std::string bracketNote = Tr("Suluissa ovat tämän kauden saavutukset.");
 
     // Captions inside each person frame.
-    std::string personNameCaption = "Nimi:";
-    std::string personNationalityCaption = "Kansallisuus:";
-    std::string personAgeCaption = "Ikä:";
-    std::string personRacesCaption = "Kilpailuja:";
-    std::string personPointsCaption = "Pisteitä:";
-    std::string personWinsCaption = "Voittoja:";
-    std::string personPolesCaption = "Paaluja:";
-    std::string personFastestLapsCaption = "Nopeimpia kierroksia:";
+    std::string personNameCaption = Tr("Nimi:");
+    std::string personNationalityCaption = Tr("Kansallisuus:");
+    std::string personAgeCaption = Tr("Ikä:");
+    std::string personRacesCaption = Tr("Kilpailuja:");
+    std::string personPointsCaption = Tr("Pisteitä:");
+    std::string personWinsCaption = Tr("Voittoja:");
+    std::string personPolesCaption = Tr("Paaluja:");
+    std::string personFastestLapsCaption = Tr("Nopeimpia kierroksia:");
     std::array<OtherTeamsPersonFrame, 4> persons; // slots 4t-3 .. 4t
 
-    std::string backCaption = "Takaisin";
+    std::string backCaption = Tr("Takaisin");
 };
 
 // The rival teams screen, opened from the office's "Muut tallit". It only reads the world.
@@ -106,9 +107,10 @@ struct CalendarRow {
 struct CalendarBroadcastView {
     std::string intro; // greeting, the commentator's comment and the lead-in to the list
     std::string closing;
-    std::array<std::string, 5> columnHeaders = {"Viikko", "Nimi", "Maa", "Radan pituus", "Kierroslukumäärä"};
+    std::array<std::string, 5> columnHeaders = {Tr("Viikko"), Tr("Nimi"), Tr("Maa"), Tr("Radan pituus"),
+                                                Tr("Kierroslukumäärä")};
     std::vector<CalendarRow> races; // races 1..17 in calendar order
-    std::string okCaption = "OK";
+    std::string okCaption = Tr("OK");
 };
 
 // The calendar broadcast, shown in week 51 after the news.
@@ -150,15 +152,15 @@ struct SeasonPreviewView {
     int sliderMax = 1; // TeamCount
     int sliderValue = 1;
     std::string teamName;
-    std::string placeCaption = "Viimekauden sijoitus:";
+    std::string placeCaption = Tr("Viimekauden sijoitus:");
     std::string place; // last season's place = team number
-    std::string markCaption = "Arvosana tallille on:";
+    std::string markCaption = Tr("Arvosana tallille on:");
     std::string mark; // e.g. "7" or "6,5"
     std::string carText;
     std::string teamVerdict;
     std::string firstDriverVerdict;
     std::string secondDriverVerdict;
-    std::string okCaption = "OK";
+    std::string okCaption = Tr("OK");
 };
 
 // The season preview, shown in week 6 after the news. It draws nothing.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "world/World.h"
+#include "world/Tr.h"
 
 #include <string>
 
@@ -27,31 +28,31 @@ void CopyNamePools(const World& from, World& to) {
 
 std::array<TopTableRef, 15> TopTables(World& w) {
     return {{
-        {"Eniten kilpailuja, kuljettajat", &w.TopDriverRacesName, &w.TopDriverRacesValue, nullptr,
+        {N_("Eniten kilpailuja, kuljettajat"), &w.TopDriverRacesName, &w.TopDriverRacesValue, nullptr,
          &w.TopDriverRacesId},
-        {"Eniten pisteitä, kuljettajat", &w.TopDriverPointsName, nullptr, &w.TopDriverPointsValue,
+        {N_("Eniten pisteitä, kuljettajat"), &w.TopDriverPointsName, nullptr, &w.TopDriverPointsValue,
          &w.TopDriverPointsId},
-        {"Eniten voittoja, kuljettajat", &w.TopDriverWinsName, &w.TopDriverWinsValue, nullptr,
+        {N_("Eniten voittoja, kuljettajat"), &w.TopDriverWinsName, &w.TopDriverWinsValue, nullptr,
          &w.TopDriverWinsId},
-        {"Eniten paaluja, kuljettajat", &w.TopDriverPolesName, &w.TopDriverPolesValue, nullptr,
+        {N_("Eniten paaluja, kuljettajat"), &w.TopDriverPolesName, &w.TopDriverPolesValue, nullptr,
          &w.TopDriverPolesId},
-        {"Eniten kilpailujen nopeimpia kierroksia, kuljettajat", &w.TopDriverFastestLapsName,
+        {N_("Eniten kilpailujen nopeimpia kierroksia, kuljettajat"), &w.TopDriverFastestLapsName,
          &w.TopDriverFastestLapsValue, nullptr, &w.TopDriverFastestLapsId},
-        {"Eniten mestaruuksia, kuljettajat", &w.TopDriverTitlesName, &w.TopDriverTitlesValue, nullptr,
+        {N_("Eniten mestaruuksia, kuljettajat"), &w.TopDriverTitlesName, &w.TopDriverTitlesValue, nullptr,
          &w.TopDriverTitlesId},
-        {"Paras pistekeskiarvo, kuljettajat", &w.TopDriverAverageName, nullptr, &w.TopDriverAverageValue,
+        {N_("Paras pistekeskiarvo, kuljettajat"), &w.TopDriverAverageName, nullptr, &w.TopDriverAverageValue,
          &w.TopDriverAverageId},
-        {"Eniten kilpailuja, tallit", &w.TopTeamRacesName, &w.TopTeamRacesValue, nullptr, nullptr},
-        {"Eniten pisteitä, tallit", &w.TopTeamPointsName, nullptr, &w.TopTeamPointsValue, nullptr},
-        {"Eniten voittoja, tallit", &w.TopTeamWinsName, &w.TopTeamWinsValue, nullptr, nullptr},
-        {"Eniten paaluja, tallit", &w.TopTeamPolesName, &w.TopTeamPolesValue, nullptr, nullptr},
-        {"Eniten kilpailujen nopeimpia kierroksia, tallit", &w.TopTeamFastestLapsName,
+        {N_("Eniten kilpailuja, tallit"), &w.TopTeamRacesName, &w.TopTeamRacesValue, nullptr, nullptr},
+        {N_("Eniten pisteitä, tallit"), &w.TopTeamPointsName, nullptr, &w.TopTeamPointsValue, nullptr},
+        {N_("Eniten voittoja, tallit"), &w.TopTeamWinsName, &w.TopTeamWinsValue, nullptr, nullptr},
+        {N_("Eniten paaluja, tallit"), &w.TopTeamPolesName, &w.TopTeamPolesValue, nullptr, nullptr},
+        {N_("Eniten kilpailujen nopeimpia kierroksia, tallit"), &w.TopTeamFastestLapsName,
          &w.TopTeamFastestLapsValue, nullptr, nullptr},
-        {"Eniten kuljettajien mestaruuksia, tallit", &w.TopTeamDriverTitlesName, &w.TopTeamDriverTitlesValue,
-         nullptr, nullptr},
-        {"Eniten valmistajien mestaruuksia, tallit", &w.TopTeamConstructorTitlesName,
+        {N_("Eniten kuljettajien mestaruuksia, tallit"), &w.TopTeamDriverTitlesName,
+         &w.TopTeamDriverTitlesValue, nullptr, nullptr},
+        {N_("Eniten valmistajien mestaruuksia, tallit"), &w.TopTeamConstructorTitlesName,
          &w.TopTeamConstructorTitlesValue, nullptr, nullptr},
-        {"Paras pistekeskiarvo, tallit", &w.TopTeamAverageName, nullptr, &w.TopTeamAverageValue, nullptr},
+        {N_("Paras pistekeskiarvo, tallit"), &w.TopTeamAverageName, nullptr, &w.TopTeamAverageValue, nullptr},
     }};
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "files/Paths.h"
 #include "race/Commentary.h"
 #include "race/Session.h"
+#include "world/Tr.h"
 
 using namespace vp;
 
@@ -135,6 +137,53 @@ TEST(Commentary, TheBroadcastFollowsTheDice) {
     EXPECT_EQ(g->random.reseedCount(), reseeds + 1);
     EXPECT_EQ(g->random.remaining(), 0u);
     EXPECT_EQ(screen.ok(), ScreenId::RaceResults);
+}
+
+TEST(Commentary, InEnglishTheSameBroadcastIsEnglishThroughout) {
+    auto fi = Booth();
+    fi->random = Random::scripted(Dice());
+    CommentaryScreen finnish(*fi);
+    finnish.activate();
+
+    // The game's own catalogue: a program with none beside it finds the build tree's.
+    ASSERT_TRUE(SetLanguage(Language::English, FindLocaleDir("/nonexistent/bin/vauhtipomo")));
+    const std::size_t missedBefore = TextsWithoutTranslation().size();
+    auto en = Booth();
+    en->random = Random::scripted(Dice());
+    CommentaryScreen english(*en);
+    english.activate();
+    const auto missed = TextsWithoutTranslation();
+    SetLanguage(Language::Finnish);
+
+    // The English lines ask for the same draws as the Finnish ones: the race's weather and every
+    // named driver come out the same in either language.
+    EXPECT_EQ(en->random.remaining(), 0u);
+    EXPECT_EQ(en->world().SessionWeather.floorInt(), Wet);
+    const auto fiLines = finnish.view().lines;
+    const auto enLines = english.view().lines;
+    ASSERT_EQ(enLines.size(), fiLines.size());
+    const std::vector<std::string> names = {"Kuski 1", "Kuski 5", "Kuski 6", "Veikko",     "Hanhela",
+                                            "Raimo",   "Kolu",    "Talli 1", "Moottori B", "Imola"};
+    auto count = [](const std::string& line, const std::string& name) {
+        int n = 0;
+        for (auto at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) ++n;
+        return n;
+    };
+    for (std::size_t i = 0; i < enLines.size(); ++i) {
+        SCOPED_TRACE(enLines[i]);
+        if (fiLines[i] != "...") EXPECT_NE(enLines[i], fiLines[i]);
+        EXPECT_EQ(enLines[i].find("\xC3\xA4"), std::string::npos); // no a-umlaut left
+        EXPECT_EQ(enLines[i].find("\xC3\xB6"), std::string::npos); // nor o-umlaut
+        EXPECT_EQ(enLines[i].find('{'), std::string::npos);        // every place filled
+        for (const auto& name : names) EXPECT_EQ(count(enLines[i], name), count(fiLines[i], name)) << name;
+    }
+    // The gap is told with the English decimal point.
+    EXPECT_NE(english.view().text.find("Kuski 1 is catching Kuski 6 enormously! A moment ago the gap was 0.3 "
+                                       "seconds, now it's 0.5 seconds!"),
+              std::string::npos);
+    // Nothing of the broadcast is missing from the catalogue but the data file's country, whose
+    // English comes with the data words.
+    for (std::size_t i = missedBefore; i < missed.size(); ++i) EXPECT_EQ(missed[i], "Italia");
 }
 
 TEST(Commentary, DrawsTheRaceWeatherAfterTheOption) {

@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "files/Paths.h"
 #include "race/Commentary.h"
 #include "race/Press.h"
 #include "race/RaceWeekend.h"
 #include "race/Session.h"
 #include "support/TestSupport.h"
+#include "world/Tr.h"
 
 using namespace vp;
 
@@ -359,6 +361,42 @@ TEST(RaceResultsScreen, RaceDayCountsFastestLapStartsPointsAndWear) {
     EXPECT_EQ(v.lines[7], (ResultLine{"", "Kuski 13", "Suomi", "Talli 4", "D  N  F", "ULOSAJO"}));
     EXPECT_EQ(v.lines[8], (ResultLine{"", "", "", "Talli 5", "D  N  F", ""}));
     EXPECT_EQ(v.lines[9], (ResultLine{"", "Kuski 18", "", "Talli 5", "D  N  F", ""}));
+}
+
+TEST(RaceResultsScreen, InEnglishTheRaceResultsAreEnglishWithTheReasonsTranslated) {
+    auto g = Field();
+    World& w = g->world();
+    w.RaceWeekendStage = RaceStage;
+    FakeSessions fake({TimedSession(7), RaceResult});
+    RaceResultsScreen screen(*g, fake.runner());
+    // The game's own catalogue: a program with none beside it finds the build tree's.
+    ASSERT_TRUE(SetLanguage(Language::English, FindLocaleDir("/nonexistent/bin/vauhtipomo")));
+    const std::size_t missedBefore = TextsWithoutTranslation().size();
+    screen.activate();
+    const auto v = screen.view();
+    std::vector<std::string> captions;
+    for (int c = 0; c < ResultsColumnCount; ++c)
+        captions.emplace_back(ResultsColumnCaption(ResultsColumn(c)));
+    const auto missed = TextsWithoutTranslation();
+    SetLanguage(Language::Finnish);
+
+    EXPECT_EQ(v.title, "Race");
+    EXPECT_EQ(v.intro, "...And the race results are as follows:");
+    EXPECT_EQ(v.fastestLapCaption, "Fastest lap of the race:");
+    EXPECT_EQ(v.reasonTitle, "Retired because:");
+    EXPECT_EQ(captions, (std::vector<std::string>{"", "", "Driver", "Country", "Team", "Time", "Gap"}));
+    // A retired car's reason is told in English; the world keeps the Finnish one it was given.
+    ASSERT_EQ(v.lines.size(), 10u);
+    EXPECT_EQ(v.lines[0].time, "1:31:40.000");
+    EXPECT_EQ(v.lines[1].time, "00:12.345");
+    EXPECT_EQ(v.lines[6].time, "D  N  F");
+    EXPECT_EQ(v.lines[6].gap, "GEARBOX BROKE");
+    EXPECT_EQ(v.lines[7].gap, "SPUN OFF");
+    EXPECT_EQ(v.lines[8].gap, "");
+    EXPECT_EQ(w.SessionGapText[7], "ULOSAJO");
+    // Nothing drawn is missing from the catalogue but the data file's nationality, whose English
+    // comes with the data words.
+    for (std::size_t i = missedBefore; i < missed.size(); ++i) EXPECT_EQ(missed[i], "Suomi");
 }
 
 TEST(RaceResultsScreen, ListingMarksOnlyTheCurrentTeamsCarsInPositionOrder) {
