@@ -805,7 +805,7 @@ TEST_F(NewsInEnglish, ABulletinReadsInEnglishWithItsNamesAndRepliesInPlace) {
     const NewsView v = NewsScreen(two.g).view();
     EXPECT_EQ(v.programme, "The Formula news is brought to you by Maalisuora.");
     EXPECT_EQ(v.greeting, "Evening. My name is Raimo Kolu and this is how the Formula news looks.");
-    EXPECT_EQ(v.body, "It's a quiet week...");
+    EXPECT_EQ(v.body.rfind("It's a quiet week...\r\n", 0), 0u) << v.body;
     EXPECT_EQ(v.closing, "Well, that's all for now, but there's more next week. Have a nice evening.");
 }
 
@@ -821,7 +821,7 @@ TEST_F(NewsInEnglish, EveryItemAndEveryReplyComesOutTranslatedWithTheSameDraws) 
         for (int n = 1; n <= NewsItemCount; ++n)
             for (int week : {2, 20})
                 for (bool upsideDown : {false, true})
-                    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+                    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
                         NewsGame ng;
                         ng.w.Week = week;
                         if (upsideDown)
@@ -851,6 +851,11 @@ TEST_F(NewsInEnglish, EveryItemAndEveryReplyComesOutTranslatedWithTheSameDraws) 
         EXPECT_NE(english[i].text, finnish[i].text);
         // Every place filled: the fixture's names hold no braces.
         EXPECT_EQ(english[i].text.find('{'), std::string::npos) << english[i].text;
+        // No Finnish sentence left in it: the fixture's names are plain letters, and only a radio
+        // station and a Swedish reply keep an umlaut in English.
+        const bool umlauts =
+            english[i].text.find("ä") != std::string::npos || english[i].text.find("ö") != std::string::npos;
+        if (d.number != 70 && !(d.number == 17 && d.pick[0] == 4)) EXPECT_FALSE(umlauts) << english[i].text;
         for (int k = 0; k < 2; ++k)
             if (d.pick[k]) drawn.insert({d.number, d.form, k, d.pick[k]});
     }
