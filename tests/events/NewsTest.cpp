@@ -855,7 +855,8 @@ TEST_F(NewsInEnglish, EveryItemAndEveryReplyComesOutTranslatedWithTheSameDraws) 
         // station and a Swedish reply keep an umlaut in English.
         const bool umlauts =
             english[i].text.find("ä") != std::string::npos || english[i].text.find("ö") != std::string::npos;
-        if (d.number != 70 && !(d.number == 17 && d.pick[0] == 4)) EXPECT_FALSE(umlauts) << english[i].text;
+        const bool keepsUmlauts = d.number == 70 || (d.number == 17 && d.pick[0] == 4);
+        EXPECT_FALSE(umlauts && !keepsUmlauts) << english[i].text;
         for (int k = 0; k < 2; ++k)
             if (d.pick[k]) drawn.insert({d.number, d.form, k, d.pick[k]});
     }
