@@ -41,10 +41,10 @@ NewsNames NamesOf(const World& w, const NewsDraw& d) {
     return n;
 }
 
-// One pass over the template: an inserted name is never read again as a template, so a team
-// called "{A}" stays "{A}".
+// One pass over the template, in the chosen language: an inserted name is never read again as a
+// template, so a team called "{A}" stays "{A}".
 std::string Render(const NewsNames& names, const NewsForm& form, const NewsDraw& d, bool insideList = false) {
-    const std::string text = form.text;
+    const std::string text = Tr(form.text);
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -115,21 +115,22 @@ int ChooseForm(const World& w, const NewsItem& item, const NewsDraw& d) {
 }
 
 const char* const Closings[] = {
-    "Siinä olivatkin tämän päivän tärkeimmät F1 asiat. Pysykää kanavalla.",
-    "Formula-asiat ovat purkissa. Hyvää sunnuntain jatkoa.",
-    "No ne loppuivat siihen, mutta lisää taas ensi viikolla. Hyvää illan jatkoa.",
+    N_("Siinä olivatkin tämän päivän tärkeimmät F1 asiat. Pysykää kanavalla."),
+    N_("Formula-asiat ovat purkissa. Hyvää sunnuntain jatkoa."),
+    N_("No ne loppuivat siihen, mutta lisää taas ensi viikolla. Hyvää illan jatkoa."),
 };
 
 std::string Greeting(const World& w, int g) {
+    // The presenter's first and last name.
     const std::string first = w.CommentatorName(1, 1) + " " + w.CommentatorName(2, 1);
     switch (g) {
     case 1:
-        return "Hyvää iltaa. Olen " + first + " ja tässä ovat formulasähkeet.";
+        return Fill(Tr("Hyvää iltaa. Olen {1} ja tässä ovat formulasähkeet."), first);
     case 2:
-        return "Iltaa. Minä olen " + w.CommentatorName(1, 2) + " " + w.CommentatorName(2, 2) +
-               " ja tältä näyttävät formulauutiset.";
+        return Fill(Tr("Iltaa. Minä olen {1} ja tältä näyttävät formulauutiset."),
+                    w.CommentatorName(1, 2) + " " + w.CommentatorName(2, 2));
     default:
-        return "Ehtoota. Olen " + first + " ja kerron teille formulasähkeet.";
+        return Fill(Tr("Ehtoota. Olen {1} ja kerron teille formulasähkeet."), first);
     }
 }
 
@@ -151,7 +152,7 @@ NewsDraw ComposeNewsItem(Game& g, int n) {
     NewsDraw d;
     d.number = n;
     if (n < 1 || n > NewsItemCount) {
-        w.NewsLines[2] = QuietWeekText;
+        w.NewsLines[2] = Tr(QuietWeekText);
         return d;
     }
     const NewsItem& item = NewsItemRow(n);
@@ -160,7 +161,7 @@ NewsDraw ComposeNewsItem(Game& g, int n) {
         // stays quiet rather than naming nobody.
         NewsDraw quiet;
         quiet.number = n;
-        w.NewsLines[2] = QuietWeekText;
+        w.NewsLines[2] = Tr(QuietWeekText);
         return quiet;
     }
     d.form = ChooseForm(w, item, d);
@@ -191,7 +192,7 @@ void ComposeNewsBulletin(Game& g) {
     // Reliability findings come from test weeks: not after a race weekend, and not once the
     // season's races are all run.
     if (ReliabilityFindingsWeek(w)) FindReliabilityRivals(g);
-    w.NewsLines[3] = Closings[g.random.draw(3)];
+    w.NewsLines[3] = Tr(Closings[g.random.draw(3)]);
 }
 
 // ---- News -------------------------------------------------------------------------------------
@@ -204,7 +205,8 @@ ScreenId NewsScreen::enter() {
 NewsView NewsScreen::view() const {
     const World& w = g_.world();
     NewsView v;
-    v.programme = "Formulauutiset teille tarjoaa " + w.NewsProgrammeName + ".";
+    // TRANSLATORS: {1} is the name of the news programme's sponsor.
+    v.programme = Fill(Tr("Formulauutiset teille tarjoaa {1}."), w.NewsProgrammeName);
     v.greeting = w.NewsLines[1];
     for (const char c : w.NewsLines[2]) {
         v.body += c;

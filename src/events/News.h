@@ -28,7 +28,7 @@ struct NewsView {
     std::string greeting;
     std::string body; // read-only, bold, scrolls; every CR as CR LF
     std::string closing;
-    std::string okCaption = "OK";
+    std::string okCaption = Tr("OK");
 };
 
 // The news bulletin screen.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "world/Game.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -63,7 +64,8 @@ enum class NewsForms {
 
 // One text of an item: a template with {A}, {B}, {T}, {PA}, {PB}, {PT}, {DT}, {E}, {D}, {D1},
 // {D2}, {N}, {X}, {COUNTRY}, {PLACE}, and {R1}/{R2} for an entry drawn from the lists. A
-// carriage return is a line break of the bulletin.
+// carriage return is a line break of the bulletin. The texts are the catalogue's: they are put
+// in the chosen language when the item is composed.
 struct NewsForm {
     const char* text = "";
     std::vector<std::vector<const char*>> lists;
@@ -89,7 +91,7 @@ struct NewsItem {
 
 inline constexpr int NewsItemCount = 82;
 inline constexpr int NewsDrawRange = 120; // numbers beyond the catalogue are quiet weeks
-inline constexpr const char* QuietWeekText = "Viikolla on hiljaista...";
+inline constexpr const char* QuietWeekText = N_("Viikolla on hiljaista...");
 
 // The catalogue, items 1..82 in order.
 const std::vector<NewsItem>& NewsCatalogue();

@@ -4,13 +4,16 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "events/News.h"
+#include "files/Paths.h"
 #include "management/Standings.h"
 #include "support/Figures.h"
 #include "world/Persons.h"
+#include "world/Tr.h"
 
 using namespace vp;
 using test::Die;
@@ -760,4 +763,108 @@ TEST(NewsSubjects, EveryItemComesToRestInWorldsWithTooFewSubjects) {
             }
         }
     }
+}
+
+// ---- In English ----------------------------------------------------------------------------------
+
+namespace {
+
+// The game's own English catalogue, as the programs find it in the build tree (a program path
+// with no catalogue beside it falls back to the build's).
+class NewsInEnglish : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(SetLanguage(Language::English, FindLocaleDir("/nonexistent/bin/vauhtipomo")));
+    }
+    void TearDown() override { SetLanguage(Language::Finnish); }
+};
+
+} // namespace
+
+TEST_F(NewsInEnglish, ABulletinReadsInEnglishWithItsNamesAndRepliesInPlace) {
+    // The same dice as the Finnish item 1 above: Talli3 accused, Talli5 accusing, replies 1 and 5.
+    NewsGame ng;
+    ng.dice({Team(3), Team(5), Die(1, 5), Die(5, 5)});
+    ComposeNewsItem(ng.g, 1);
+    EXPECT_EQ(ng.g.random.remaining(), 0u);
+    EXPECT_EQ(
+        ng.w.NewsLines[2],
+        "Rumour has it in F1 circles that Talli3 has been using extra-wide wings. Talli5 in particular "
+        "has demanded that the FIA look into the evidence they have gathered. Talli3 team principal "
+        "Pomo3 had this to say:\r-Totally groundless accusations... No further comment.        \rThose "
+        "rather... interesting comments came from Pomo3. The FIA looked at Talli5's video tapes anyway, "
+        "and concluded that there was nothing illegal about it.\r-They could at least have switched the "
+        "telly on... \rSaid Pomo5.");
+
+    // The presenter, a quiet week, the sign-off and the sponsor's line around it.
+    NewsGame two(2, 1, 2);
+    two.w.Week = 10;
+    two.w.NextRaceIndex = 0;
+    two.dice({Die(2, 3), Die(100, 120), Die(3, 3)});
+    ComposeNewsBulletin(two.g);
+    const NewsView v = NewsScreen(two.g).view();
+    EXPECT_EQ(v.programme, "The Formula news is brought to you by Maalisuora.");
+    EXPECT_EQ(v.greeting, "Evening. My name is Raimo Kolu and this is how the Formula news looks.");
+    EXPECT_EQ(v.body.rfind("It's a quiet week...\r\n", 0), 0u) << v.body;
+    EXPECT_EQ(v.closing, "Well, that's all for now, but there's more next week. Have a nice evening.");
+}
+
+TEST_F(NewsInEnglish, EveryItemAndEveryReplyComesOutTranslatedWithTheSameDraws) {
+    // Each item under a run of seeds, early in the season and late, with the standings as the
+    // numbers and upside down (a principal praised or sacked): first in Finnish, then in English.
+    struct Run {
+        NewsDraw draw;
+        std::string text;
+    };
+    auto composeAll = [] {
+        std::vector<Run> runs;
+        for (int n = 1; n <= NewsItemCount; ++n)
+            for (int week : {2, 20})
+                for (bool upsideDown : {false, true})
+                    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+                        NewsGame ng;
+                        ng.w.Week = week;
+                        if (upsideDown)
+                            for (int t = 1; t <= 12; ++t) ng.w.TeamSeasonPoints[t] = static_cast<i16>(t);
+                        ng.g.random = Random::seeded(seed);
+                        const NewsDraw d = ComposeNewsItem(ng.g, n);
+                        runs.push_back({d, ng.w.NewsLines[2]});
+                    }
+        return runs;
+    };
+    SetLanguage(Language::Finnish);
+    const std::vector<Run> finnish = composeAll();
+    ASSERT_TRUE(SetLanguage(Language::English, FindLocaleDir("/nonexistent/bin/vauhtipomo")));
+    const std::size_t missedBefore = TextsWithoutTranslation().size();
+    const std::vector<Run> english = composeAll();
+    ASSERT_EQ(english.size(), finnish.size());
+
+    std::set<std::tuple<int, int, int, int>> drawn; // item, form, list, entry
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const NewsDraw& d = english[i].draw;
+        SCOPED_TRACE("item " + std::to_string(d.number) + ", run " + std::to_string(i));
+        // The language changes no draw.
+        EXPECT_EQ(std::tie(d.teamA, d.teamB, d.personA, d.personB, d.form, d.pick[0], d.pick[1], d.race),
+                  std::tie(finnish[i].draw.teamA, finnish[i].draw.teamB, finnish[i].draw.personA,
+                           finnish[i].draw.personB, finnish[i].draw.form, finnish[i].draw.pick[0],
+                           finnish[i].draw.pick[1], finnish[i].draw.race));
+        EXPECT_NE(english[i].text, finnish[i].text);
+        // Every place filled: the fixture's names hold no braces.
+        EXPECT_EQ(english[i].text.find('{'), std::string::npos) << english[i].text;
+        // No Finnish sentence left in it: the fixture's names are plain letters, and only a radio
+        // station and a Swedish reply keep an umlaut in English.
+        const bool umlauts =
+            english[i].text.find("ä") != std::string::npos || english[i].text.find("ö") != std::string::npos;
+        const bool keepsUmlauts = d.number == 70 || (d.number == 17 && d.pick[0] == 4);
+        EXPECT_FALSE(umlauts && !keepsUmlauts) << english[i].text;
+        for (int k = 0; k < 2; ++k)
+            if (d.pick[k]) drawn.insert({d.number, d.form, k, d.pick[k]});
+    }
+    EXPECT_EQ(TextsWithoutTranslation().size(), missedBefore);
+    // The runs reached every reply of every list, so each was read in English above.
+    std::size_t entries = 0;
+    for (const NewsItem& item : NewsCatalogue())
+        for (const NewsForm& form : item.forms)
+            for (const auto& list : form.lists) entries += list.size();
+    EXPECT_EQ(drawn.size(), entries);
 }
