@@ -171,7 +171,9 @@ TEST(Commentary, InEnglishTheSameBroadcastIsEnglishThroughout) {
     };
     for (std::size_t i = 0; i < enLines.size(); ++i) {
         SCOPED_TRACE(enLines[i]);
-        if (fiLines[i] != "...") EXPECT_NE(enLines[i], fiLines[i]);
+        if (fiLines[i] != "...") {
+            EXPECT_NE(enLines[i], fiLines[i]);
+        }
         EXPECT_EQ(enLines[i].find("\xC3\xA4"), std::string::npos); // no a-umlaut left
         EXPECT_EQ(enLines[i].find("\xC3\xB6"), std::string::npos); // nor o-umlaut
         EXPECT_EQ(enLines[i].find('{'), std::string::npos);        // every place filled
