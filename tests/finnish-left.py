@@ -28,7 +28,7 @@ def unquote(s):
 
 
 def read_catalogue(path):
-    """The (Finnish, English) texts of the catalogue's translated entries, plurals as two."""
+    """The Finnish texts of each entry of the catalogue with its English ones, plurals as two."""
     pairs = []
     for block in pathlib.Path(path).read_text(encoding="utf-8").split("\n\n"):
         fields, current, fuzzy = {}, None, False
@@ -43,12 +43,12 @@ def read_catalogue(path):
                 fields[current] = unquote(m.group(2))
             elif line.startswith('"') and current:
                 fields[current] += unquote(line[1:-1])
-        if fuzzy or not fields.get("msgid"):
-            continue  # the header, or a translation not to be trusted
+        if not fields.get("msgid"):
+            continue  # the header
         finnish = [fields["msgid"]] + ([fields["msgid_plural"]] if "msgid_plural" in fields else [])
-        english = [v for k, v in fields.items() if k.startswith("msgstr") and v]
-        if english:
-            pairs.append((finnish, english))
+        # A fuzzy translation is not used: the program shows the Finnish.
+        english = [] if fuzzy else [v for k, v in fields.items() if k.startswith("msgstr") and v]
+        pairs.append((finnish, english))
     return pairs
 
 
@@ -68,7 +68,7 @@ def main(argv):
         return 2
     pairs = read_catalogue(argv[1])
     if not pairs:
-        print(f"finnish-left: no translated texts in {argv[1]}", file=sys.stderr)
+        print(f"finnish-left: no texts in {argv[1]}", file=sys.stderr)
         return 2
     finnish, english = set(), set()
     for fi, en in pairs:
