@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Finds Finnish left in a text that should be English.
 
-    finnish-left.py CATALOGUE.po DATA_DIR FILE...
+    finnish-left.py [--allow NAME]... CATALOGUE.po DATA_DIR FILE...
 
 A Finnish word is a word of the catalogue's Finnish texts (its msgids) that none of its English
 texts (msgstrs) uses: "kilpailu" is one, "on" and "Monaco" are not. The names of the game's data
 files (people, teams, tracks, makers) are allowed even where Finnish, but not the data files'
-words the catalogue translates (countries). Prints each line of the files that holds a Finnish
+words the catalogue translates (countries), and so are the words of each --allow NAME (a name the
+game was given, such as a manager's). Prints each line of the files that holds a Finnish
 word, with the words, and exits 1 when there was any.
 """
 
@@ -63,6 +64,10 @@ def data_names(data_dir, translated):
 
 
 def main(argv):
+    allowed = set()
+    while len(argv) > 2 and argv[1] == "--allow":
+        allowed |= words(argv[2])
+        argv = argv[:1] + argv[3:]
     if len(argv) < 4:
         print(__doc__.strip(), file=sys.stderr)
         return 2
@@ -77,7 +82,7 @@ def main(argv):
         for text in en:
             english |= words(text)
     translated = {text for fi, _ in pairs for text in fi}
-    finnish -= english | data_names(argv[2], translated)
+    finnish -= english | data_names(argv[2], translated) | allowed
 
     found = False
     for name in argv[3:]:
