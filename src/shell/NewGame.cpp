@@ -17,7 +17,6 @@ namespace vp {
 
 namespace {
 constexpr std::size_t NameLimit = 12;
-const char* const NewTeamEntry = "Uusi talli";
 
 int Int(double v) {
     return static_cast<int>(std::floor(v));
@@ -177,7 +176,7 @@ void StartGame(Game& g) {
 
 bool BeginNewGame(Game& g) {
     if (g.world().CurrentTeam.value() != 0 &&
-        !g.dialogs->ask("Varmistus", "Haluatko varmasti lopettaa nykyisen pelin?"))
+        !g.dialogs->ask(Tr("Varmistus"), Tr("Haluatko varmasti lopettaa nykyisen pelin?")))
         return false;
     ResetWorld(g);
     g.world().CurrentTeam = 0;
@@ -189,20 +188,38 @@ double SliderFactor(int position) {
     return factors[std::clamp(position, 1, 5) - 1];
 }
 
+int DifficultyChoice(const World& w) {
+    auto same = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+    for (int k = 0; k < CustomDifficulty; ++k) {
+        const DifficultyPreset& p = DifficultyPresets[k];
+        if (same(w.difficultyMoney().value(), p.money) && same(w.difficultyRivals().value(), p.rivals) &&
+            same(w.difficultyLuck().value(), p.luck))
+            return k;
+    }
+    return CustomDifficulty;
+}
+
+std::string ManagerName(int n) {
+    return Fill(Tr("Manageri {1}"), n);
+}
+
 // ---- New game ------------------------------------------------------------------------------
 
 void NewGameScreen::activate() {
     v_ = NewGameView{};
-    v_.players = {"Yksi", "Kaksi"};
-    v_.difficulties = {"Helppo", "Normaali", "Vaikea", "Extreme", "Mukautettu"};
+    // TRANSLATORS: the number of players, chosen from a list.
+    v_.players = {Tr("Yksi"), Tr("Kaksi")};
+    for (const DifficultyPreset& p : DifficultyPresets) v_.difficulties.emplace_back(Tr(p.name));
+    v_.difficulties.emplace_back(Tr(CustomDifficultyName));
     for (int y : StartingYears) v_.years.push_back(std::to_string(y));
     v_.playersIndex = 0;
     v_.difficultyIndex = 1;
     v_.yearIndex = 3; // 2000
-    v_.managers[0].name = "Manageri 1";
-    v_.managers[0].ownTeamName = "Talli 1";
-    v_.managers[1].name = "Manageri 2";
-    v_.managers[1].ownTeamName = "Talli 2";
+    for (int n = 1; n <= 2; ++n) {
+        v_.managers[n - 1].name = ManagerName(n);
+        // TRANSLATORS: a founded team's name until the player types his own.
+        v_.managers[n - 1].ownTeamName = Fill(Tr("Talli {1}"), n);
+    }
 }
 
 void NewGameScreen::selectPlayers(int index) {
@@ -264,13 +281,13 @@ void NewGameScreen::confirmCustom() {
 
 void NewGameScreen::customHelp() {
     g_.dialogs->tell(
-        "Kuinkas tämä nyt toimii",
-        "Rahansaati: Mitä enemmän säädät vipua, sitä enemmän sponsorit antavat rahaa. Tällä vivulla ei "
-        "ole vaikutusta mihinkään muuhun rahoitusasiaan. Ainostaan sponsoreiden anteliaisuuteen.\n\n"
-        "Tekoäly: Tietokone on suht helppo vastus, kun taso pidetään matala, mutta rakentaa todella "
-        "loisteliaita autoja, kun taso on huipussaan.\n\n"
-        "Onnekkuus: Jotkut asiat ovat kiinni ihan puhtaasta säkästä. Parempi onni tuo pienen "
-        "etulyöntiaseman tietokoneen talleihin verrattuna, sillä ne ovat aina yhtä ''onnekkaita''.");
+        Tr("Kuinkas tämä nyt toimii"),
+        Tr("Rahansaati: Mitä enemmän säädät vipua, sitä enemmän sponsorit antavat rahaa. Tällä vivulla ei "
+           "ole vaikutusta mihinkään muuhun rahoitusasiaan. Ainostaan sponsoreiden anteliaisuuteen.\n\n"
+           "Tekoäly: Tietokone on suht helppo vastus, kun taso pidetään matala, mutta rakentaa todella "
+           "loisteliaita autoja, kun taso on huipussaan.\n\n"
+           "Onnekkuus: Jotkut asiat ovat kiinni ihan puhtaasta säkästä. Parempi onni tuo pienen "
+           "etulyöntiaseman tietokoneen talleihin verrattuna, sillä ne ovat aina yhtä ''onnekkaita''."));
 }
 
 void NewGameScreen::fillTeamList(int n) {
@@ -278,7 +295,7 @@ void NewGameScreen::fillTeamList(int n) {
     auto& m = v_.managers[n - 1];
     m.teams.clear();
     for (int t = 1; t <= w.teamCount(); ++t) m.teams.push_back(w.TeamName[t]);
-    if (w.teamCount() < MaxTeams) m.teams.push_back(NewTeamEntry);
+    if (w.teamCount() < MaxTeams) m.teams.emplace_back(Tr(NewTeamEntry));
     m.teamIndex = 0;
 }
 
@@ -316,7 +333,7 @@ void NewGameScreen::confirmManager(int n) {
     }
     // The second manager may not take the first one's team (the list positions are team numbers).
     if (n == 2 && m.teamIndex + 1 == w.PlayerTeam[1].floorInt()) {
-        g_.dialogs->tell("Vauhtipomo", "Et voi valita samaa tallia kuin Manageri 1");
+        g_.dialogs->tell("Vauhtipomo", Tr("Et voi valita samaa tallia kuin Manageri 1"));
         return;
     }
     w.PlayerTeam[n] = m.teamIndex + 1;
@@ -350,7 +367,7 @@ void NewGameScreen::confirmOwnTeam(int n) {
     const std::string name = Utf8Left(m.ownTeamName, NameLimit);
     for (int t = 1; t <= w.teamCount(); ++t) {
         if (w.TeamName[t] == name) {
-            g_.dialogs->tell("Vauhtipomo", "Nimi on jo käytössä!");
+            g_.dialogs->tell("Vauhtipomo", Tr("Nimi on jo käytössä!"));
             return;
         }
     }

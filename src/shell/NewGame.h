@@ -11,6 +11,7 @@
 #include "world/Game.h"
 #include "world/Persons.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -30,22 +31,31 @@ void StartGame(Game& g);
 // says no. Otherwise the world is reset and the new-game screen follows.
 bool BeginNewGame(Game& g);
 
-// Difficulty presets in the order of the list, and the custom slider factors.
+// Difficulty presets in the order of the list, and the custom slider factors. The names are
+// Finnish, shown through Tr().
 struct DifficultyPreset {
     const char* name;
     double money, rivals, luck;
 };
 inline constexpr std::array<DifficultyPreset, 4> DifficultyPresets = {{
-    {"Helppo", 1, 0.85, 1},
-    {"Normaali", 0.85, 1, 1},
-    {"Vaikea", 0.67, 1, 0.67},
-    {"Extreme", 0.5, 1.1, 0.5},
+    {N_("Helppo"), 1, 0.85, 1},
+    {N_("Normaali"), 0.85, 1, 1},
+    {N_("Vaikea"), 0.67, 1, 0.67},
+    {N_("Extreme"), 0.5, 1.1, 0.5},
 }};
 inline constexpr int CustomDifficulty = 4; // "Mukautettu", the fifth entry
-double SliderFactor(int position);         // 1..5 -> 0.5, 0.67, 0.85, 1, 1.2
+inline constexpr const char* CustomDifficultyName = N_("Mukautettu");
+double SliderFactor(int position); // 1..5 -> 0.5, 0.67, 0.85, 1, 1.2
+// The entry of the difficulty list the game's factors match: a preset's index, or CustomDifficulty.
+int DifficultyChoice(const World& w);
+
+// The last entry of the new game's team list, for founding a team (shown through Tr()).
+inline constexpr const char* NewTeamEntry = N_("Uusi talli");
+// A manager's name until the player types his own: "Manageri 1".
+std::string ManagerName(int n);
 
 struct NewGameView {
-    std::string title = "Uuden pelin luonti";
+    std::string title = Tr("Uuden pelin luonti");
     std::vector<std::string> players, difficulties, years;
     int playersIndex = 0, difficultyIndex = 1, yearIndex = 3;
     bool optionsEnabled = true;

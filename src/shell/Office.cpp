@@ -11,27 +11,27 @@ namespace vp {
 
 std::vector<std::string> OfficeWarnings(const World& w, int t) {
     std::vector<std::string> out;
-    if (w.TeamMoney[t] < Currency(0)) out.push_back("Saldo on miinuksella!");
-    if (w.TeamCoolingLevel[t] == Currency(0)) out.push_back("Ajokkia ei ole!");
-    if (w.TeamEngineContract[t] == 0) out.push_back("Moottoreita ei ole!");
-    if (w.TeamTyreContract[t] == 0) out.push_back("Renkaita ei ole!");
-    if (w.TeamOilContract[t] == 0) out.push_back("Öljysopimusta ei ole!");
-    if (w.TeamSponsorContract[t] == 0) out.push_back("Pääsponsori puuttuu!");
-    if (w.TeamDesignerContract[t] == 0) out.push_back("Pääsuunnittelija puuttuu!");
+    if (w.TeamMoney[t] < Currency(0)) out.emplace_back(Tr("Saldo on miinuksella!"));
+    if (w.TeamCoolingLevel[t] == Currency(0)) out.emplace_back(Tr("Ajokkia ei ole!"));
+    if (w.TeamEngineContract[t] == 0) out.emplace_back(Tr("Moottoreita ei ole!"));
+    if (w.TeamTyreContract[t] == 0) out.emplace_back(Tr("Renkaita ei ole!"));
+    if (w.TeamOilContract[t] == 0) out.emplace_back(Tr("Öljysopimusta ei ole!"));
+    if (w.TeamSponsorContract[t] == 0) out.emplace_back(Tr("Pääsponsori puuttuu!"));
+    if (w.TeamDesignerContract[t] == 0) out.emplace_back(Tr("Pääsuunnittelija puuttuu!"));
     const int first = FirstDriverSlot(t), second = SecondDriverSlot(t);
-    if (w.PersonName[first].empty()) out.push_back("Ykköskuljettaja puuttuu!");
-    if (w.PersonName[second].empty()) out.push_back("Kakkoskuljettaja puuttuu!");
+    if (w.PersonName[first].empty()) out.emplace_back(Tr("Ykköskuljettaja puuttuu!"));
+    if (w.PersonName[second].empty()) out.emplace_back(Tr("Kakkoskuljettaja puuttuu!"));
     const char* noContract[] = {
-        "Ykköskuljettajalla ei ole sopimusta!", "Kakkoskuljettajalla ei ole sopimusta!",
-        "Kolmoskuljettajalla ei ole sopimusta!", "Neloskuljettajalla ei ole sopimusta!"};
+        N_("Ykköskuljettajalla ei ole sopimusta!"), N_("Kakkoskuljettajalla ei ole sopimusta!"),
+        N_("Kolmoskuljettajalla ei ole sopimusta!"), N_("Neloskuljettajalla ei ole sopimusta!")};
     for (int k = 0; k < 4; ++k) {
         const int s = first + k;
-        if (!w.PersonName[s].empty() && w.PersonContract[s] == 0) out.push_back(noContract[k]);
+        if (!w.PersonName[s].empty() && w.PersonContract[s] == 0) out.emplace_back(Tr(noContract[k]));
     }
     bool illegal = false;
     for (int g = 1; g <= GadgetCount; ++g)
         if (w.TeamGadget(g, t) && (g > RuleGadgetCount || !w.GadgetAllowed[g])) illegal = true;
-    if (illegal) out.push_back("Autoissamme on sääntöjenvastaisia osia!");
+    if (illegal) out.emplace_back(Tr("Autoissamme on sääntöjenvastaisia osia!"));
     return out;
 }
 
@@ -39,10 +39,10 @@ OfficeView OfficeScreen::view() const {
     OfficeView v;
     const World& w = g_.world();
     const int t = w.CurrentTeam.floorInt();
-    v.qualityRows = {"Aerodynamiikka:",     "Jäähdytys:",         "Moottori:",
-                     "Vaihdelaatikko:",     "Renkaat:",           "Öljyt:",
-                     "Elektroniikka:",      "Ykköskuljettaja:",   "Kakkoskuljettaja:",
-                     "1. testikuljettaja:", "2. testikuljettaja:"};
+    v.qualityRows = {Tr("Aerodynamiikka:"),     Tr("Jäähdytys:"),         Tr("Moottori:"),
+                     Tr("Vaihdelaatikko:"),     Tr("Renkaat:"),           Tr("Öljyt:"),
+                     Tr("Elektroniikka:"),      Tr("Ykköskuljettaja:"),   Tr("Kakkoskuljettaja:"),
+                     Tr("1. testikuljettaja:"), Tr("2. testikuljettaja:")};
     v.qualityScales = {"/20", "/20", "/20", "/20", "/40", "/20", "/20", "/100", "/100", "/100", "/100"};
     if (t < 1 || t > w.teamCount()) return v;
     v.hasGame = true;
@@ -68,10 +68,12 @@ OfficeView OfficeScreen::view() const {
                      ")";
 
     auto raceText = [&](int r) {
-        return "Paikka: " + w.TrackPlace[r] + " (" + std::to_string(r) + "/17)\n" +
-               "Maa: " + w.TrackCountry[r] + "\n" + "Radan pituus: " + w.TrackLength[r] + " km\n" +
-               "Kierrosten lukumäärä: " + w.TrackLaps[r] + "\n" +
-               "Viikolla: " + std::to_string(w.RaceWeek[r].floorInt()) + "\n";
+        // TRANSLATORS: the next race: {1} the track's place, {2} the race's number in the season,
+        // {3} the country, {4} the lap's length, {5} the laps, {6} the week of the race.
+        return Fill(Tr("Paikka: {1} ({2}/17)\nMaa: {3}\nRadan pituus: {4} km\nKierrosten lukumäärä: {5}\n"
+                       "Viikolla: {6}\n"),
+                    w.TrackPlace[r], r, TrWord(w.TrackCountry[r]), w.TrackLength[r], w.TrackLaps[r],
+                    w.RaceWeek[r].floorInt());
     };
     if (v.nextRaceVisible && race <= RaceCount) v.nextRace = raceText(race);
     for (int r = 1; r <= RaceCount; ++r) v.seasonRaces.push_back(raceText(r));

@@ -8,6 +8,7 @@
 #include "world/Game.h"
 #include "world/Text.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -16,7 +17,7 @@ std::vector<std::string> OfficeWarnings(const World& w, int t);
 
 struct OfficeView {
     bool hasGame = false;
-    std::string captions = "Viikko:\nVuosi:\nManageri:";
+    std::string captions = Tr("Viikko:\nVuosi:\nManageri:");
     std::string heading; // week, year, manager
     std::string cash;
     std::string morale;

@@ -5,12 +5,13 @@
 
 #include "shell/Invariants.h"
 #include "shell/Settings.h"
+#include "world/Tr.h"
 
 namespace vp {
 
 void SaveScreen::activate() {
     v_ = SlotDialogView{};
-    v_.title = "Tallenna peli";
+    v_.title = Tr("Tallenna peli");
     v_.folder = g_.saveDir.string();
     ProbeSlots(g_);
     // A new game must have its slot before play: the first save cannot be cancelled.
@@ -25,7 +26,7 @@ void SaveScreen::describe() {
 
 namespace {
 std::string SlotCaption(int k) {
-    return "Tallennuspaikka " + std::to_string(k);
+    return Fill(Tr("Tallennuspaikka {1}"), k);
 }
 } // namespace
 
@@ -37,7 +38,7 @@ void SaveScreen::selectSlot(int k) {
 
 DialogResult SaveScreen::save() {
     if (status_.inUse &&
-        !g_.dialogs->ask("Tallennus", "Tallennus on jo käytössä. Haluatko tallentaa päälle?"))
+        !g_.dialogs->ask(Tr("Tallennus"), Tr("Tallennus on jo käytössä. Haluatko tallentaa päälle?")))
         return DialogResult::Stay;
     try {
         if (!SaveGameAs(g_, v_.slot, CheckSavedWorld)) {
@@ -47,11 +48,11 @@ DialogResult SaveScreen::save() {
         }
     } catch (const SeasonFilesNotMoved& e) {
         // The game itself is in its new slot; the message says what was left behind.
-        g_.dialogs->tell("Tallennus", e.what());
+        g_.dialogs->tell(Tr("Tallennus"), e.what());
         v_.cancelEnabled = true;
         return DialogResult::Closed;
     } catch (const std::exception& e) {
-        g_.dialogs->tell("Tallennus", std::string("Tallennus epäonnistui.\n") + e.what());
+        g_.dialogs->tell(Tr("Tallennus"), Fill(Tr("Tallennus epäonnistui.\n{1}"), e.what()));
         // A save that cannot be made must not hold the player: even the first may now be left.
         v_.cancelEnabled = true;
         describe();
@@ -63,16 +64,16 @@ DialogResult SaveScreen::save() {
 
 void SaveScreen::help() {
     g_.dialogs->tell(
-        "Tallenna peli",
-        "Valitse tallennuspaikka (1-8) ja paina Tallenna. Mikäli tallennuspaikka on jo täynnä sinulta "
-        "kysytään varmistuskysymys. Painamalla Kyllä tallennetaan päälle. Mikäli et halua tallentaa "
-        "päälle valitse Ei. Tämän jälkeen tallennus tapahtuu automaattisesti saman tallenuspaikan päälle. "
-        "Kauden jälkeen peli tallentuu automaattisesti.");
+        Tr("Tallenna peli"),
+        Tr("Valitse tallennuspaikka (1-8) ja paina Tallenna. Mikäli tallennuspaikka on jo täynnä sinulta "
+           "kysytään varmistuskysymys. Painamalla Kyllä tallennetaan päälle. Mikäli et halua tallentaa "
+           "päälle valitse Ei. Tämän jälkeen tallennus tapahtuu automaattisesti saman tallenuspaikan päälle. "
+           "Kauden jälkeen peli tallentuu automaattisesti."));
 }
 
 void LoadScreen::activate() {
     v_ = SlotDialogView{};
-    v_.title = "Lataa peli";
+    v_.title = Tr("Lataa peli");
     v_.folder = g_.saveDir.string();
     ProbeSlots(g_);
     selectSlot(1);
@@ -95,7 +96,7 @@ ScreenId LoadScreen::load() {
     try {
         LoadGame(g_, v_.slot, CheckSavedWorld);
     } catch (const std::exception& e) {
-        g_.dialogs->tell("Lataa peli", std::string("Peliä ei voitu ladata.\n") + e.what());
+        g_.dialogs->tell(Tr("Lataa peli"), Fill(Tr("Peliä ei voitu ladata.\n{1}"), e.what()));
         describe();
         return ScreenId::Load;
     }
@@ -104,7 +105,7 @@ ScreenId LoadScreen::load() {
 }
 
 void LoadScreen::help() {
-    g_.dialogs->tell("Lataa peli", "Valitse tallenneuspaikka (1-8) ja paina Lataa.");
+    g_.dialogs->tell(Tr("Lataa peli"), Tr("Valitse tallenneuspaikka (1-8) ja paina Lataa."));
 }
 
 ScreenId QuickSave(Game& g) {
@@ -113,21 +114,21 @@ ScreenId QuickSave(Game& g) {
     try {
         if (!SaveGame(g, CheckSavedWorld)) return ScreenId::None; // another copy's save is kept
     } catch (const std::exception& e) {
-        g.dialogs->tell("Tallenus", std::string("Tallennus epäonnistui.\n") + e.what());
+        g.dialogs->tell(Tr("Tallenus"), Fill(Tr("Tallennus epäonnistui.\n{1}"), e.what()));
         return ScreenId::None;
     }
-    g.dialogs->tell("Tallenus", "Tallennus tehty onnistuneesti.");
+    g.dialogs->tell(Tr("Tallenus"), Tr("Tallennus tehty onnistuneesti."));
     return ScreenId::None;
 }
 
 void AutoSave(Game& g) {
     World& w = g.world();
     auto tell = [&](const std::string& text) {
-        if (g.dialogs) g.dialogs->tell("Tallennus", text);
+        if (g.dialogs) g.dialogs->tell(Tr("Tallennus"), text);
     };
     if (w.SaveSlot < 1 || w.SaveSlot > SaveSlots) {
-        tell("Peliä ei tallennettu automaattisesti, koska tallennuspaikkaa ei ole valittu. Tallenna peli "
-             "valitsemalla tallennuspaikka (F2).");
+        tell(Tr("Peliä ei tallennettu automaattisesti, koska tallennuspaikkaa ei ole valittu. Tallenna peli "
+                "valitsemalla tallennuspaikka (F2)."));
         return;
     }
     try {
@@ -138,8 +139,10 @@ void AutoSave(Game& g) {
         // The slot keeps its last good save; the game plays on without a slot, so that the
         // next "Tallenna peli" asks for one.
         w.SaveSlot = NoSaveSlot;
-        tell(std::string("Automaattinen tallennus epäonnistui.\n") + e.what() +
-             "\nPeli jatkuu. Valitse tallennuspaikka (F2), kun haluat tallentaa.");
+        tell(Fill(
+            Tr("Automaattinen tallennus epäonnistui.\n{1}\nPeli jatkuu. Valitse tallennuspaikka (F2), kun "
+               "haluat tallentaa."),
+            e.what()));
     }
 }
 

@@ -9,13 +9,14 @@
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
 struct SlotDialogView {
     std::string title; // "Tallenna peli" / "Lataa peli"
-    std::string prompt = "Valitse tallennuspaikka:";
-    std::string descriptionCaption = "Tallennuksen kuvaus:";
+    std::string prompt = Tr("Valitse tallennuspaikka:");
+    std::string descriptionCaption = Tr("Tallennuksen kuvaus:");
     int slot = 1;              // the slider, 1..8
     std::string slotCaption;   // "Tallennuspaikka 3": where the slider points
     std::string description;   // "TYHJÄ" or the slot's lines

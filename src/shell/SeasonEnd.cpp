@@ -60,18 +60,18 @@ struct GadgetRule {
     const char* banned;
 };
 constexpr std::array<GadgetRule, RuleGadgetCount> GadgetRules = {{
-    {"-Sallimme luistoneston käytön.", "-Kiellämme luistoneston käytön."},
-    {"-Turbo on tästä lähtien sallittu.", "-Turbo on tästä lähtien kielletty."},
-    {"-Lukkiutumattomat jarrut lisäävät kuljettajien turvallisuutta ja ne ovat nyt sallittujen apujen "
-     "listalla.",
-     "-Lukkiutumattomat jarrut vähentävät kuljettajien turvallisuutta ja ne ovat nyt kiellettyjen apujen "
-     "listalla."},
-    {"-Olemme todenneet aktiivijousituksen lajille hyväksi, joten sen käyttö on sallittu.",
-     "-Olemme todenneet aktiivijousituksen lajille haitaksi, joten sen käyttö on kielletty."},
-    {"-Maaefektin käyttö tuo lisää ohituksia kilpailuihin, joten sallimme sen käytön.",
-     "-Maaefektin käyttö tuo lisää riskejä kilpailuihin, joten kiellämme sen käytön."},
-    {"-Sallimme aika-ajomoottorien käytön, koska ne tuovat kilpailuihin vaihtelua.",
-     "-Kiellämme aika-ajomoottorit, koska ne lisäävät tallien tasoeroa liikaa."},
+    {N_("-Sallimme luistoneston käytön."), N_("-Kiellämme luistoneston käytön.")},
+    {N_("-Turbo on tästä lähtien sallittu."), N_("-Turbo on tästä lähtien kielletty.")},
+    {N_("-Lukkiutumattomat jarrut lisäävät kuljettajien turvallisuutta ja ne ovat nyt sallittujen apujen "
+        "listalla."),
+     N_("-Lukkiutumattomat jarrut vähentävät kuljettajien turvallisuutta ja ne ovat nyt kiellettyjen apujen "
+        "listalla.")},
+    {N_("-Olemme todenneet aktiivijousituksen lajille hyväksi, joten sen käyttö on sallittu."),
+     N_("-Olemme todenneet aktiivijousituksen lajille haitaksi, joten sen käyttö on kielletty.")},
+    {N_("-Maaefektin käyttö tuo lisää ohituksia kilpailuihin, joten sallimme sen käytön."),
+     N_("-Maaefektin käyttö tuo lisää riskejä kilpailuihin, joten kiellämme sen käytön.")},
+    {N_("-Sallimme aika-ajomoottorien käytön, koska ne tuovat kilpailuihin vaihtelua."),
+     N_("-Kiellämme aika-ajomoottorit, koska ne lisäävät tallien tasoeroa liikaa.")},
 }};
 
 } // namespace
@@ -165,17 +165,18 @@ std::string ChangeRules(Game& g) {
         changed.push_back(gadget);
         w.GadgetAllowed[gadget] = !w.GadgetAllowed[gadget];
         const GadgetRule& rule = GadgetRules[gadget - 1];
-        text += std::string(w.GadgetAllowed[gadget] ? rule.allowed : rule.banned) + "\n";
+        text += std::string(Tr(w.GadgetAllowed[gadget] ? rule.allowed : rule.banned)) + "\n";
     }
     if (g.random.wholeNumber(4) == 3) {
         static constexpr int wide[8] = {10, 8, 6, 5, 4, 3, 2, 1};
         static constexpr int classic[8] = {10, 6, 4, 3, 2, 1, 0, 0};
         const bool toWide = w.PointsForPosition[8].value() == 0;
         for (int k = 1; k <= 8; ++k) w.PointsForPosition[k] = toWide ? wide[k - 1] : classic[k - 1];
-        text += toWide ? "-Muutamme pistelaskusysteemin 10-8-6-5-4-3-2-1-muotoon. Tämän toivomme tasoittavan "
-                         "tallien eroja."
-                       : "-Muutamme pistelaskusysteemin 10-6-4-3-2-1-muotoon. Tämän uskomme lisäävän "
-                         "taistelua pisteistä.";
+        text += toWide
+                    ? Tr("-Muutamme pistelaskusysteemin 10-8-6-5-4-3-2-1-muotoon. Tämän toivomme tasoittavan "
+                         "tallien eroja.")
+                    : Tr("-Muutamme pistelaskusysteemin 10-6-4-3-2-1-muotoon. Tämän uskomme lisäävän "
+                         "taistelua pisteistä.");
     }
     return text;
 }
@@ -249,16 +250,18 @@ void NewYearScreen::activate() {
     v_ = NewYearView{};
 
     if (SponsorTargetMissed(w, t)) {
-        v_.sponsorPenalty = "Sposorisi ei ollut tyytyväinen tallisi kauden suorituksiin ja perii sinulta " +
-                            DecimalText(w.TeamSponsorPenalty[t]) + " miljoonaa euroa itselleen.";
+        v_.sponsorPenalty =
+            Fill(Tr("Sposorisi ei ollut tyytyväinen tallisi kauden suorituksiin ja perii sinulta "
+                    "{1} miljoonaa euroa itselleen."),
+                 DecimalText(w.TeamSponsorPenalty[t]));
         w.TeamMoney[t] -= w.TeamSponsorPenalty[t] * EurosPerMillion;
     }
 
     const double x = w.difficultyLuck().value() * 3 * g_.random.uniform();
     if ((x <= 1 || StandingPosition(w, t) > t) && w.TeamSponsorContract[t] == 1) {
         v_.sponsorWithdrawal =
-            "Sponsorisi ei ole tyytyväinen kuluneen kauden menestykseen, ja koska sopimuskin "
-            "loppuu, päättävät he vetäytyä jatkoneuvotteluista.";
+            Tr("Sponsorisi ei ole tyytyväinen kuluneen kauden menestykseen, ja koska sopimuskin "
+               "loppuu, päättävät he vetäytyä jatkoneuvotteluista.");
         w.TeamSponsorName[t] = "";
         w.TeamSponsorMoney[t] = Currency(0);
         w.TeamSponsorContract[t] = 0;

@@ -10,6 +10,7 @@
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -29,24 +30,24 @@ void DevelopDesignerSkills(Game& g);
 std::string ChangeRules(Game& g);
 
 struct SeasonEndView {
-    std::string driversCaption = "Kuljettajien lopullinen pistetaulukko:";
+    std::string driversCaption = Tr("Kuljettajien lopullinen pistetaulukko:");
     // The columns as their labels hold them, every line ending in a line break.
     std::string driverPositions;
     std::string driverNames;
     std::string driverPoints;
-    std::string constructorsCaption = "Valmistajien lopullinen pistetaulukko:";
+    std::string constructorsCaption = Tr("Valmistajien lopullinen pistetaulukko:");
     std::string teamPositions;
     std::string teamNames;
     std::string teamPoints;
     std::string prizeCaption =
-        "Ja FIA tietenkin palkitsee parhaat autonvalmistajat suurella summalla riihikuivaa käteistä.";
+        Tr("Ja FIA tietenkin palkitsee parhaat autonvalmistajat suurella summalla riihikuivaa käteistä.");
     std::string prizePositions;
     std::string prizeTeams;
     std::string prizes;     // M€ with the Finnish comma
     std::string prizeUnits; // "M€ " on every line
-    std::string rookieCaption = "Vuoden tulokaskuljettaja on:";
+    std::string rookieCaption = Tr("Vuoden tulokaskuljettaja on:");
     std::string rookie; // empty when no newcomer scored
-    std::string okCaption = "OK";
+    std::string okCaption = Tr("OK");
 };
 
 // The season end screen. Showing the screen settles the season: titles and prize money are handed out, so
@@ -71,25 +72,25 @@ class SeasonEndScreen : public Screen {
 };
 
 struct NewYearView {
-    std::string intro =
+    std::string intro = Tr(
         "On taasen aika juhlistaa uutta vuotta. FIA tapansa mukaan juhlistaa sitä kertomalla uusista "
         "sääntömuutoksista. Moottoritehoja rajoitetaan, renkaiden uria lisätään, downforcea pienennetään... "
-        "Mutta mitäpä tänä vuonna tapahtuukaan? Sen meille kertoo Archie-setä:";
+        "Mutta mitäpä tänä vuonna tapahtuukaan? Sen meille kertoo Archie-setä:");
     std::string ruleChanges; // one change per line
     std::string sponsorWithdrawal;
     std::string sponsorPenalty;
-    std::string driversCaption = "Kuljettajien taidonmuutokset:";
+    std::string driversCaption = Tr("Kuljettajien taidonmuutokset:");
     // One line per driver of the team, seats in order; skills as five numbers with blanks.
     std::string driverNames;
     std::string driverSkillsBefore;
     std::string driverArrows = "-> -> -> ->"; // a narrow label: one arrow beside each line
     std::string driverSkillsAfter;
-    std::string designerCaption = "Pääinsinöörin taidonmuutokset:";
+    std::string designerCaption = Tr("Pääinsinöörin taidonmuutokset:");
     std::string designerName; // empty without a chief designer
     std::string designerSkillsBefore;
     std::string designerArrow = "->";
     std::string designerSkillsAfter;
-    std::string okCaption = "OK";
+    std::string okCaption = Tr("OK");
 };
 
 // The new year screen, shown once per player. Showing it does that player's new year: his sponsor's

@@ -2,7 +2,6 @@
 #include "shell/Settings.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "world/Dialogs.h"
 #include "shell/NewGame.h"
@@ -19,12 +18,8 @@ void ApplySettings(World& w) {
 }
 
 std::string DifficultyLabel(const World& w) {
-    auto same = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
-    for (const auto& p : DifficultyPresets)
-        if (same(w.difficultyMoney().value(), p.money) && same(w.difficultyRivals().value(), p.rivals) &&
-            same(w.difficultyLuck().value(), p.luck))
-            return Tr(p.name);
-    return Tr("Mukautettu");
+    const int k = DifficultyChoice(w);
+    return Tr(k < CustomDifficulty ? DifficultyPresets[k].name : CustomDifficultyName);
 }
 
 void SettingsScreen::activate() {

@@ -9,6 +9,7 @@
 #include "shell/SaveLoadScreens.h"
 #include "shell/Settings.h"
 #include "shell/WeekChain.h"
+#include "world/Tr.h"
 
 #include <exception>
 
@@ -127,7 +128,7 @@ void Shell::menuLoad() {
 }
 
 bool Shell::menuQuit() {
-    return g_.dialogs->ask("Varmistus", "Oletko varma että haluat poistua Vauhtipomon parista?");
+    return g_.dialogs->ask(Tr("Varmistus"), Tr("Oletko varma että haluat poistua Vauhtipomon parista?"));
 }
 
 void Shell::menuSettings() {
@@ -183,14 +184,15 @@ bool Shell::guarded(const std::function<void()>& action) {
     } catch (const std::exception& e) {
         why = e.what();
     } catch (...) {
-        why = "tuntematon virhe";
+        why = Tr("tuntematon virhe");
     }
     g_.world() = world;
     screen_ = screen;
     dialog_ = dialog;
     beforeIntro_ = beforeIntro;
     menus_ = menus;
-    g_.dialogs->tell("Vauhtipomo", "Toiminto epäonnistui, eikä peliin tehty muutoksia.\n\n" + why);
+    g_.dialogs->tell("Vauhtipomo",
+                     Fill(Tr("Toiminto epäonnistui, eikä peliin tehty muutoksia.\n\n{1}"), why));
     return false;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The options each program's --help lists are the options its manual pages describe, in English
-# and in Finnish; the pages format without a warning from man; an unknown option is refused with
-# exit status 2 and a short message, while Qt's own options are left to Qt.
+# and in Finnish, and the English --help lists the same ones; the pages format without a warning
+# from man; an unknown option or language is refused with exit status 2 and a short message,
+# while Qt's own options are left to Qt.
 # Usage: check-command-line.sh VAUHTIPOMO VAUHTIPOMO_AUTOPLAY MAN_DIR
 #   MAN_DIR holds the configured pages as en/<program>.6 and fi/<program>.6.
 set -euo pipefail
@@ -11,8 +12,9 @@ game=$1 autoplay=$2 man=$3
 fail() { echo "check-command-line: $*" >&2; exit 1; }
 
 # The options of --help: the lines that start with an option, up to the gap before the text.
+# help_options PROGRAM [OPTION...]
 help_options() {
-    "$1" --help | sed -nE 's/^ +(-.*)/\1/p' | sed -E 's/  .*//' | grep -oE -- '--?[a-z][a-z-]*' | sort -u
+    "$@" --help | sed -nE 's/^ +(-.*)/\1/p' | sed -E 's/  .*//' | grep -oE -- '--?[a-z][a-z-]*' | sort -u
 }
 # The options of a manual page: the tags of its option list, before the next section.
 page_options() {
@@ -25,6 +27,9 @@ for program in "$game" "$autoplay"; do
     name=$(basename "$program")
     help=$(help_options "$program")
     [ "$(wc -l <<<"$help")" -ge 2 ] || fail "$name --help lists no options"
+    # In English the help is another text with the same options.
+    [ "$("$program" --lang en --help)" != "$("$program" --help)" ] || fail "$name --lang en --help is not English"
+    [ "$(help_options "$program" --lang=en)" = "$help" ] || fail "$name --lang=en --help lists other options"
     for lang in en fi; do
         page=$man/$lang/$name.6
         [ -f "$page" ] || fail "no $lang manual page for $name"
@@ -36,8 +41,8 @@ $(diff <(echo "$help") <(page_options "$page"))"
         [ -z "$warnings" ] || fail "man warns about $page: $warnings"
     done
 
-    # Refused: an option neither the program's nor Qt's, a stray argument.
-    for args in "--foo" "kausi" "--helpx"; do
+    # Refused: an option neither the program's nor Qt's, a stray argument, an unknown language.
+    for args in "--foo" "kausi" "--helpx" "--lang sv" "--lang=EN" "--lang"; do
         set +e
         err=$("$program" $args 2>&1 >/dev/null)
         rc=$?

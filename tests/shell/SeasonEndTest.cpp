@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -482,4 +484,63 @@ TEST(SeasonEndScreen, ASeasonWithoutPointsListsOnlyThePrizes) {
     EXPECT_EQ(v.rookie, "");
     EXPECT_EQ(v.prizeTeams, "Talli 1\nTalli 2\nTalli 3\n");
     EXPECT_EQ(s.w.PersonTitles[1], 0);
+}
+
+// ---- In English --------------------------------------------------------------------------------
+
+// The new year and the season's end in English: every caption, the sponsor's verdicts and every
+// rule change come from the catalogue, the amount in its place.
+TEST(SeasonEndEnglish, EveryTextComesFromTheCatalogue) {
+    ASSERT_TRUE(SetLanguage(Language::English, VAUHTIPOMO_GAME_LOCALE_DIR));
+    struct BackToFinnish {
+        ~BackToFinnish() { SetLanguage(Language::Finnish); }
+    } back;
+    const std::size_t missedBefore = TextsWithoutTranslation().size();
+
+    SeasonGame s;
+    World& w = s.w;
+    w.TeamSponsorName[2] = "Sponsori";
+    w.TeamSponsorContract[2] = 1;
+    w.TeamSponsorTarget[2] = 2; // 20 points, and team 2 has 10
+    w.TeamSponsorPenalty[2] = 6;
+    w.TeamSeasonPoints[1] = 20;
+    w.TeamSeasonPoints[2] = 10;
+    w.TeamSeasonPoints[3] = 20;
+    // Third, below its number: the sponsor leaves. Then three gadgets change and the scoring too.
+    s.dice({0.34, 0.9, 0.0, 0.2, 0.4, 0.6});
+    NewYearScreen year(s.g);
+    year.activate();
+    const NewYearView v = year.view();
+    EXPECT_NE(v.sponsorPenalty.find(" 6 million euros "), std::string::npos) << v.sponsorPenalty;
+    // Every gadget allowed and banned, and both scoring systems.
+    std::string rules = v.ruleChanges + "\n";
+    const std::vector<double> firstThree = {0.0, 0.2, 0.4}, lastThree = {0.6, 0.7, 0.9};
+    for (const auto* gadgets : {&firstThree, &lastThree, &lastThree}) {
+        s.dice({0.9, (*gadgets)[0], (*gadgets)[1], (*gadgets)[2], 0.6});
+        rules += ChangeRules(s.g) + "\n";
+    }
+    std::set<std::string> ruleLines;
+    std::istringstream in(rules);
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_EQ(line.front(), '-') << line;
+        ruleLines.insert(line);
+    }
+    EXPECT_EQ(ruleLines.size(), 2u * RuleGadgetCount + 2) << rules;
+
+    s.dice({0.5, 0.5, 0.5});
+    SeasonEndScreen end(s.g);
+    end.activate();
+    const SeasonEndView e = end.view();
+
+    const std::string texts[] = {
+        v.intro, v.sponsorPenalty, v.sponsorWithdrawal,   v.driversCaption, v.designerCaption,
+        rules,   e.driversCaption, e.constructorsCaption, e.prizeCaption,   e.rookieCaption};
+    for (const std::string& text : texts) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find("ä"), std::string::npos) << text;
+        EXPECT_EQ(text.find("ö"), std::string::npos) << text;
+    }
+    auto missed = TextsWithoutTranslation();
+    missed.erase(missed.begin(), missed.begin() + static_cast<std::ptrdiff_t>(missedBefore));
+    EXPECT_TRUE(missed.empty()) << missed.front();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 #include "Autoplay.h"
@@ -30,6 +31,9 @@ TEST(AutoplayOptions, BadOptionsAreRefusedWithAMessage) {
         {"--difficulty", "5,5,1,1"},
         {"--difficulty", "5;5;1"},
         {"--list", "kaikki"},
+        {"--lang", "sv"},
+        {"--lang=EN"},
+        {"--lang"},
     };
     for (const auto& args : bad) EXPECT_THROW(autoplay::ParseOptions(args), std::invalid_argument) << args[0];
     const auto o =
@@ -39,6 +43,53 @@ TEST(AutoplayOptions, BadOptionsAreRefusedWithAMessage) {
     EXPECT_EQ(o.choices[0].foundedName, "Oma");
     EXPECT_EQ(o.choices[1].team, 2);
     EXPECT_EQ(*o.seed, 5u);
+}
+
+// The language is read ahead of the other options, so that their refusals and the help speak it:
+// the last known one wins there, while the options themselves refuse an unknown one.
+TEST(AutoplayOptions, LanguageIsReadAheadInEitherForm) {
+    EXPECT_EQ(autoplay::ParseOptions({"--lang", "en"}).language, Language::English);
+    EXPECT_EQ(autoplay::ParseOptions({"--lang=en", "--lang=fi"}).language, Language::Finnish);
+    EXPECT_EQ(autoplay::ParseOptions({}).language, Language::Finnish);
+    EXPECT_EQ(autoplay::LanguageOption({"--year", "1995", "--lang=en"}), Language::English);
+    EXPECT_EQ(autoplay::LanguageOption({"--lang", "en", "--lang", "sv"}), Language::English);
+    EXPECT_EQ(autoplay::LanguageOption({"--lang", "sv"}), std::nullopt);
+    EXPECT_EQ(autoplay::LanguageOption({"--found", "Oma", "--lang"}), std::nullopt);
+}
+
+// In English the driver founds a team through the new-game list's English entry, names the
+// managers in English and prints its lines in English, the money with a decimal point.
+TEST(Autoplay, PlaysAndReportsInEnglish) {
+    ASSERT_TRUE(SetLanguage(Language::English, VAUHTIPOMO_GAME_LOCALE_DIR));
+    struct BackToFinnish {
+        ~BackToFinnish() { SetLanguage(Language::Finnish); }
+    } back;
+    test::TempDir saves;
+    const auto o = autoplay::ParseOptions({"--lang",       "en",
+                                           "--year",       "2000",
+                                           "--players",    "2",
+                                           "--team",       "2",
+                                           "--found",      "Polar",
+                                           "--difficulty", "vaikea",
+                                           "--weeks",      "2",
+                                           "--seed",       "3",
+                                           "--save-dir",   saves.path().string(),
+                                           "--data-dir",   test::ShippedDataDir().string()});
+    std::ostringstream out, err;
+    ASSERT_EQ(autoplay::Run(o, "autoplay", out, err), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_TRUE(std::regex_search(text, std::regex("(^|\n)News: [0-9]+/[0-9]+:")));
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex("\nVauhtipomo 2000, week 3, 12 teams, difficulty hard\n")));
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex("\nPlayer 1: Manager 1, team 2 [^,]+, money -?[0-9]+\\.[0-9]{2} "
+                                           "M€, drivers: [^/]+ / .+\n")))
+        << text;
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex("\nPlayer 2: Manager 2, team 12 Polar, money -?[0-9]+\\.[0-9]{2} "
+                                           "M€, drivers: ")))
+        << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("\nSaved: .*save1\n$"))) << text;
 }
 
 // The lists the scripts walk are the program's own catalogues, one line of numbers each.

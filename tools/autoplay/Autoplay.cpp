@@ -35,6 +35,8 @@
 #include "race/Tuning.h"
 #include "world/Game.h"
 #include "world/Ranges.h"
+#include "world/Text.h"
+#include "world/Tr.h"
 
 namespace vp::autoplay {
 
@@ -44,8 +46,8 @@ long parseWhole(const std::string& option, const std::string& text, long lo, lon
     long v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || v < lo || v > hi)
-        throw std::invalid_argument(option + " odottaa kokonaislukua väliltä " + std::to_string(lo) + ".." +
-                                    std::to_string(hi) + ", ei \"" + text + "\"");
+        throw std::invalid_argument(
+            Fill(Tr("{1} odottaa kokonaislukua väliltä {2}..{3}, ei \"{4}\""), option, lo, hi, text));
     return v;
 }
 
@@ -63,18 +65,17 @@ std::string millions(Currency euros) {
     std::ostringstream s;
     s << std::fixed << std::setprecision(2) << euros.toDouble() / 1e6;
     std::string text = s.str();
-    std::replace(text.begin(), text.end(), '.', ',');
+    std::replace(text.begin(), text.end(), '.', DecimalMark());
     return text + " M€";
 }
 
 // "1982, 1988, ... tai 2003": the starting years as a sentence lists them.
 std::string YearsText() {
-    std::string text;
-    for (std::size_t k = 0; k < StartingYears.size(); ++k) {
-        if (k > 0) text += k + 1 == StartingYears.size() ? " tai " : ", ";
-        text += std::to_string(StartingYears[k]);
-    }
-    return text;
+    std::string first;
+    for (std::size_t k = 0; k + 1 < StartingYears.size(); ++k)
+        first += (k > 0 ? ", " : "") + std::to_string(StartingYears[k]);
+    // TRANSLATORS: the last of a list of years: "1982, 1988, ... 2002 or 2003".
+    return Fill(Tr("{1} tai {2}"), first, StartingYears.back());
 }
 
 // "a,b,c" with each position 1..5: the custom difficulty's sliders. Anything else is no custom choice.
@@ -103,7 +104,8 @@ std::string List(const std::string& what) {
         for (const EveningEvent& e : EveningEvents())
             if (e.yes) items.push_back(e.number);
     } else {
-        throw std::invalid_argument("--list: years, news, events tai asking-events, ei \"" + what + "\"");
+        throw std::invalid_argument(
+            Fill(Tr("--list: years, news, events tai asking-events, ei \"{1}\""), what));
     }
     std::string text;
     for (int n : items) text += (text.empty() ? "" : " ") + std::to_string(n);
@@ -111,38 +113,56 @@ std::string List(const std::string& what) {
 }
 
 std::string Usage() {
-    return "Käyttö: vauhtipomo-autoplay [valinnat]\n"
-           "Pelaa Vauhtipomoa ilman ikkunaa samoilla säännöillä kuin peli.\n\n"
-           "  --year Y          aloitusvuosi: " +
-           YearsText() +
-           " (oletus 2000)\n"
-           "  --players 1|2     pelaajien määrä (oletus 1)\n"
-           "  --difficulty D    helppo, normaali, vaikea tai extreme (oletus normaali), tai mukautettu\n"
-           "                    vaikeustaso liukusäätimien asentoina 1..5: rahansaanti,tekoäly,onnekkuus\n"
-           "                    (esimerkiksi 5,5,1)\n"
-           "  --team N          pelaajan talli numerolla N (yksi valinta pelaajaa kohti, järjestyksessä)\n"
-           "  --found NIMI      pelaaja perustaa uuden tallin nimeltä NIMI\n"
-           "  --save-dir DIR    kansio, jossa tallennuspaikat save1 .. save8 ovat\n"
-           "                    (oletus $XDG_DATA_HOME/vauhtipomo/save)\n"
-           "  --slot K          tallennuspaikka 1..8 (oletus 1)\n"
-           "  --load K          jatka tallennuspaikkaan K tallennettua peliä (uuden pelin sijaan)\n"
-           "                    ja tallenna se lopuksi samaan paikkaan\n"
-           "  --seed S          toistettava peli: satunnaisluvut siemenestä S\n"
-           "  --weeks W         pelaa W viikkoa\n"
-           "  --seasons S       pelaa S kokonaista kautta\n"
-           "  --data-dir DIR    pelin datakansio (oletus: ohjelman vieressä tai asennettu)\n"
-           "  --event-counts    laske illan tapahtumat ja vastaukset, luettele kohtaamattomat\n"
-           "  --list MITÄ       tulosta luettelo ja lopeta: years (aloitusvuodet), news (uutiset),\n"
-           "                    events (illan tapahtumat) tai asking-events (kysyvät tapahtumat)\n"
-           "  --save-every-week tallenna joka viikko ja lataa takaisin: pelin on palattava samana\n"
-           "  --version         ohjelman versio\n"
-           "  --help            tämä ohje\n";
+    // One text for each option, with its own columns.
+    return std::string(Tr("Käyttö: vauhtipomo-autoplay [valinnat]\n"
+                          "Pelaa Vauhtipomoa ilman ikkunaa samoilla säännöillä kuin peli.\n\n")) +
+           Fill(Tr("  --year Y          aloitusvuosi: {1} (oletus 2000)\n"), YearsText()) +
+           Tr("  --players 1|2     pelaajien määrä (oletus 1)\n") +
+           Tr("  --difficulty D    helppo, normaali, vaikea tai extreme (oletus normaali), tai mukautettu\n"
+              "                    vaikeustaso liukusäätimien asentoina 1..5: rahansaanti,tekoäly,onnekkuus\n"
+              "                    (esimerkiksi 5,5,1)\n") +
+           Tr("  --team N          pelaajan talli numerolla N (yksi valinta pelaajaa kohti, "
+              "järjestyksessä)\n") +
+           Tr("  --found NIMI      pelaaja perustaa uuden tallin nimeltä NIMI\n") +
+           Tr("  --save-dir DIR    kansio, jossa tallennuspaikat save1 .. save8 ovat\n"
+              "                    (oletus $XDG_DATA_HOME/vauhtipomo/save)\n") +
+           Tr("  --slot K          tallennuspaikka 1..8 (oletus 1)\n") +
+           Tr("  --load K          jatka tallennuspaikkaan K tallennettua peliä (uuden pelin sijaan)\n"
+              "                    ja tallenna se lopuksi samaan paikkaan\n") +
+           Tr("  --seed S          toistettava peli: satunnaisluvut siemenestä S\n") +
+           Tr("  --weeks W         pelaa W viikkoa\n") +
+           Tr("  --seasons S       pelaa S kokonaista kautta\n") +
+           Tr("  --data-dir DIR    pelin datakansio (oletus: ohjelman vieressä tai asennettu)\n") +
+           Tr("  --lang KIELI      pelin kieli tällä kerralla: fi (suomi) tai en (englanti)\n") +
+           Tr("  --check-texts     luettele lopuksi tekstit, joita valitun kielen käännöksestä ei\n"
+              "                    löytynyt, ja päätä virheeseen, jos niitä oli\n") +
+           Tr("  --event-counts    laske illan tapahtumat ja vastaukset, luettele kohtaamattomat\n") +
+           Tr("  --list MITÄ       tulosta luettelo ja lopeta: years (aloitusvuodet), news (uutiset),\n"
+              "                    events (illan tapahtumat) tai asking-events (kysyvät tapahtumat)\n") +
+           Tr("  --save-every-week tallenna joka viikko ja lataa takaisin: pelin on palattava samana\n") +
+           Tr("  --version         ohjelman versio\n") + Tr("  --help            tämä ohje\n");
+}
+
+std::optional<Language> LanguageOption(const std::vector<std::string>& args) {
+    std::optional<Language> chosen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view code;
+        if (args[i] == "--lang" && i + 1 < args.size())
+            code = args[++i];
+        else if (args[i].starts_with("--lang="))
+            code = std::string_view(args[i]).substr(7);
+        else
+            continue;
+        Language lang = Language::Finnish;
+        if (LanguageFromCode(code, lang)) chosen = lang;
+    }
+    return chosen;
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options o;
     auto value = [&](std::size_t& i) -> const std::string& {
-        if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " tarvitsee arvon");
+        if (i + 1 >= args.size()) throw std::invalid_argument(Fill(Tr("{1} tarvitsee arvon"), args[i]));
         return args[++i];
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -154,7 +174,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--year") {
             o.year = static_cast<int>(parseWhole(a, value(i), 1, 9999));
             if (!IsStartingYear(o.year))
-                throw std::invalid_argument("--year: aloitusvuosi on " + YearsText());
+                throw std::invalid_argument(Fill(Tr("--year: aloitusvuosi on {1}"), YearsText()));
         } else if (a == "--players") {
             o.players = static_cast<int>(parseWhole(a, value(i), 1, 2));
         } else if (a == "--difficulty") {
@@ -163,18 +183,24 @@ Options ParseOptions(const std::vector<std::string>& args) {
             static const char* names[] = {"helppo", "normaali", "vaikea", "extreme"};
             if (!o.sliders && std::find(std::begin(names), std::end(names), o.difficulty) == std::end(names))
                 throw std::invalid_argument(
-                    "--difficulty: helppo, normaali, vaikea, extreme tai kolme liukusäätimen asentoa 1..5 "
-                    "pilkuin eroteltuina (esimerkiksi 5,5,1), ei \"" +
-                    o.difficulty + "\"");
+                    Fill(Tr("--difficulty: helppo, normaali, vaikea, extreme tai kolme liukusäätimen asentoa "
+                            "1..5 pilkuin eroteltuina (esimerkiksi 5,5,1), ei \"{1}\""),
+                         o.difficulty));
         } else if (a == "--team") {
             o.choices.push_back({static_cast<int>(parseWhole(a, value(i), 1, 13)), ""});
         } else if (a == "--found") {
             const std::string& name = value(i);
-            if (name.empty()) throw std::invalid_argument("--found: tallin nimi puuttuu");
+            if (name.empty()) throw std::invalid_argument(Tr("--found: tallin nimi puuttuu"));
             o.choices.push_back({0, name});
         } else if (a == "--list") {
             o.list = value(i);
             List(o.list); // refuses an unknown list here, with the other option errors
+        } else if (a == "--lang" || a.starts_with("--lang=")) {
+            const std::string code = a == "--lang" ? value(i) : a.substr(7);
+            if (!LanguageFromCode(code, o.language))
+                throw std::invalid_argument(Fill(Tr("--lang: fi tai en, ei \"{1}\""), code));
+        } else if (a == "--check-texts") {
+            o.checkTexts = true;
         } else if (a == "--save-every-week") {
             o.saveEveryWeek = true;
         } else if (a == "--event-counts") {
@@ -194,15 +220,15 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--seed") {
             o.seed = static_cast<std::uint64_t>(parseWhole(a, value(i), 0, 0x7FFFFFFFFFFFFFFF));
         } else {
-            throw std::invalid_argument("tuntematon valinta \"" + a + "\"");
+            throw std::invalid_argument(Fill(Tr("tuntematon valinta \"{1}\""), a));
         }
     }
     if (o.help) return o;
     if (o.load && !o.choices.empty())
         throw std::invalid_argument(
-            "--load jatkaa tallennettua peliä: --team ja --found eivät käy sen kanssa");
+            Tr("--load jatkaa tallennettua peliä: --team ja --found eivät käy sen kanssa"));
     if (o.choices.size() > static_cast<std::size_t>(o.players))
-        throw std::invalid_argument("--team/--found annettu useammin kuin pelaajia on");
+        throw std::invalid_argument(Tr("--team/--found annettu useammin kuin pelaajia on"));
     while (o.choices.size() < static_cast<std::size_t>(o.players))
         o.choices.push_back({static_cast<int>(o.choices.size()) + 1, ""});
     return o;
@@ -321,14 +347,15 @@ struct EventTally {
     std::array<int, EveningEventCount + 1> yes{}, no{};
 
     void print(std::ostream& out) const {
-        out << "Illan tapahtumat (tapahtuma: kerrat, kyllä, ei):\n";
+        out << Tr("Illan tapahtumat (tapahtuma: kerrat, kyllä, ei):") << "\n";
         int battery = 0;
         for (int n = EveningEventCount + 1; n <= EveningDrawRange; ++n) battery += seen[n];
         for (int n = 1; n <= EveningEventCount; ++n)
             out << "  " << n << ": " << seen[n] << ", " << yes[n] << ", " << no[n] << "\n";
-        out << "  akku loppu: " << battery << "\n";
+        // TRANSLATORS: the evenings nothing happened, the phone's battery being flat.
+        out << Fill(Tr("  akku loppu: {1}"), battery) << "\n";
         const auto miss = missing();
-        out << "Kohtaamatta:" << (miss.empty() ? " ei mitään" : "");
+        out << Tr("Kohtaamatta:") << (miss.empty() ? Tr(" ei mitään") : "");
         for (const auto& m : miss) out << " " << m;
         out << "\n";
     }
@@ -339,8 +366,9 @@ struct EventTally {
             if (seen[n] == 0) m.push_back(std::to_string(n));
             const EveningEvent* e = FindEveningEvent(n);
             if (!e->yes) continue;
-            if (yes[n] == 0) m.push_back(std::to_string(n) + "/kyllä");
-            if (no[n] == 0) m.push_back(std::to_string(n) + "/ei");
+            // TRANSLATORS: an evening question's answer never given: "12/kyllä", "12/ei".
+            if (yes[n] == 0) m.push_back(Fill(Tr("{1}/kyllä"), n));
+            if (no[n] == 0) m.push_back(Fill(Tr("{1}/ei"), n));
         }
         return m;
     }
@@ -373,7 +401,7 @@ void EveningPolicy(Shell& shell, Random& policy, EventTally& tally) {
         ++tally.no[n];
         evening.no();
     }
-    if (evening.questionPending()) throw std::runtime_error("illan kysymys jäi vastaamatta");
+    if (evening.questionPending()) throw std::runtime_error(Tr("illan kysymys jäi vastaamatta"));
 }
 
 [[noreturn]] void Broken(const std::string& when, const std::vector<std::string>& what) {
@@ -400,21 +428,20 @@ void StartNewGame(Shell& shell, const Options& o, DriverDialogs& dialogs) {
         screen.confirmCustom();
     }
     if (!screen.view().managers[0].visible)
-        throw std::runtime_error(dialogs.told.empty() ? "uusi peli ei alkanut" : dialogs.told.back());
+        throw std::runtime_error(dialogs.told.empty() ? Tr("uusi peli ei alkanut") : dialogs.told.back());
     for (int n = 1; n <= o.players; ++n) {
         const PlayerChoice& c = o.choices[n - 1];
         const auto teams = screen.view().managers[n - 1].teams;
-        screen.setManagerName(n, "Manageri " + std::to_string(n));
+        screen.setManagerName(n, ManagerName(n));
+        const bool canFound = !teams.empty() && teams.back() == Tr(NewTeamEntry);
         if (c.team == 0) {
-            if (teams.empty() || teams.back() != "Uusi talli")
-                throw std::runtime_error("pelaaja " + std::to_string(n) +
-                                         " ei voi perustaa tallia: talleja on jo 13");
+            if (!canFound)
+                throw std::runtime_error(Fill(Tr("pelaaja {1} ei voi perustaa tallia: talleja on jo 13"), n));
             screen.selectTeam(n, static_cast<int>(teams.size()) - 1);
         } else {
-            const int existing = static_cast<int>(teams.size()) - (teams.back() == "Uusi talli" ? 1 : 0);
+            const int existing = static_cast<int>(teams.size()) - (canFound ? 1 : 0);
             if (c.team > existing)
-                throw std::runtime_error("tallia " + std::to_string(c.team) + " ei ole (talleja " +
-                                         std::to_string(existing) + ")");
+                throw std::runtime_error(Fill(Tr("tallia {1} ei ole (talleja {2})"), c.team, existing));
             screen.selectTeam(n, c.team - 1);
         }
         const std::size_t toldBefore = dialogs.told.size();
@@ -426,12 +453,12 @@ void StartNewGame(Shell& shell, const Options& o, DriverDialogs& dialogs) {
             if (dialogs.told.size() > toldBefore) throw std::runtime_error(dialogs.told.back());
         }
     }
-    if (!screen.view().startVisible) throw std::runtime_error("peli ei alkanut");
+    if (!screen.view().startVisible) throw std::runtime_error(Tr("peli ei alkanut"));
     shell.startGame();
     shell.model<SaveScreen>(ScreenId::Save).selectSlot(o.slot);
     shell.saveDialogSave();
     if (shell.dialog() != ScreenId::None)
-        throw std::runtime_error(dialogs.told.empty() ? "tallennus epäonnistui" : dialogs.told.back());
+        throw std::runtime_error(dialogs.told.empty() ? Tr("tallennus epäonnistui") : dialogs.told.back());
 }
 
 // The bulletins the driver has seen: one every week, and after each the world must still hold
@@ -442,15 +469,21 @@ struct NewsWatch {
 };
 
 // Within a week only the automatic save at the change of season speaks under this title.
-constexpr const char* AutoSaveFailedTitle = "Tallennus: ";
+std::string AutoSaveFailedTitle() {
+    return std::string(Tr("Tallennus")) + ": ";
+}
+
+// "2001 viikko 12": when a check failed.
+std::string WhenText(const World& w) {
+    return Fill(Tr("{1} viikko {2}"), w.SeasonYear.floorInt(), w.Week.floorInt());
+}
 
 // Saves the game into its slot, loads the slot back as the window's "Lataa peli" does, and reads
 // the file over a copy of the running world: every saved value must come back as it was, so the
 // copy must equal the running world in full.
 void SaveAndReadBack(Game& g, DriverDialogs& dialogs) {
     const World& w = g.world();
-    const std::string when =
-        std::to_string(w.SeasonYear.floorInt()) + " viikko " + std::to_string(w.Week.floorInt());
+    const std::string when = WhenText(w);
     try {
         SaveGame(g, CheckSavedWorld);
         Game copy(g.dataDir, g.saveDir, &dialogs, Random::seeded(1));
@@ -464,7 +497,7 @@ void SaveAndReadBack(Game& g, DriverDialogs& dialogs) {
     const SlotInfo info = ReadSlotInfo(infoIn);
     RecordReader dataIn("savedata.444", WriteSaveData(w));
     ReadSaveData(dataIn, *back, info);
-    if (!(*back == w)) Broken(when, {"ladattu peli ei ole sama kuin tallennettu"});
+    if (!(*back == w)) Broken(when, {Tr("ladattu peli ei ole sama kuin tallennettu")});
 }
 
 void WatchNews(Shell& shell, NewsWatch& watch) {
@@ -472,10 +505,11 @@ void WatchNews(Shell& shell, NewsWatch& watch) {
     const World& w = shell.game().world();
     ++watch.thisWeek;
     const int n = w.LastNewsIndex.floorInt();
-    if (n >= 1 && n <= NewsItemCount && w.NewsLines[2].rfind(QuietWeekText, 0) != 0) watch.itemsRun.insert(n);
-    const std::string when = "uutinen " + std::to_string(n) + " viikolla " +
-                             std::to_string(w.Week.floorInt()) + "/" +
-                             std::to_string(w.SeasonYear.floorInt());
+    // The bulletin is written in the language of the game.
+    if (n >= 1 && n <= NewsItemCount && w.NewsLines[2].rfind(Tr(QuietWeekText), 0) != 0)
+        watch.itemsRun.insert(n);
+    const std::string when =
+        Fill(Tr("uutinen {1} viikolla {2}/{3}"), n, w.Week.floorInt(), w.SeasonYear.floorInt());
     auto broken = CheckWorldInvariants(w);
     const auto news = CheckNewsInvariants(w);
     broken.insert(broken.end(), news.begin(), news.end());
@@ -493,8 +527,7 @@ void PlayWeekTallied(Shell& shell, Random& policy, EventTally& tally, NewsWatch&
         EveningPolicy(shell, policy, tally);
         if (shell.screen() == ScreenId::SeasonEnd) {
             const auto broken = CheckSeasonPoints(w);
-            if (!broken.empty())
-                Broken("kauden " + std::to_string(w.SeasonYear.floorInt()) + " pisteet", broken);
+            if (!broken.empty()) Broken(Fill(Tr("kauden {1} pisteet"), w.SeasonYear.floorInt()), broken);
         }
         if (shell.screen() == ScreenId::Office) {
             shell.endTurn();
@@ -503,23 +536,40 @@ void PlayWeekTallied(Shell& shell, Random& policy, EventTally& tally, NewsWatch&
         }
         if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) {
             if (news.thisWeek != 1)
-                throw std::runtime_error("viikolla oli " + std::to_string(news.thisWeek) + " uutislähetystä");
+                throw std::runtime_error(Fill(Tr("viikolla oli {1} uutislähetystä"), news.thisWeek));
             const auto broken = CheckWeekEndInvariants(w);
-            if (!broken.empty())
-                Broken(std::to_string(w.SeasonYear.floorInt()) + " viikko " +
-                           std::to_string(w.Week.floorInt()),
-                       broken);
+            if (!broken.empty()) Broken(WhenText(w), broken);
             return;
         }
     }
-    throw std::runtime_error("viikko ei palannut toimistoon");
+    throw std::runtime_error(Tr("viikko ei palannut toimistoon"));
 }
 
 // The catalogue items seen, for the soak that wants every one of them run somewhere.
 void ReportNews(const NewsWatch& news, std::ostream& out) {
-    out << "Uutiset: " << news.itemsRun.size() << "/" << NewsItemCount << ":";
+    out << Fill(Tr("Uutiset: {1}/{2}:"), news.itemsRun.size(), NewsItemCount);
     for (const int n : news.itemsRun) out << " " << n;
     out << "\n";
+}
+
+// With --check-texts: the texts the chosen language's catalogue lacked in this run, one a line
+// with its line breaks written out; true when there were any.
+bool ReportMissingTexts(const Options& o, std::ostream& err) {
+    if (!o.checkTexts) return false;
+    const auto missing = TextsWithoutTranslation();
+    if (missing.empty()) return false;
+    err << "vauhtipomo-autoplay: "
+        << Fill(TrN("käännöksestä puuttui {1} teksti:", "käännöksestä puuttui {1} tekstiä:",
+                    static_cast<long>(missing.size())),
+                missing.size())
+        << "\n";
+    for (const std::string& text : missing) {
+        std::string line;
+        for (const char c : text)
+            line += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+        err << "  \"" << line << "\"\n";
+    }
+    return true;
 }
 
 } // namespace
@@ -534,7 +584,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
     DriverDialogs dialogs;
     const auto dataDir = o.dataDir.empty() ? FindDataDir(programPath) : o.dataDir;
     if (dataDir.empty()) {
-        err << "vauhtipomo-autoplay: pelin datakansiota ei löydy (anna --data-dir)\n";
+        err << "vauhtipomo-autoplay: " << Tr("pelin datakansiota ei löydy (anna --data-dir)") << "\n";
         return 1;
     }
     Game g(dataDir, o.saveDir.empty() ? DefaultSaveDir() : o.saveDir, &dialogs,
@@ -545,7 +595,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
     Random policy = o.seed ? Random::seeded(*o.seed ^ 0x5EED) : Random();
     try {
         if (!shell.startUp())
-            throw std::runtime_error(dialogs.told.empty() ? "aloitus epäonnistui" : dialogs.told.back());
+            throw std::runtime_error(dialogs.told.empty() ? Tr("aloitus epäonnistui") : dialogs.told.back());
         if (o.load) {
             // The same way as the window's "Lataa peli": a slot written by either plays on here.
             shell.menuLoad();
@@ -555,8 +605,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
             if (shell.dialog() != ScreenId::None || shell.screen() != ScreenId::Office)
                 throw std::runtime_error(dialogs.told.size() > toldBefore
                                              ? dialogs.told.back()
-                                             : "tallennuspaikkaa " + std::to_string(*o.load) +
-                                                   " ei voi ladata");
+                                             : Fill(Tr("tallennuspaikkaa {1} ei voi ladata"), *o.load));
         } else {
             StartNewGame(shell, o, dialogs);
         }
@@ -567,8 +616,9 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
         auto report = [&](int fromRace) {
             for (int r = fromRace; r <= RaceCount; ++r)
                 if (!w.RaceWinner[r].empty())
-                    out << w.SeasonYear.floorInt() << " kilpailu " << r << " (" << w.TrackPlace[r]
-                        << "): " << w.RaceWinner[r] << "\n";
+                    out << Fill(Tr("{1} kilpailu {2} ({3}): {4}"), w.SeasonYear.floorInt(), r,
+                                w.TrackPlace[r], w.RaceWinner[r])
+                        << "\n";
         };
         int reported = 1;
         EventTally tally;
@@ -582,12 +632,12 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
             // The game tells a failed automatic save and plays on; the driver stops on it, with
             // the game's own words.
             for (std::size_t k = toldBefore; k < dialogs.told.size(); ++k)
-                if (dialogs.told[k].rfind(AutoSaveFailedTitle, 0) == 0)
+                if (dialogs.told[k].rfind(AutoSaveFailedTitle(), 0) == 0)
                     throw std::runtime_error(dialogs.told[k]);
             if (o.saveEveryWeek) SaveAndReadBack(g, dialogs);
             if (w.SeasonYear.floorInt() != year) {
                 reported = 1;
-                const std::string when = "kausi " + std::to_string(w.SeasonYear.floorInt());
+                const std::string when = Fill(Tr("kausi {1}"), w.SeasonYear.floorInt());
                 const auto broken = CheckWorldInvariants(w);
                 if (!broken.empty()) Broken(when, broken);
                 // Save, load and save again: the two files must be the same. The new year's
@@ -601,46 +651,50 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
                 // own save is held to the bytes.
                 const bool own = copy.slotSeen.digest == g.slotSeen.digest;
                 if ((own && WriteSaveData(copy.world()) != first) || WriteSaveData(w) != first)
-                    Broken(when, {"tallennus ja lataus eivät anna samaa tiedostoa"});
+                    Broken(when, {Tr("tallennus ja lataus eivät anna samaa tiedostoa")});
             } else if (before >= 1 && w.NextRaceIndex.floorInt() != before) {
                 report(reported);
                 reported = before + 1;
             }
-            if (played > 60 * (o.seasons + 1) + o.weeks) throw std::runtime_error("peli ei etene");
+            if (played > 60 * (o.seasons + 1) + o.weeks) throw std::runtime_error(Tr("peli ei etene"));
         }
         if (played > 0) SaveGame(g, CheckSavedWorld);
         ReportNews(news, out);
         if (o.eventCounts) tally.print(out);
     } catch (const std::exception& e) {
         err << "vauhtipomo-autoplay: " << e.what() << "\n";
+        ReportMissingTexts(o, err);
         return 1;
     }
 
     const World& w = g.world();
-    std::string difficulty = DifficultyLabel(w);
+    const int choice = DifficultyChoice(w);
+    std::string difficulty =
+        Tr(choice < CustomDifficulty ? DifficultyPresets[choice].name : CustomDifficultyName);
     std::transform(difficulty.begin(), difficulty.end(), difficulty.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    out << "Vauhtipomo " << w.SeasonYear.floorInt() << ", viikko " << w.Week.floorInt() << ", "
-        << w.teamCount() << " tallia, vaikeustaso " << difficulty;
-    if (difficulty == "mukautettu") {
+    out << Fill(Tr("Vauhtipomo {1}, viikko {2}, {3} tallia, vaikeustaso {4}"), w.SeasonYear.floorInt(),
+                w.Week.floorInt(), w.teamCount(), difficulty);
+    if (choice == CustomDifficulty) {
         out << " (";
-        for (int k = 1; k <= 3; ++k) out << (k > 1 ? "; " : "") << FinnishNumber(w.Difficulty[k].value());
+        for (int k = 1; k <= 3; ++k) out << (k > 1 ? "; " : "") << DecimalText(w.Difficulty[k].value());
         out << ")";
     }
     out << "\n";
-    out << "Valmistajien pisteet:";
+    out << Tr("Valmistajien pisteet:");
     for (int t = 1; t <= w.teamCount(); ++t)
         out << " " << w.TeamName[t] << " " << w.TeamSeasonPoints[t] << ";";
     out << "\n";
     for (int n = 1; n <= w.PlayerCount; ++n) {
         const int t = w.PlayerTeam[n].floorInt();
-        out << "Pelaaja " << n << ": " << w.TeamPrincipal[t] << ", talli " << t << " " << w.TeamName[t]
-            << ", rahaa " << millions(w.TeamMoney[t]) << ", kuljettajat: "
-            << (w.PersonName[FirstDriverSlot(t)].empty() ? "-" : w.PersonName[FirstDriverSlot(t)]) << " / "
-            << (w.PersonName[SecondDriverSlot(t)].empty() ? "-" : w.PersonName[SecondDriverSlot(t)]) << "\n";
+        auto driver = [&](int s) { return w.PersonName[s].empty() ? std::string("-") : w.PersonName[s]; };
+        out << Fill(Tr("Pelaaja {1}: {2}, talli {3} {4}, rahaa {5}, kuljettajat: {6} / {7}"), n,
+                    w.TeamPrincipal[t], t, w.TeamName[t], millions(w.TeamMoney[t]),
+                    driver(FirstDriverSlot(t)), driver(SecondDriverSlot(t)))
+            << "\n";
     }
-    out << "Tallennettu: " << SlotFolder(g.saveDir, w.SaveSlot).string() << "\n";
-    return 0;
+    out << Fill(Tr("Tallennettu: {1}"), SlotFolder(g.saveDir, w.SaveSlot).string()) << "\n";
+    return ReportMissingTexts(o, err) ? 1 : 0;
 }
 
 } // namespace vp::autoplay

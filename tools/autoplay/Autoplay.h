@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "world/Tr.h"
+
 namespace vp {
 class Shell;
 class Random;
@@ -45,11 +47,19 @@ struct Options {
     bool version = false;
     // Saves every week and loads the slot back: the game read back must equal the one played.
     bool saveEveryWeek = false;
+    // The language of the run ("--lang"), chosen by the program before it reads the other options.
+    Language language = Language::Finnish;
+    // Lists at the end the texts the chosen language's catalogue lacked, and fails on any.
+    bool checkTexts = false;
 };
 
 // Parses the command line; throws std::invalid_argument with a message for the user.
 Options ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
+// The language the command line asks for with --lang KIELI or --lang=KIELI (the last one given),
+// read before the other options so that their refusals and the help speak it; nullopt when none
+// names a known language.
+std::optional<Language> LanguageOption(const std::vector<std::string>& args);
 // The program's own lists, for scripts that walk them, as one line of numbers: "years" the
 // starting years, "news" the news items, "events" the evening events, "asking-events" those
 // that ask a question. Throws std::invalid_argument for another name.

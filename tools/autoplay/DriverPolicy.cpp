@@ -6,6 +6,7 @@
 #include "management/DriverLineup.h"
 #include "management/DriverMarket.h"
 #include "shell/Invariants.h"
+#include "world/Tr.h"
 
 namespace vp::autoplay {
 
@@ -48,7 +49,8 @@ template <class Screen> void StepTo(Screen& s, World& w, Currency target) {
 void Check(const World& w, const char* after) {
     const auto broken = CheckDriverInvariants(w);
     if (broken.empty()) return;
-    std::string text = std::string("kuljettajat (") + after + "):";
+    // TRANSLATORS: {1} is the move just made: hiring, renewal, dismissal or transfer.
+    std::string text = Fill(Tr("kuljettajat ({1}):"), Tr(after));
     for (const auto& line : broken) text += "\n  " + line;
     throw std::runtime_error(text);
 }
@@ -114,7 +116,7 @@ void HireInto(Shell& shell, DriverLineupScreen& lineup, World& w, Random& policy
             const DriverMarketView v = market.view();
             if (v.hireEnabled) {
                 market.hire();
-                Check(w, "palkkaus");
+                Check(w, N_("palkkaus"));
                 shell.ok();
                 return;
             }
@@ -146,13 +148,13 @@ void ManageDrivers(Shell& shell, Random& policy) {
             lineup.selectSeat(k);
             lineup.fire();
         }
-        Check(w, "jatkosopimus");
+        Check(w, N_("jatkosopimus"));
     }
     // Once in a while a race driver is let go, at the price of his contract.
     if (policy.uniform() < 0.01) {
         lineup.selectSeat(policy.between(1, 2));
         if (lineup.view().fireEnabled) lineup.fire();
-        Check(w, "potkut");
+        Check(w, N_("potkut"));
     }
     // Both race seats filled; a test seat now and then.
     for (int k = 1; k <= 2; ++k)
@@ -165,18 +167,18 @@ void ManageDrivers(Shell& shell, Random& policy) {
     if (!w.PersonName[second].empty() && w.PersonSeasonPoints[second] > w.PersonSeasonPoints[first]) {
         lineup.selectSeat(2);
         lineup.moveLeft();
-        Check(w, "siirto");
+        Check(w, N_("siirto"));
     }
     // A round trip through the test seats, which must leave the line-up as it was.
     if (policy.uniform() < 0.02) {
         lineup.selectSeat(1);
         lineup.moveLeft();
         lineup.moveRight();
-        Check(w, "siirto");
+        Check(w, N_("siirto"));
     }
     shell.ok();
     if (shell.screen() != ScreenId::Office)
-        throw std::runtime_error("kuljettajat eivät palanneet toimistoon");
+        throw std::runtime_error(Tr("kuljettajat eivät palanneet toimistoon"));
 }
 
 } // namespace vp::autoplay
