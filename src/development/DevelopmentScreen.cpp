@@ -21,15 +21,14 @@ int LevelOf(Currency c) {
 } // namespace
 
 std::string DevelopmentCostText(int level) {
-    // The amounts as the screen has always written them, right-aligned in seven places; level 0
-    // costs nothing and says so.
-    static const char* const Amounts[] = {
-        "      0", " 15 000", " 30 000", " 45 000", " 60 000", " 75 000",
-        "100 000", "150 000", "200 000", "300 000", "400 000",
+    // The labels as the screen has always written them; level 0 costs nothing and says so.
+    static const char* const Texts[] = {
+        N_("      0 euroa/viikko"), N_(" 15 000 euroa/viikko"), N_(" 30 000 euroa/viikko"),
+        N_(" 45 000 euroa/viikko"), N_(" 60 000 euroa/viikko"), N_(" 75 000 euroa/viikko"),
+        N_("100 000 euroa/viikko"), N_("150 000 euroa/viikko"), N_("200 000 euroa/viikko"),
+        N_("300 000 euroa/viikko"), N_("400 000 euroa/viikko"),
     };
-    // TRANSLATORS: the weekly cost of a development area; {1} is the amount in euros, already
-    // padded to seven places.
-    return Fill(Tr("{1} euroa/viikko"), Amounts[std::clamp(level, 0, 10)]);
+    return Tr(Texts[std::clamp(level, 0, 10)]);
 }
 
 DevelopmentView DevelopmentScreen::view() const {

@@ -46,22 +46,23 @@ BankView BankScreen::view() const {
     const int t = w.CurrentTeam.floorInt();
     BankView v;
     if (t < 1 || t > w.teamCount()) return v;
-    auto lender = [&](LenderView& lv, Lender l, const char* frame, const char* note, const std::string& box) {
+    auto lender = [&](LenderView& lv, Lender l, const char* frame, const char* limit, const char* note,
+                      const std::string& box) {
         const int loan = (l == Lender::Bank ? w.TeamBankLoan[t] : w.TeamMafiaLoan[t]).floorInt();
         lv.frame = frame;
         lv.loan = std::to_string(loan);
-        lv.limit = Fill(Tr("/{1} miljoonaa euroa"), LimitOf(l));
+        lv.limit = limit;
         lv.amount = box;
         lv.borrowEnabled = loan < LimitOf(l);
         lv.repayEnabled = loan > 0;
         lv.note = note;
     };
-    lender(v.bank, Lender::Bank, Tr("Sveitsiläinen megakonservatiivinen pankki"),
+    lender(v.bank, Lender::Bank, Tr("Sveitsiläinen megakonservatiivinen pankki"), Tr("/50 miljoonaa euroa"),
            Tr("Sveitsiläiset pankit ovat, kuten tiedetään, luotettavia. Ne ei anna lainaa kovinkaan paljoa, "
               "mutta kiskovat "
               "peräti 33 % vuotuista korkoa. Pankit keräävät korkonsa säännöllisesti, eivätkä hukkaa rahaa."),
            bankBox_);
-    lender(v.mafia, Lender::Mafia, Tr("Idän mafia"),
+    lender(v.mafia, Lender::Mafia, Tr("Idän mafia"), Tr("/200 miljoonaa euroa"),
            Tr("Idän mafian pimeä raha ei sinäänsä ole houkutteleva vaihtoehto, mutta kun mafia ei pyydä kuin "
               " 8 % "
               "vuotuista korkoa on moni päätynyt ottamaan lainaa mafialta. Valitettavasti mafia ei muista "
