@@ -66,7 +66,7 @@ TEST_F(InEnglish, TheBankSpeaksEnglishAndRefusesInEnglish) {
     const BankView v = b.view();
     EXPECT_EQ(v.bank.frame, "Swiss mega-conservative bank");
     EXPECT_EQ(v.bank.limit, "/50 million euros");
-    EXPECT_EQ(v.mafia.frame, "The Eastern Mafia");
+    EXPECT_EQ(v.mafia.frame, "Eastern Mafia");
     EXPECT_EQ(v.mafia.limit, "/200 million euros");
     EXPECT_EQ(v.mafia.loanCaption, "Borrowed");
     EXPECT_EQ(v.mafia.borrowCaption, "Borrow money");
