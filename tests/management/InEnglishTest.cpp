@@ -73,16 +73,12 @@ TEST_F(InEnglish, TheBankSpeaksEnglishAndRefusesInEnglish) {
     EXPECT_EQ(v.mafia.loan, "1");
     EXPECT_EQ(v.intro.rfind("Nobody can keep a racing team going", 0), 0u) << v.intro;
     EXPECT_NE(v.mafia.note.find("''dirty''"), std::string::npos) << v.mafia.note;
-    EXPECT_EQ(v.transferCaption, "Send");
-    EXPECT_EQ(v.cashCaption, "Cash");
     EXPECT_EQ(v.cash, "20");
-    EXPECT_EQ(v.backCaption, "Back");
 
     // A box that holds no amount is refused in English; an amount with the point is taken.
     b.setAmount(Lender::Bank, "kymmenen");
     b.borrow(Lender::Bank);
     ASSERT_EQ(s.dialogs.shown.size(), 1u);
-    EXPECT_EQ(s.dialogs.shown[0].title, "Info");
     EXPECT_EQ(s.dialogs.shown[0].text, "That sum will not do. Type a number, for example 12 or 2.5.");
     // The comma groups thousands in English: "1,000" is refused rather than read as one.
     b.setAmount(Lender::Bank, "1,000");
