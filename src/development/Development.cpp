@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "world/Tr.h"
+
 namespace vp {
 
 namespace {
@@ -33,19 +35,24 @@ void CapTeam(World& w, int t) {
         CapAt20(*v);
 }
 
+// A player's note; `sentence` is the Finnish text, written in the chosen language.
 void Note(World& w, const char* sentence) {
     w.MessageLines[3] += LineBreak;
-    w.MessageLines[3] += sentence;
+    w.MessageLines[3] += Tr(sentence);
 }
 
 // A player's note that opens a new subject after other notes of the week.
 void NoteAfterBreak(World& w, const char* sentence) {
-    if (!w.MessageLines[3].empty()) Note(w, "...");
+    if (!w.MessageLines[3].empty()) {
+        w.MessageLines[3] += LineBreak;
+        w.MessageLines[3] += "...";
+    }
     Note(w, sentence);
 }
 
+// The Finnish news text in the chosen language with the team's name at {T}.
 std::string WithTeam(const char* text, const std::string& team) {
-    std::string s = text;
+    std::string s = Tr(text);
     const auto at = s.find("{T}");
     if (at != std::string::npos) s.replace(at, 3, team);
     return s;
@@ -53,29 +60,30 @@ std::string WithTeam(const char* text, const std::string& team) {
 
 constexpr std::array<const char*, 8> PlayerNotes = {
     "",
-    "Pääsuunnittelijamme kehittää uuden aerodynaamisen ratkaisun.",
-    "Insinöörit kehittivät uuden, paremman, jäähdytysmenetelmän. Autosi pysyvät nyt paljon viileämpinä.",
-    "Moottoritoimittajamme lupasi meille uudet kehitysversiot moottoreista.",
-    "Insinöörit rakensivat vaihteistosta kevyemmän ja nopeamman version.",
-    "Rengastoimittajamme on kehittänyt paremmat renkaat.",
-    "Öljylaboratorio on kehittänyt paremmat öljy- ja bensaseokset.",
-    "Insinöörit ovat pistäneet parastaan ja ovatkin saaneet aikaan paljon uusia elektronisia härveleitä.",
+    N_("Pääsuunnittelijamme kehittää uuden aerodynaamisen ratkaisun."),
+    N_("Insinöörit kehittivät uuden, paremman, jäähdytysmenetelmän. Autosi pysyvät nyt paljon viileämpinä."),
+    N_("Moottoritoimittajamme lupasi meille uudet kehitysversiot moottoreista."),
+    N_("Insinöörit rakensivat vaihteistosta kevyemmän ja nopeamman version."),
+    N_("Rengastoimittajamme on kehittänyt paremmat renkaat."),
+    N_("Öljylaboratorio on kehittänyt paremmat öljy- ja bensaseokset."),
+    N_("Insinöörit ovat pistäneet parastaan ja ovatkin saaneet aikaan paljon uusia elektronisia härveleitä."),
 };
 
 constexpr std::array<std::array<const char*, 2>, 8> RivalNews = {{
     {"", ""},
-    {"{T}-talli kehittää autoihinsa paremman aerodynamiikkaratkaisun.",
-     "{T} onnistuu kehittämään aerodynamiikkaansa."},
-    {"{T}-tallin insinöörit ovat kehittäneet autoihinsa uusia jäähdytyksen kannalta loistavia ideoita.",
-     "{T} parantaa autojensa jäähdytysratkaisuja."},
-    {"{T} saa uuden kehitysversion moottoristaan.",
-     "{T}-talli ottaa käyttöönsä uuden version moottoreistaan."},
-    {"{T}-talli saa uuden vaihteiston.", "{T} kehittää aikaisempaa paremman vaihdelaatikon."},
-    {"{T}-talli saa uudet ja tehokkaat renkaat.", "{T} saa rengastoimittajaltaan uudenlaiset renkaat."},
-    {"{T}-tallin laboratorio kehittää aivan uuden, erittäin laadukkaan, bensiiniseoksen.",
-     "{T} saa kehitettyä liukkaamman öljyseoksen."},
-    {"{T} on kehittänyt uuden elektronisen järjestelmän autoihinsa.",
-     "{T}-talli kehittää autojensa elektroniikkaa."},
+    {N_("{T}-talli kehittää autoihinsa paremman aerodynamiikkaratkaisun."),
+     N_("{T} onnistuu kehittämään aerodynamiikkaansa.")},
+    {N_("{T}-tallin insinöörit ovat kehittäneet autoihinsa uusia jäähdytyksen kannalta loistavia ideoita."),
+     N_("{T} parantaa autojensa jäähdytysratkaisuja.")},
+    {N_("{T} saa uuden kehitysversion moottoristaan."),
+     N_("{T}-talli ottaa käyttöönsä uuden version moottoreistaan.")},
+    {N_("{T}-talli saa uuden vaihteiston."), N_("{T} kehittää aikaisempaa paremman vaihdelaatikon.")},
+    {N_("{T}-talli saa uudet ja tehokkaat renkaat."),
+     N_("{T} saa rengastoimittajaltaan uudenlaiset renkaat.")},
+    {N_("{T}-tallin laboratorio kehittää aivan uuden, erittäin laadukkaan, bensiiniseoksen."),
+     N_("{T} saa kehitettyä liukkaamman öljyseoksen.")},
+    {N_("{T} on kehittänyt uuden elektronisen järjestelmän autoihinsa."),
+     N_("{T}-talli kehittää autojensa elektroniikkaa.")},
 }};
 
 struct AreaDice {
@@ -97,7 +105,7 @@ AreaDice RollArea(Random& rnd, int top) {
 // to more than the old car's, else nothing changes.
 void FinishNewCar(Game& g, int t) {
     World& w = g.world();
-    NoteAfterBreak(w, "Suunnittelupuolelta tulee viesti:");
+    NoteAfterBreak(w, N_("Suunnittelupuolelta tulee viesti:"));
     auto candidate = [&](int skill) {
         const int v = w.TeamDesignerSkill(skill, t) + g.random.between(0, 2) - 1;
         return Currency(v > 20 ? 20 : v);
@@ -114,13 +122,14 @@ void FinishNewCar(Game& g, int t) {
         w.TeamElectronicsLevel[t] = electronics;
         w.TeamGearboxReliability[t] = gearboxRel;
         w.TeamElectronicsReliability[t] = electronicsRel;
-        Note(w,
-             "Auton uusi kehitysversio on valmis. Kehitystyö on varsin onnistunut. Jo aamulla voinet käydä "
-             "ihailemassa uutta autoasi.");
+        Note(
+            w,
+            N_("Auton uusi kehitysversio on valmis. Kehitystyö on varsin onnistunut. Jo aamulla voinet käydä "
+               "ihailemassa uutta autoasi."));
     } else {
-        Note(w, "Pääsuunnittelijasi ei tällä kerralla keksinyt oikeastaan mitään uutta. Suunnitteluun "
-                "kohdistetut "
-                "euron valuivat hukkaan...");
+        Note(w, N_("Pääsuunnittelijasi ei tällä kerralla keksinyt oikeastaan mitään uutta. Suunnitteluun "
+                   "kohdistetut "
+                   "euron valuivat hukkaan..."));
     }
 }
 
@@ -201,11 +210,11 @@ void DevelopPlayerTeam(Game& g) {
 
     if (w.CarDesignWeeks[p].value() == 1) FinishNewCar(g, t);
     if (w.WindTunnelBuildWeeks[p] == 1) {
-        NoteAfterBreak(w, "Tuulitunneli on valmis ja voit ottaa sen käyttöösi vaikka tänä iltana!");
+        NoteAfterBreak(w, N_("Tuulitunneli on valmis ja voit ottaa sen käyttöösi vaikka tänä iltana!"));
         w.TeamWindTunnel(1, t) = true;
     }
     if (w.TestTrackBuildWeeks[p] == 1) {
-        NoteAfterBreak(w, "Testirtata on valmis ja voit ottaa sen käyttöösi vaikka tänä iltana!");
+        NoteAfterBreak(w, N_("Testirtata on valmis ja voit ottaa sen käyttöösi vaikka tänä iltana!"));
         w.TeamTestTrack(1, t) = true;
     }
 }

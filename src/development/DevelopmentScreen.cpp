@@ -3,12 +3,15 @@
 
 #include <algorithm>
 
+#include "world/Tr.h"
+
 namespace vp {
 
 namespace {
 
 const std::array<const char*, DevelopmentAreas> AreaCaptions = {
-    "Aerodynamiikka:", "Jäähdytys:", "Moottori:", "Vaihdelaatikko:", "Renkaat:", "Öljyt:", "Elektroniikka:",
+    N_("Aerodynamiikka:"), N_("Jäähdytys:"), N_("Moottori:"),      N_("Vaihdelaatikko:"),
+    N_("Renkaat:"),        N_("Öljyt:"),     N_("Elektroniikka:"),
 };
 
 int LevelOf(Currency c) {
@@ -20,22 +23,23 @@ int LevelOf(Currency c) {
 std::string DevelopmentCostText(int level) {
     // The labels as the screen has always written them; level 0 costs nothing and says so.
     static const char* const Texts[] = {
-        "      0 euroa/viikko", " 15 000 euroa/viikko", " 30 000 euroa/viikko", " 45 000 euroa/viikko",
-        " 60 000 euroa/viikko", " 75 000 euroa/viikko", "100 000 euroa/viikko", "150 000 euroa/viikko",
-        "200 000 euroa/viikko", "300 000 euroa/viikko", "400 000 euroa/viikko",
+        N_("      0 euroa/viikko"), N_(" 15 000 euroa/viikko"), N_(" 30 000 euroa/viikko"),
+        N_(" 45 000 euroa/viikko"), N_(" 60 000 euroa/viikko"), N_(" 75 000 euroa/viikko"),
+        N_("100 000 euroa/viikko"), N_("150 000 euroa/viikko"), N_("200 000 euroa/viikko"),
+        N_("300 000 euroa/viikko"), N_("400 000 euroa/viikko"),
     };
-    return Texts[std::clamp(level, 0, 10)];
+    return Tr(Texts[std::clamp(level, 0, 10)]);
 }
 
 DevelopmentView DevelopmentScreen::view() const {
     const World& w = g_.world();
     const int t = w.CurrentTeam.floorInt();
     DevelopmentView v;
-    for (int i = 0; i < DevelopmentAreas; ++i) v.areas[i].caption = AreaCaptions[i];
+    for (int i = 0; i < DevelopmentAreas; ++i) v.areas[i].caption = Tr(AreaCaptions[i]);
     if (t < 1 || t > w.teamCount()) return v;
     for (int i = 0; i < DevelopmentAreas; ++i) {
         const int level = LevelOf(w.TeamDevelopmentBudget(i + 1, t));
-        v.areas[i].caption = AreaCaptions[i];
+        v.areas[i].caption = Tr(AreaCaptions[i]);
         v.areas[i].value = level;
         v.areas[i].cost = DevelopmentCostText(level);
     }

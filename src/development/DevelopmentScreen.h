@@ -8,6 +8,7 @@
 
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -23,17 +24,17 @@ struct DevelopmentSliderView {
 
 struct DevelopmentView {
     std::string caption =
-        "F1-tallin perusedelletys on pystyä kehittymään kauden aikana. Rahaa täytyy käyttää myös "
-        "kesken kauden autojen kehittämiseen. Mutta kuinka paljon? Entä mihin osiin kannattaa "
-        "panostaa eniten?";
+        Tr("F1-tallin perusedelletys on pystyä kehittymään kauden aikana. Rahaa täytyy käyttää myös "
+           "kesken kauden autojen kehittämiseen. Mutta kuinka paljon? Entä mihin osiin kannattaa "
+           "panostaa eniten?");
     int sliderMin = 0, sliderMax = 10;
     std::array<DevelopmentSliderView, DevelopmentAreas> areas;
     std::string explanation =
-        "Jokainen alue saa viikoittain yhden mahdollisuuden kehittyä. Mitä enemmän rahaa alueeseen "
-        "käytetään, sitä "
-        "todennäköisemmin se kehittyy. Henkilökunnan moraali, tallin tilat, työntekijät ja kuljettajien "
-        "testiosaaminen auttavat nekin.";
-    std::string backCaption = "Takaisin";
+        Tr("Jokainen alue saa viikoittain yhden mahdollisuuden kehittyä. Mitä enemmän rahaa alueeseen "
+           "käytetään, sitä "
+           "todennäköisemmin se kehittyy. Henkilökunnan moraali, tallin tilat, työntekijät ja kuljettajien "
+           "testiosaaminen auttavat nekin.");
+    std::string backCaption = Tr("Takaisin");
 };
 
 class DevelopmentScreen : public Screen {

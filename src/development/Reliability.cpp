@@ -4,6 +4,7 @@
 #include <array>
 
 #include "development/Development.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -42,23 +43,26 @@ bool ApplyFinding(World& w, int t, int area, Currency gain) {
 
 constexpr std::array<const char*, 5> PlayerNotes = {
     "",
-    "Testaus paljastaa moottorissa olleen luotettavuusongelman.",
-    "Vaihteistosta saadaan luotettavampi versio.",
-    "Testauksen saldona uudet sähköjohtimet lisäävät luotettavuutta.",
-    "Uusi bensaseos on havaittu todella luotettavaksi.",
+    N_("Testaus paljastaa moottorissa olleen luotettavuusongelman."),
+    N_("Vaihteistosta saadaan luotettavampi versio."),
+    N_("Testauksen saldona uudet sähköjohtimet lisäävät luotettavuutta."),
+    N_("Uusi bensaseos on havaittu todella luotettavaksi."),
 };
 
 constexpr std::array<std::array<const char*, 2>, 5> RivalNews = {{
     {"", ""},
-    {"{T} saa moottoristaan luotettavamman version.", "{T}-talli saa käyttöönsä luotettavammat moottorit."},
-    {"{T} kehittää luotettavamman vaihteiston.",
-     "{T}-tallin insinöörit rakentavat luotettavamman vaihteiston."},
-    {"{T} parantaa elektroniikan luotettavuutta.", "{T}-tallin elektroniikkapuolen luotettavuus paranee."},
-    {"{T} saa luotettavammat öljyt ja bensat.", "{T}-talli kehittää luotettavammat öljyt."},
+    {N_("{T} saa moottoristaan luotettavamman version."),
+     N_("{T}-talli saa käyttöönsä luotettavammat moottorit.")},
+    {N_("{T} kehittää luotettavamman vaihteiston."),
+     N_("{T}-tallin insinöörit rakentavat luotettavamman vaihteiston.")},
+    {N_("{T} parantaa elektroniikan luotettavuutta."),
+     N_("{T}-tallin elektroniikkapuolen luotettavuus paranee.")},
+    {N_("{T} saa luotettavammat öljyt ja bensat."), N_("{T}-talli kehittää luotettavammat öljyt.")},
 }};
 
+// The Finnish news text in the chosen language with the team's name at {T}.
 std::string WithTeam(const char* text, const std::string& team) {
-    std::string s = text;
+    std::string s = Tr(text);
     const auto at = s.find("{T}");
     if (at != std::string::npos) s.replace(at, 3, team);
     return s;
@@ -90,7 +94,7 @@ void FindReliabilityPlayer(Game& g) {
         const Currency gain = Tenths(g.random.wholeNumber(3));
         if (x < limit && ApplyFinding(w, t, a, gain)) {
             w.MessageLines[3] += LineBreak;
-            w.MessageLines[3] += PlayerNotes[a];
+            w.MessageLines[3] += Tr(PlayerNotes[a]);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "files/RecordFormat.h"
+#include "world/Text.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -24,19 +26,19 @@ std::int64_t RoundDiv(std::int64_t n, std::int64_t d) {
     return -((-2 * n + d) / (2 * d));
 }
 
-// Hundredths of a million euros as the screens show them: "12,34", "-0,02".
+// Hundredths of a million euros as the screens show them: "12,34", "-0,02" in Finnish.
 std::string HundredthsText(std::int64_t h) {
     const bool negative = h < 0;
     const std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(h) : static_cast<std::uint64_t>(h);
     std::string cents = std::to_string(mag % 100);
     if (cents.size() < 2) cents.insert(0, "0");
-    return (negative ? "-" : "") + std::to_string(mag / 100) + "," + cents;
+    return (negative ? "-" : "") + std::to_string(mag / 100) + DecimalMark() + cents;
 }
 
 std::string EuroText(Currency c) {
     std::string s = FormatCurrency(c);
     for (char& ch : s)
-        if (ch == '.') ch = ',';
+        if (ch == '.') ch = DecimalMark();
     return s;
 }
 
@@ -72,7 +74,7 @@ Currency TestingCost(const World& w, int t) {
 }
 
 struct ContractLine {
-    const char* caption;
+    const char* caption; // Finnish, translated as the line is made
     bool active;
     Currency yearly; // M€
 };
@@ -80,25 +82,27 @@ struct ContractLine {
 // The lines that carry a yearly price or salary, in the screen's order after the sponsor.
 std::vector<ContractLine> PeopleAndSuppliers(const World& w, int t) {
     return {
-        {"Ykköskuljettaja:", w.PersonContract[FirstDriverSlot(t)] > 0, w.PersonSalary[FirstDriverSlot(t)]},
-        {"Kakkoskuljettaja:", w.PersonContract[SecondDriverSlot(t)] > 0, w.PersonSalary[SecondDriverSlot(t)]},
-        {"1. testikuljettaja:", w.PersonContract[TestDriverSlot(t, 1)] > 0,
+        {N_("Ykköskuljettaja:"), w.PersonContract[FirstDriverSlot(t)] > 0,
+         w.PersonSalary[FirstDriverSlot(t)]},
+        {N_("Kakkoskuljettaja:"), w.PersonContract[SecondDriverSlot(t)] > 0,
+         w.PersonSalary[SecondDriverSlot(t)]},
+        {N_("1. testikuljettaja:"), w.PersonContract[TestDriverSlot(t, 1)] > 0,
          w.PersonSalary[TestDriverSlot(t, 1)]},
-        {"2. testikuljettaja:", w.PersonContract[TestDriverSlot(t, 2)] > 0,
+        {N_("2. testikuljettaja:"), w.PersonContract[TestDriverSlot(t, 2)] > 0,
          w.PersonSalary[TestDriverSlot(t, 2)]},
-        {"Moottorit:", w.TeamEngineContract[t] != 0, w.TeamEnginePrice[t]},
-        {"Renkaat:", w.TeamTyreContract[t] != 0, w.TeamTyrePrice[t]},
-        {"Öljyt:", w.TeamOilContract[t] != 0, w.TeamOilPrice[t]},
-        {"Pääsuunnitelija:", w.TeamDesignerContract[t] != 0, w.TeamDesignerSalary[t]},
+        {N_("Moottorit:"), w.TeamEngineContract[t] != 0, w.TeamEnginePrice[t]},
+        {N_("Renkaat:"), w.TeamTyreContract[t] != 0, w.TeamTyrePrice[t]},
+        {N_("Öljyt:"), w.TeamOilContract[t] != 0, w.TeamOilPrice[t]},
+        {N_("Pääsuunnitelija:"), w.TeamDesignerContract[t] != 0, w.TeamDesignerSalary[t]},
     };
 }
 
 AccountsLine Inactive(const char* caption, bool income = false) {
-    return {caption, "0", "0,00", Currency(), income};
+    return {Tr(caption), "0", HundredthsText(0), Currency(), income};
 }
 
 AccountsLine Amount(const char* caption, Currency euros, bool income = false) {
-    return {caption, EuroText(euros), MillionsOf(euros), euros, income};
+    return {Tr(caption), EuroText(euros), MillionsOf(euros), euros, income};
 }
 
 // A yearly price, salary or sponsor payment charged for one week. The M€ column shows the
@@ -106,14 +110,14 @@ AccountsLine Amount(const char* caption, Currency euros, bool income = false) {
 AccountsLine WeekOf(const ContractLine& c, bool income = false) {
     if (!c.active) return Inactive(c.caption, income);
     const Currency euros = WeeklyShare(c.yearly);
-    return {c.caption, EuroText(euros), HundredthsText(RoundDiv(c.yearly.raw(), 5200)), euros, income};
+    return {Tr(c.caption), EuroText(euros), HundredthsText(RoundDiv(c.yearly.raw(), 5200)), euros, income};
 }
 
 // The same for the whole year: Int(Y x 1 000 000) is exact, a currency unit of M€ being 100 €.
 AccountsLine YearOf(const ContractLine& c, bool income = false) {
     if (!c.active) return Inactive(c.caption, income);
     const Currency euros = Currency::fromRaw(c.yearly.raw() * 100 * Currency::Scale);
-    return {c.caption, EuroText(euros), HundredthsText(RoundDiv(c.yearly.raw(), 100)), euros, income};
+    return {Tr(c.caption), EuroText(euros), HundredthsText(RoundDiv(c.yearly.raw(), 100)), euros, income};
 }
 
 Currency NetOf(const std::vector<AccountsLine>& lines) {
@@ -155,23 +159,24 @@ WeeklyAccounts ComputeWeeklyAccounts(Game& g) {
     WeeklyAccounts a;
     a.raceWeek = LastWeekWasRace(w);
 
-    a.lines.push_back(WeekOf({"Sponsoritulot", w.TeamSponsorContract[t] > 0, w.TeamSponsorMoney[t]}, true));
-    a.lines.push_back(Amount("Lahjoitukset:", Currency(g.random.wholeNumber(10'000)), true));
+    a.lines.push_back(
+        WeekOf({N_("Sponsoritulot"), w.TeamSponsorContract[t] > 0, w.TeamSponsorMoney[t]}, true));
+    a.lines.push_back(Amount(N_("Lahjoitukset:"), Currency(g.random.wholeNumber(10'000)), true));
     for (const auto& c : PeopleAndSuppliers(w, t)) a.lines.push_back(WeekOf(c));
 
-    a.lines.push_back(Amount("Työntekijät:", StaffWages(w, p)));
-    a.lines.push_back(Amount("Kehitystyö:", DevelopmentCost(w, t)));
+    a.lines.push_back(Amount(N_("Työntekijät:"), StaffWages(w, p)));
+    a.lines.push_back(Amount(N_("Kehitystyö:"), DevelopmentCost(w, t)));
     // The mafia lender may take its week's interest twice; the die is cast every week.
     const int k = g.random.wholeNumber(2);
-    a.lines.push_back(Amount("Korkomenot:", Interest(w, t, k, 52)));
+    a.lines.push_back(Amount(N_("Korkomenot:"), Interest(w, t, k, 52)));
 
     if (!a.raceWeek) {
         // In M€ the same figure reads budget / 10 + 0.2 + 0.5 for the facilities in use.
-        a.lines.push_back(Amount("Testaus:", TestingCost(w, t)));
+        a.lines.push_back(Amount(N_("Testaus:"), TestingCost(w, t)));
     } else if (w.EqualEquipment[p]) {
-        a.lines.push_back({"Muut menot:", "1000000", "1,00", Currency(EurosPerMillion)});
+        a.lines.push_back({Tr("Muut menot:"), "1000000", HundredthsText(100), Currency(EurosPerMillion)});
     } else {
-        a.lines.push_back({"Muut menot:", "", "", Currency()});
+        a.lines.push_back({Tr("Muut menot:"), "", "", Currency()});
     }
 
     a.net = NetOf(a.lines);
@@ -190,7 +195,7 @@ YearlyBudget YearlyBudgetWith(const World& w, const Deal* deal) {
 
     // The sponsor, then the people and suppliers: BudgetLine's order. Only the sponsor brings money in.
     std::vector<ContractLine> contracts = {
-        {"Sponsoritulot", w.TeamSponsorContract[t] > 0, w.TeamSponsorMoney[t]}};
+        {N_("Sponsoritulot"), w.TeamSponsorContract[t] > 0, w.TeamSponsorMoney[t]}};
     for (const auto& c : PeopleAndSuppliers(w, t)) contracts.push_back(c);
     if (deal) {
         ContractLine& c = contracts.at(static_cast<std::size_t>(deal->line));
@@ -198,19 +203,20 @@ YearlyBudget YearlyBudgetWith(const World& w, const Deal* deal) {
         c.yearly = deal->yearly;
     }
     for (std::size_t i = 0; i < contracts.size(); ++i) b.lines.push_back(YearOf(contracts[i], i == 0));
-    b.lines.push_back(Amount("Työntekijät:", 52 * StaffWages(w, p)));
-    b.lines.push_back(Amount("Kehitystyö:", 52 * DevelopmentCost(w, t)));
-    b.lines.push_back(Amount("Korkomenot:", Interest(w, t, 1, 1)));
+    b.lines.push_back(Amount(N_("Työntekijät:"), 52 * StaffWages(w, p)));
+    b.lines.push_back(Amount(N_("Kehitystyö:"), 52 * DevelopmentCost(w, t)));
+    b.lines.push_back(Amount(N_("Korkomenot:"), Interest(w, t, 1, 1)));
 
     // 35 test weeks a year; the M€ figure is truncated to hundredths.
     const Currency testing = 35 * TestingCost(w, t);
-    b.lines.push_back({"Testaus:", EuroText(testing),
+    b.lines.push_back({Tr("Testaus:"), EuroText(testing),
                        HundredthsText(FloorDiv(testing.raw(), RawPerMillionHundredth)), testing});
     // 17 race weekends.
     if (w.EqualEquipment[p])
-        b.lines.push_back({"Muut menot:", "17000000", "17,00", Currency(17 * EurosPerMillion)});
+        b.lines.push_back(
+            {Tr("Muut menot:"), "17000000", HundredthsText(1700), Currency(17 * EurosPerMillion)});
     else
-        b.lines.push_back(Inactive("Muut menot:"));
+        b.lines.push_back(Inactive(N_("Muut menot:")));
 
     b.net = NetOf(b.lines);
     b.netEuros = EuroText(b.net);

@@ -11,6 +11,7 @@
 #include "world/ScreenId.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -32,7 +33,7 @@ bool LastWeekWasRace(const World& w);
 struct AccountsLine {
     std::string caption;
     std::string euros;    // whole euros, "0" when the line is inactive
-    std::string millions; // two decimals with the Finnish comma, "0,00" when inactive
+    std::string millions; // two decimals with the language's decimal mark, "0,00" when inactive
     Currency amount;      // what the line adds to or takes from the cash
     bool income = false;  // the first lines add, all the others take away
 };
@@ -52,15 +53,15 @@ WeeklyAccounts ComputeWeeklyAccounts(Game& g);
 // lines without the donations, all scaled to a year, both the testing and the race-weekend
 // lines present. Only figures; nothing is drawn or changed.
 struct YearlyBudget {
-    std::string tab = "Budjetti"; // the organisation screen's first tab
-    std::string title = "Vuoden menot ja tulot:";
+    std::string tab = Tr("Budjetti"); // the organisation screen's first tab
+    std::string title = Tr("Vuoden menot ja tulot:");
     std::vector<AccountsLine> lines; // 14 lines
     Currency net;
     std::string netEuros;
     std::string netMillions;
     std::string note =
-        "Huom! Korkomenoissa on todellisuudessa vaihtelua mikäli rahaa on lainattu Idän mafialta, "
-        "sillä se saattaa ottaa rahat useampaankin kertaan...";
+        Tr("Huom! Korkomenoissa on todellisuudessa vaihtelua mikäli rahaa on lainattu Idän mafialta, "
+           "sillä se saattaa ottaa rahat useampaankin kertaan...");
 };
 YearlyBudget BuildYearlyBudget(const World& w);
 
@@ -91,7 +92,7 @@ struct Deal {
 YearlyBudget BuildYearlyBudget(const World& w, const Deal& deal);
 
 struct AccountsView {
-    std::string title = "Viikon menot ja tulot:";
+    std::string title = Tr("Viikon menot ja tulot:");
     std::string header; // "{principal} - {team}" with two players
     std::vector<AccountsLine> lines;
     // The columns as the labels hold them, a line break after every line.
@@ -100,12 +101,12 @@ struct AccountsView {
     std::string euroUnits;
     std::string millions;
     std::string millionUnits;
-    std::string totalCaption = "Yhteensä";
+    std::string totalCaption = Tr("Yhteensä");
     std::string totalEuros;
     std::string totalEuroUnit = "€";
     std::string totalMillions;
     std::string totalMillionUnit = "M€";
-    std::string okCaption = "OK";
+    std::string okCaption = Tr("OK");
 };
 
 // The accounts screen. Building the screen books the week: each activation applies the current player's

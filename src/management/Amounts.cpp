@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "world/Tr.h"
+
 namespace vp {
 
 namespace {
@@ -13,6 +15,9 @@ TypedMillions Refuse(const char* why) {
     r.refusal = why;
     return r;
 }
+
+// TRANSLATORS: the example amounts use the decimal mark the player types in this language.
+const char* const NotANumber = N_("Summa ei kelpaa. Kirjoita luku, esimerkiksi 12 tai 2,5.");
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -25,8 +30,8 @@ TypedMillions ParseMillions(const std::string& typed) {
     while (b < e && IsBlank(typed[b])) ++b;
     while (e > b && IsBlank(typed[e - 1])) --e;
     const std::string s = typed.substr(b, e - b);
-    if (s.empty()) return Refuse("Kirjoita summa miljoonina euroina.");
-    if (s[0] == '-') return Refuse("Summa ei voi olla negatiivinen.");
+    if (s.empty()) return Refuse(Tr("Kirjoita summa miljoonina euroina."));
+    if (s[0] == '-') return Refuse(Tr("Summa ei voi olla negatiivinen."));
 
     std::int64_t whole = 0;
     std::int64_t fraction = 0; // ten-thousandths
@@ -35,13 +40,14 @@ TypedMillions ParseMillions(const std::string& typed) {
     bool separator = false;
     bool tooLarge = false;
     for (char c : s) {
-        if (c == ',' || c == '.') {
-            if (separator) return Refuse("Summa ei kelpaa. Kirjoita luku, esimerkiksi 12 tai 2,5.");
+        // The point always; the comma in Finnish, where it is the decimal mark (in English it
+        // groups thousands, and "1,000" must not be read as one).
+        if (c == '.' || c == DecimalMark()) {
+            if (separator) return Refuse(Tr(NotANumber));
             separator = true;
             continue;
         }
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return Refuse("Summa ei kelpaa. Kirjoita luku, esimerkiksi 12 tai 2,5.");
+        if (!std::isdigit(static_cast<unsigned char>(c))) return Refuse(Tr(NotANumber));
         const int digit = c - '0';
         if (!separator) {
             ++wholeDigits;
@@ -54,11 +60,10 @@ TypedMillions ParseMillions(const std::string& typed) {
             fraction = fraction * 10 + digit;
         }
     }
-    if (wholeDigits == 0 && fractionDigits == 0)
-        return Refuse("Summa ei kelpaa. Kirjoita luku, esimerkiksi 12 tai 2,5.");
+    if (wholeDigits == 0 && fractionDigits == 0) return Refuse(Tr(NotANumber));
     for (int k = fractionDigits; k < 4; ++k) fraction *= 10;
     if (tooLarge || whole > LargestTypedMillions || (whole == LargestTypedMillions && fraction > 0))
-        return Refuse("Summa on liian suuri.");
+        return Refuse(Tr("Summa on liian suuri."));
     TypedMillions r;
     r.ok = true;
     r.millions = Currency::fromRaw(whole * Currency::Scale + fraction);

@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "world/Tr.h"
 #include "world/Values.h"
 
 namespace vp {
 
-// A typed amount, read or refused. A refused amount carries the Finnish message to show and
-// must change nothing.
+// A typed amount, read or refused. A refused amount carries the message to show, in the chosen
+// language, and must change nothing.
 struct TypedMillions {
     bool ok = false;
     Currency millions;   // as typed, up to four decimals (more are dropped); never negative
@@ -19,12 +20,13 @@ struct TypedMillions {
 // The largest amount anyone can mean: a million million euros.
 inline constexpr long long LargestTypedMillions = 1'000'000;
 
-// Reads "12", "2,9", "2.9", " 7 ", ",5". Refuses an empty box, anything that is not a plain
-// decimal number, a negative amount and anything above LargestTypedMillions. The rules that
-// take whole millions drop the fraction themselves.
+// Reads "12", "2,9", "2.9", " 7 ", ",5" (the comma only where it is the language's decimal
+// mark). Refuses an empty box, anything that is not a plain decimal number, a negative amount
+// and anything above LargestTypedMillions. The rules that take whole millions drop the
+// fraction themselves.
 TypedMillions ParseMillions(const std::string& typed);
 
-// The title of the box that tells a refusal.
-inline constexpr const char* AmountRefusalTitle = "Info";
+// The title of the box that tells a refusal (translated where shown).
+inline constexpr const char* AmountRefusalTitle = N_("Info");
 
 } // namespace vp

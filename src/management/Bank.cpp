@@ -57,19 +57,20 @@ BankView BankScreen::view() const {
         lv.repayEnabled = loan > 0;
         lv.note = note;
     };
-    lender(v.bank, Lender::Bank, "Sveitsiläinen megakonservatiivinen pankki", "/50 miljoonaa euroa",
-           "Sveitsiläiset pankit ovat, kuten tiedetään, luotettavia. Ne ei anna lainaa kovinkaan paljoa, "
-           "mutta kiskovat "
-           "peräti 33 % vuotuista korkoa. Pankit keräävät korkonsa säännöllisesti, eivätkä hukkaa rahaa.",
+    lender(v.bank, Lender::Bank, Tr("Sveitsiläinen megakonservatiivinen pankki"), Tr("/50 miljoonaa euroa"),
+           Tr("Sveitsiläiset pankit ovat, kuten tiedetään, luotettavia. Ne ei anna lainaa kovinkaan paljoa, "
+              "mutta kiskovat "
+              "peräti 33 % vuotuista korkoa. Pankit keräävät korkonsa säännöllisesti, eivätkä hukkaa rahaa."),
            bankBox_);
-    lender(
-        v.mafia, Lender::Mafia, "Idän mafia", "/200 miljoonaa euroa",
-        "Idän mafian pimeä raha ei sinäänsä ole houkutteleva vaihtoehto, mutta kun mafia ei pyydä kuin  8 % "
-        "vuotuista korkoa on moni päätynyt ottamaan lainaa mafialta. Valitettavasti mafia ei muista oliko se "
-        "saanut jo viikon korot vai ei. Näin ollen rahaa voi mennä enemmänkin. Kun kerran lainaat "
-        "''pimeätä'' "
-        "rahaa, niin olet aina palveluksen velkaa tovereille. Lopulta tämä voi koitua kohtaloksesi.",
-        mafiaBox_);
+    lender(v.mafia, Lender::Mafia, Tr("Idän mafia"), Tr("/200 miljoonaa euroa"),
+           Tr("Idän mafian pimeä raha ei sinäänsä ole houkutteleva vaihtoehto, mutta kun mafia ei pyydä kuin "
+              " 8 % "
+              "vuotuista korkoa on moni päätynyt ottamaan lainaa mafialta. Valitettavasti mafia ei muista "
+              "oliko se "
+              "saanut jo viikon korot vai ei. Näin ollen rahaa voi mennä enemmänkin. Kun kerran lainaat "
+              "''pimeätä'' "
+              "rahaa, niin olet aina palveluksen velkaa tovereille. Lopulta tämä voi koitua kohtaloksesi."),
+           mafiaBox_);
     for (int k = 1; k <= w.teamCount(); ++k) v.teams.push_back(w.TeamName[k]);
     v.target = target_;
     v.sum = sumBox_;
@@ -92,7 +93,7 @@ void BankScreen::setTransferTarget(int position) {
 bool BankScreen::read(std::string& box, long long& millions, Currency& exact) {
     const TypedMillions a = ParseMillions(box);
     if (!a.ok) {
-        g_.dialogs->tell(AmountRefusalTitle, a.refusal);
+        g_.dialogs->tell(Tr(AmountRefusalTitle), a.refusal);
         return false;
     }
     box.clear();

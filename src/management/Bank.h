@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/Game.h"
+#include "world/Tr.h"
 #include "world/Screen.h"
 
 namespace vp {
@@ -19,41 +20,41 @@ enum class Lender { Bank, Mafia };
 
 struct LenderView {
     std::string frame;
-    std::string loanCaption = "Lainaa on";
+    std::string loanCaption = Tr("Lainaa on");
     std::string loan;  // the loan in whole M€
     std::string limit; // "/50 miljoonaa euroa"
-    std::string amountCaption = "Lainaan/lyhennän";
+    std::string amountCaption = Tr("Lainaan/lyhennän");
     std::string amount;
-    std::string amountUnit = "miljoonaa euroa";
-    std::string borrowCaption = "Lainaa rahaa";
+    std::string amountUnit = Tr("miljoonaa euroa");
+    std::string borrowCaption = Tr("Lainaa rahaa");
     bool borrowEnabled = true;
-    std::string repayCaption = "Lyhennä lainaa";
+    std::string repayCaption = Tr("Lyhennä lainaa");
     bool repayEnabled = false;
     std::string note;
 };
 
 struct BankView {
-    std::string intro =
+    std::string intro = Tr(
         "Ei kukaan pysty koko aikaa pitämään kilpatallia pystyssä ilman lainarahaa. Sitä varten on olemassa "
         "pankkeja. Koska rahaa on saatava nopeasti eivät monet tarjoa rahaa lainaksi. Itse asiassa vain "
         "kaksi "
         "\"pankkia\" on ruvennut välittämään rahaa formula maailmaan. Jotta rahaa tulee oikein, on valitava "
-        "viisaasti kahden \"pankin\" välillä.";
+        "viisaasti kahden \"pankin\" välillä.");
     LenderView bank, mafia;
-    std::string transferFrame = "Tilisiirto";
-    std::string targetCaption = "Kohde";
+    std::string transferFrame = Tr("Tilisiirto");
+    std::string targetCaption = Tr("Kohde");
     std::vector<std::string> teams; // every team in team order
     int target = 0;                 // list position
-    std::string targetUnit = "talli.";
-    std::string sumCaption = "Summa";
+    std::string targetUnit = Tr("talli.");
+    std::string sumCaption = Tr("Summa");
     std::string sum;
-    std::string sumUnit = "miljoonaa euroa.";
-    std::string transferCaption = "Siirrä";
-    std::string cashFrame = "Tämän hetkinen rahatilanne";
-    std::string cashCaption = "Rahaa on";
+    std::string sumUnit = Tr("miljoonaa euroa.");
+    std::string transferCaption = Tr("Siirrä");
+    std::string cashFrame = Tr("Tämän hetkinen rahatilanne");
+    std::string cashCaption = Tr("Rahaa on");
     std::string cash; // Int(TeamMoney / 1 000 000)
     std::string cashUnit = "M€";
-    std::string backCaption = "Takaisin";
+    std::string backCaption = Tr("Takaisin");
 };
 
 // The bank screen for the current player and team.

@@ -6,6 +6,7 @@
 
 #include "management/DriverPool.h"
 #include "world/Persons.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -23,10 +24,11 @@ Currency Tenths(std::int64_t tenths) {
     return Currency::fromRaw(tenths * (Currency::Scale / 10));
 }
 
+// `sentence` is the Finnish text with the person's name at {1}.
 void Announce(Text& line, const Text& name, const char* sentence) {
     line += LineBreak;
     line += LineBreak;
-    line += name + sentence + LineBreak;
+    line += Fill(Tr(sentence), name) + LineBreak;
 }
 
 // The driver retirement rule. The die is cast only for a driver who qualifies otherwise, so a
@@ -41,8 +43,8 @@ const char* DriverDecidesToRetire(Game& g, int s) {
     if (w.PersonSeasonPoints[s] >= (aged ? 21 : 11)) return nullptr;
     if (g.random.wholeNumber(aged ? 15 : 30) != 4) return nullptr;
     w.PersonRetiring[s] = true;
-    return aged ? " on ikääntynyt ja päättää lopettaa uransa sopimuksen loputtua."
-                : " päättää vetäytyä eläkkeelle nykyisen kontrahdin loputtua.";
+    return aged ? N_("{1} on ikääntynyt ja päättää lopettaa uransa sopimuksen loputtua.")
+                : N_("{1} päättää vetäytyä eläkkeelle nykyisen kontrahdin loputtua.");
 }
 
 // The designer retirement rule for team t: the better the team's number, the more points it
@@ -59,8 +61,8 @@ const char* DesignerDecidesToRetire(Game& g, int t) {
     if (w.TeamSeasonPoints[t] > (aged ? 5 : 3) * (13 - t)) return nullptr;
     if (g.random.wholeNumber(aged ? 15 : 30) != 4) return nullptr;
     w.TeamDesignerRetiring[t] = true;
-    return aged ? " on ikääntynyt ja päättää lopettaa uransa pääsuunnittelija sopimuksen loputtua."
-                : " päättää lopettaa autojen suunnittelun nykyisen kontrahdin loputtua.";
+    return aged ? N_("{1} on ikääntynyt ja päättää lopettaa uransa pääsuunnittelija sopimuksen loputtua.")
+                : N_("{1} päättää lopettaa autojen suunnittelun nykyisen kontrahdin loputtua.");
 }
 
 bool Occupied(const World& w, int p) {

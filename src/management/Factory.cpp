@@ -6,10 +6,12 @@
 namespace vp {
 
 const std::array<PartMaterials, MaterialParts> MaterialTable = {{
-    {"Jarrut", {{{"Hiilikuitu", 0, 0}, {"Asbesti", 1, -1}, {"Titaani", -1, 1}}}},
-    {"Moottori", {{{"Alumiini+Teräs", 0, 0}, {"Valurauta+Teräs", -1, 0}, {"Hiilikuitu+Titaani", 1, -1}}}},
-    {"Vaihdelaatikko", {{{"Alumiini+Teräs", 0, 0}, {"Hiilikuitu", 1, -1}, {"Hiilikuitu+Teräs", 2, -1}}}},
-    {"Tukivarret", {{{"Teräs", 0, 0}, {"Hiilikuitu", 2, -2}, {"Titaani", -1, 1}}}},
+    {N_("Jarrut"), {{{N_("Hiilikuitu"), 0, 0}, {N_("Asbesti"), 1, -1}, {N_("Titaani"), -1, 1}}}},
+    {N_("Moottori"),
+     {{{N_("Alumiini+Teräs"), 0, 0}, {N_("Valurauta+Teräs"), -1, 0}, {N_("Hiilikuitu+Titaani"), 1, -1}}}},
+    {N_("Vaihdelaatikko"),
+     {{{N_("Alumiini+Teräs"), 0, 0}, {N_("Hiilikuitu"), 1, -1}, {N_("Hiilikuitu+Teräs"), 2, -1}}}},
+    {N_("Tukivarret"), {{{N_("Teräs"), 0, 0}, {N_("Hiilikuitu"), 2, -2}, {N_("Titaani"), -1, 1}}}},
 }};
 
 namespace {
@@ -34,12 +36,12 @@ FactoryView FactoryScreen::view() const {
     FactoryView v;
     for (int part = 1; part <= MaterialParts; ++part) {
         MaterialListView& l = v.materials[part - 1];
-        l.caption = MaterialTable[part - 1].part;
-        for (int k = 0; k < 3; ++k) l.choices[k] = MaterialTable[part - 1].choices[k].name;
+        l.caption = Tr(MaterialTable[part - 1].part);
+        for (int k = 0; k < 3; ++k) l.choices[k] = Tr(MaterialTable[part - 1].choices[k].name);
     }
     if (t < 1 || t > w.teamCount() || p < 1 || p > MaxPlayers) return v;
     const int trucks = w.TeamTrucks[t].floorInt();
-    v.trucks = std::to_string(trucks) + "/15 kpl";
+    v.trucks = Fill(Tr("{1}/{2} kpl"), trucks, MaxTrucks);
     v.buyTruckEnabled = trucks < MaxTrucks;
     if (w.TeamDesignerContract[t] == 0) {
         v.designEnabled = false;
@@ -48,7 +50,9 @@ FactoryView FactoryScreen::view() const {
     const int weeks = w.CarDesignWeeks[p].floorInt();
     if (weeks > 0) {
         v.designEnabled = false;
-        v.designProgress = "Suunnittelu kestää vielä " + std::to_string(weeks - 1) + " viikkoa.";
+        v.designProgress = Fill(
+            TrN("Suunnittelu kestää vielä {1} viikkoa.", "Suunnittelu kestää vielä {1} viikkoa.", weeks - 1),
+            weeks - 1);
     }
     for (int part = 1; part <= MaterialParts; ++part) v.materials[part - 1].selected = Chosen(w, part, p);
     return v;
@@ -59,10 +63,10 @@ void FactoryScreen::buyTruck() {
     const int t = w.CurrentTeam.floorInt();
     if (w.TeamTrucks[t].floorInt() >= MaxTrucks) return; // the button is off
     if (w.TeamMoney[t] < Currency(TruckPrice)) {
-        g_.dialogs->tell("Info", "Sinulla ei ole tarpeeksi rahaa!");
+        g_.dialogs->tell(Tr("Info"), Tr("Sinulla ei ole tarpeeksi rahaa!"));
         return;
     }
-    if (!g_.dialogs->ask("Varmistus", "Haluatko varmasti ostaa uuden kuljetusrekan?")) return;
+    if (!g_.dialogs->ask(Tr("Varmistus"), Tr("Haluatko varmasti ostaa uuden kuljetusrekan?"))) return;
     w.TeamTrucks[t] = w.TeamTrucks[t].floorInt() + 1;
     w.TeamMoney[t] -= Currency(TruckPrice);
 }
@@ -73,7 +77,7 @@ void FactoryScreen::designNewCar() {
     // The button is off without a designer under contract or with a design under way.
     if (w.TeamDesignerContract[t] == 0 || w.CarDesignWeeks[p].floorInt() > 0) return;
     if (w.TeamMoney[t] < Currency(NewCarPrice)) {
-        g_.dialogs->tell("!", "Sinulla ei ole tarpeeksi rahaa!");
+        g_.dialogs->tell("!", Tr("Sinulla ei ole tarpeeksi rahaa!"));
         return;
     }
     w.TeamMoney[t] -= Currency(NewCarPrice);

@@ -8,6 +8,7 @@
 
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -19,11 +20,11 @@ inline constexpr int MaterialParts = 4;
 
 // A part's material choices with their performance and reliability modifiers.
 struct Material {
-    const char* name;
+    const char* name; // Finnish, translated where shown
     int performance, reliability;
 };
 struct PartMaterials {
-    const char* part;
+    const char* part; // Finnish, translated where shown
     std::array<Material, 3> choices;
 };
 extern const std::array<PartMaterials, MaterialParts> MaterialTable; // parts 1..4 at 0..3
@@ -35,31 +36,31 @@ struct MaterialListView {
 };
 
 struct FactoryView {
-    std::string title = "Tehdas";
-    std::string trucksFrame = "Osta kuljetusrekkoja";
-    std::string trucksCaption = "Kuljetusrekkoja on käytettävissä:";
+    std::string title = Tr("Tehdas");
+    std::string trucksFrame = Tr("Osta kuljetusrekkoja");
+    std::string trucksCaption = Tr("Kuljetusrekkoja on käytettävissä:");
     std::string trucks; // "{n}/15 kpl"
-    std::string buyTruckCaption = "Osta uusi rekka";
+    std::string buyTruckCaption = Tr("Osta uusi rekka");
     bool buyTruckEnabled = true;
     std::string trucksNote =
-        "Kuljetusrekka maksaa 600 000 euroa. Mitä enemmän sinulla on rekkoja sitä paremmin "
-        "joutuvat kuljetukset ja sitä vähemmän työntekijät saavat stressiä.";
+        Tr("Kuljetusrekka maksaa 600 000 euroa. Mitä enemmän sinulla on rekkoja sitä paremmin "
+           "joutuvat kuljetukset ja sitä vähemmän työntekijät saavat stressiä.");
 
-    std::string designFrame = "Suunnittele uusi auto";
-    std::string designNote =
+    std::string designFrame = Tr("Suunnittele uusi auto");
+    std::string designNote = Tr(
         "Uuden auton kehittäminen ja rakentaminen maksaa 30 miljoonaa. Tämä saattaa nostaa auton tasoa, "
         "mutta ei "
         "koskaan laske sitä. Kehitys on täysin riippuvainen pääsuunnittelijan taidoista. Moottorin ja muiden "
-        "ulkopuolisten osien taso ei tietenkään nouse! Kehitys kestää 4 viikkoa.";
-    std::string designCaption = "Suunnittele";
+        "ulkopuolisten osien taso ei tietenkään nouse! Kehitys kestää 4 viikkoa.");
+    std::string designCaption = Tr("Suunnittele");
     bool designEnabled = true;
     std::string designProgress;
-    std::string noDesigner = "Sinulla ei ole pääsuunnittelijaa!"; // red
+    std::string noDesigner = Tr("Sinulla ei ole pääsuunnittelijaa!"); // red
     bool noDesignerVisible = false;
 
-    std::string materialsCaption = "Valmistusmateriaali";
+    std::string materialsCaption = Tr("Valmistusmateriaali");
     std::array<MaterialListView, MaterialParts> materials;
-    std::string materialsNote =
+    std::string materialsNote = Tr(
         "F1-auton osia voidaan valmistaa useista eri aineista ja seoksista. Tällä on myös huomattava "
         "vaikutus auton "
         "suorituskykyyn. Kun käytetään hiilikuituosia teräksen sijasta, saavutetaan kevyempiä komponentteja "
@@ -69,8 +70,8 @@ struct FactoryView {
         "hyvät "
         "ja huonot puolensa. Kokeilemalla löytänee osille hyvät materiaalit, mutta täydellisiä niistä ei "
         "tule "
-        "koskaan.";
-    std::string backCaption = "Takaisin";
+        "koskaan.");
+    std::string backCaption = Tr("Takaisin");
 };
 
 // The factory screen for the current player and team.

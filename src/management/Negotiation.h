@@ -121,17 +121,19 @@ constexpr bool Agrees(Outcome o) {
 }
 
 // ---- Status texts ------------------------------------------------------------------------------
+// These, and the texts TextOf() picks from a screen's tables, are the Finnish texts: they are
+// translated where they are shown, with Tr().
 
-inline constexpr const char* HarmonyText = "Olemme löytäneet täydellisen harmonian.";
+inline constexpr const char* HarmonyText = N_("Olemme löytäneet täydellisen harmonian.");
 // A market offer or candidate still in talks.
-inline constexpr const char* OfferTalksText = "Neuvottelumme ovat vielä kesken.";
+inline constexpr const char* OfferTalksText = N_("Neuvottelumme ovat vielä kesken.");
 // A renewal still in talks.
-inline constexpr const char* RenewalTalksText = "Neuvottelumme ovat kesken...";
+inline constexpr const char* RenewalTalksText = N_("Neuvottelumme ovat kesken...");
 // A market offer, candidate or free driver who will not talk to this player any more.
 inline constexpr const char* OfferClosedText =
-    "Me olemme neuvottelumme tehneet. En halua olla missään tekemisissä kanssanne!";
+    N_("Me olemme neuvottelumme tehneet. En halua olla missään tekemisissä kanssanne!");
 // A supplier's or the designer's renewal that broke down.
-inline constexpr const char* RenewalClosedText = "Emme halua olla missään tekemisissä kanssanne!";
+inline constexpr const char* RenewalClosedText = N_("Emme halua olla missään tekemisissä kanssanne!");
 
 // The status text of a selected offer (market) or of a renewal, by its flags.
 const char* OfferStatusText(bool open, bool agreed);
@@ -139,14 +141,15 @@ const char* RenewalStatusText(bool open, bool agreed);
 
 // ---- Money as the screens show it ---------------------------------------------------------------
 
-// In the format "0.0" with the Finnish comma: "12,5", "0,0" (lists of offers).
+// In the format "0.0" with the language's decimal mark: "12,5", "0,0" in Finnish (lists of
+// offers).
 std::string MillionsOneDecimal(Currency m);
-// As a plain value with the Finnish comma and no trailing zeros, as the office writes its
-// figures: "12,5", "3", "0,35" (bids, contract details, dismissal costs).
+// As a plain value with the language's decimal mark and no trailing zeros, as the office writes
+// its figures: "12,5", "3", "0,35" in Finnish (bids, contract details, dismissal costs).
 std::string MillionsText(Currency m);
 
 // A bid between its step buttons: always with its decimal, as the steps move it by tenths, and
-// every decimal a price carries: "2,0", "12,5", "7,75".
+// every decimal a price carries: "2,0", "12,5", "7,75" in Finnish.
 std::string BidText(Currency m);
 
 // A money field kept as a plain number (offers, bids) as exact money.

@@ -9,14 +9,12 @@ namespace vp {
 
 namespace {
 
-// Tenths as a decimal with the Finnish comma: 15 -> "1,5", 10 -> "1".
+// Tenths as a decimal with the language's mark: 15 -> "1,5" in Finnish, 10 -> "1".
 std::string TenthsText(int tenths) {
     std::string s = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) s += "," + std::to_string(tenths % 10);
+    if (tenths % 10 != 0) s += DecimalMark() + std::to_string(tenths % 10);
     return s;
 }
-
-const char* const NotEnoughMoney = "Sinulla ei ole tarpeeksi rahaa!";
 
 } // namespace
 
@@ -38,13 +36,13 @@ OrganisationView OrganisationScreen::view() const {
     const int t = team(), p = player();
     OrganisationView v;
     v.tab = tab_;
-    for (int n = 1; n <= GadgetCount; ++n) v.gadgets[n - 1].caption = GadgetNames[n - 1];
-    v.windTunnel.buildCaption = "Rakenna tuulitunneli";
-    v.windTunnel.inUseCaption = "Tuulitunneli käytössä";
-    v.windTunnel.figure = "0,2";
-    v.testTrack.buildCaption = "Rakenna oma testirata";
-    v.testTrack.inUseCaption = "Testirata käytössä";
-    v.testTrack.figure = "0,5";
+    for (int n = 1; n <= GadgetCount; ++n) v.gadgets[n - 1].caption = Tr(GadgetNames[n - 1]);
+    v.windTunnel.buildCaption = Tr("Rakenna tuulitunneli");
+    v.windTunnel.inUseCaption = Tr("Tuulitunneli käytössä");
+    v.windTunnel.figure = TenthsText(2);
+    v.testTrack.buildCaption = Tr("Rakenna oma testirata");
+    v.testTrack.inUseCaption = Tr("Testirata käytössä");
+    v.testTrack.figure = TenthsText(5);
     // Before a game there is nothing but the captions to show.
     if (t < 1 || t > w.teamCount() || p < 1 || p > MaxPlayers) return v;
     v.budget = BuildYearlyBudget(w);
@@ -74,7 +72,7 @@ OrganisationView OrganisationScreen::view() const {
     for (int n = 1; n <= GadgetCount; ++n) {
         GadgetView& gv = v.gadgets[n - 1];
         gv.fitted = w.TeamGadget(n, t);
-        if (n <= RuleGadgetCount) gv.ruling = w.GadgetAllowed[n] ? "Sallittu" : "Kielletty";
+        if (n <= RuleGadgetCount) gv.ruling = w.GadgetAllowed[n] ? Tr("Sallittu") : Tr("Kielletty");
     }
     return v;
 }
@@ -92,10 +90,10 @@ void OrganisationScreen::build(const char* text, long long price, std::int16_t& 
     World& w = g_.world();
     Currency& money = w.TeamMoney[team()];
     if (money < Currency(price)) {
-        g_.dialogs->tell("Vahvistus", NotEnoughMoney);
+        g_.dialogs->tell(Tr("Vahvistus"), Tr("Sinulla ei ole tarpeeksi rahaa!"));
         return;
     }
-    if (!g_.dialogs->ask("Vahvistus", text)) return;
+    if (!g_.dialogs->ask(Tr("Vahvistus"), text)) return;
     money -= Currency(price);
     buildWeeks = static_cast<std::int16_t>(weeks);
 }
@@ -105,7 +103,7 @@ void OrganisationScreen::buildWindTunnel() {
     const int t = team(), p = player();
     // The button is off once the tunnel is built or being built; pressing it then does nothing.
     if (w.TeamWindTunnel(1, t) || w.WindTunnelBuildWeeks[p] > 0) return;
-    build("Tuulitunnelin rakentaminen kestää 24 viikkoa ja sen kyhääminen maksaa 150 M€. Rakennetaanko?",
+    build(Tr("Tuulitunnelin rakentaminen kestää 24 viikkoa ja sen kyhääminen maksaa 150 M€. Rakennetaanko?"),
           WindTunnelPrice, w.WindTunnelBuildWeeks[p], WindTunnelWeeks);
 }
 
@@ -113,7 +111,7 @@ void OrganisationScreen::buildTestTrack() {
     World& w = g_.world();
     const int t = team(), p = player();
     if (w.TeamTestTrack(1, t) || w.TestTrackBuildWeeks[p] > 0) return;
-    build("Testiradan rakentaminen kestää 36 viikkoa ja sen kyhääminen maksaa 250 M€. Rakennetaanko?",
+    build(Tr("Testiradan rakentaminen kestää 36 viikkoa ja sen kyhääminen maksaa 250 M€. Rakennetaanko?"),
           TestTrackPrice, w.TestTrackBuildWeeks[p], TestTrackWeeks);
 }
 
@@ -143,10 +141,10 @@ void OrganisationScreen::hire() {
     const int p = player();
     const int workers = w.StaffWorkforce(1, p).floorInt();
     if (workers >= MaxWorkers) {
-        g_.dialogs->tell("Info", "Et voi palkata enää lisää työntekijöitä!");
+        g_.dialogs->tell(Tr("Info"), Tr("Et voi palkata enää lisää työntekijöitä!"));
         return;
     }
-    if (!g_.dialogs->ask("Vahvistus", "Oletko varma, että haluat palkata lisää työvoimaa?")) return;
+    if (!g_.dialogs->ask(Tr("Vahvistus"), Tr("Oletko varma, että haluat palkata lisää työvoimaa?"))) return;
     w.StaffWorkforce(1, p) = std::min(MaxWorkers, workers + count_);
 }
 
@@ -155,7 +153,7 @@ void OrganisationScreen::dismiss() {
     const int p = player();
     const int workers = w.StaffWorkforce(1, p).floorInt();
     if (workers <= MinWorkers) {
-        g_.dialogs->tell("Info", "Et voi irtisanoa enempää työntekijöitä!");
+        g_.dialogs->tell(Tr("Info"), Tr("Et voi irtisanoa enempää työntekijöitä!"));
         return;
     }
     int n = count_;
@@ -164,9 +162,11 @@ void OrganisationScreen::dismiss() {
     // it must not turn the charge into a payment.
     const long long weeksLeft = std::max(0, 52 - w.Week.floorInt());
     const long long charge = static_cast<long long>(w.StaffWorkforce(2, p).floorInt()) * n * weeksLeft;
-    if (!g_.dialogs->ask("Vahvistus", "Oletko varma, että haluat irtisano osan työvoimasta? Joudut kuitenkin "
-                                      "maksamaan työntekijöiden loppuvuoden palkat, eli " +
-                                          std::to_string(charge) + " euroa."))
+    if (!g_.dialogs->ask(Tr("Vahvistus"),
+                         Fill(Tr("Oletko varma, että haluat irtisano osan työvoimasta? Joudut "
+                                 "kuitenkin maksamaan työntekijöiden loppuvuoden palkat, eli "
+                                 "{1} euroa."),
+                              charge)))
         return;
     w.StaffWorkforce(1, p) = workers - n;
     w.TeamMoney[team()] -= Currency(charge);

@@ -11,6 +11,7 @@
 #include "management/Accounts.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -27,9 +28,9 @@ struct FacilityView {
     std::string inUseCaption;
     bool inUseEnabled = false;
     bool inUse = false;
-    std::string figure; // "0,2" / "0,5"
+    std::string figure; // "0,2" / "0,5" with the language's decimal mark
     bool figureVisible = false;
-    std::string unit = "miljoonaa euroa / testiviikko.";
+    std::string unit = Tr("miljoonaa euroa / testiviikko.");
 };
 
 struct GadgetView {
@@ -39,68 +40,71 @@ struct GadgetView {
 };
 
 struct OrganisationView {
-    std::string header = "On hyvin tärkeää laittaa kaikki pienetkin asiat järjestykseen. Sitä kutsutaan "
-                         "organisoinniksi.";
-    std::array<std::string, 3> tabs = {"Budjetti", "Työntekijät/Kuljettajat", "Sääntöjen kiertäminen"};
+    std::string header = Tr("On hyvin tärkeää laittaa kaikki pienetkin asiat järjestykseen. Sitä kutsutaan "
+                            "organisoinniksi.");
+    std::array<std::string, 3> tabs = {Tr("Budjetti"), Tr("Työntekijät/Kuljettajat"),
+                                       Tr("Sääntöjen kiertäminen")};
     int tab = 0;
 
     // "Budjetti"
     YearlyBudget budget;
-    std::string testingCaption = "Testaamiseen käytetetään";
+    std::string testingCaption = Tr("Testaamiseen käytetetään");
     int testingMin = 1, testingMax = 30, testing = 1;
     std::string testingMillions; // value / 10
-    std::string testingUnit = "miljoonaa euroa / testiviikko.";
+    std::string testingUnit = Tr("miljoonaa euroa / testiviikko.");
     FacilityView windTunnel, testTrack;
-    std::string facilitiesNote = "Mitä enemmän testaamiseen käytetään rahaa sitä tehokkaammin löydetään "
-                                 "luotettavuusongelmat. Tulitunnelin "
-                                 "rakentaminen maksaa 150 M€ ja testirata on hinnaltaan 250 M€. Molemmat "
-                                 "nopeuttavat osien kehitystä - eli "
-                                 "siis teho ja luetettavuus kehittyvät nopeammin.";
+    std::string facilitiesNote = Tr("Mitä enemmän testaamiseen käytetään rahaa sitä tehokkaammin löydetään "
+                                    "luotettavuusongelmat. Tulitunnelin "
+                                    "rakentaminen maksaa 150 M€ ja testirata on hinnaltaan 250 M€. Molemmat "
+                                    "nopeuttavat osien kehitystä - eli "
+                                    "siis teho ja luetettavuus kehittyvät nopeammin.");
 
     // "Työntekijät/Kuljettajat"
-    std::string workersCaption = "Suunnittelijoita, insinöörejä ja teknikkoja on palkkalistoilla";
+    std::string workersCaption = Tr("Suunnittelijoita, insinöörejä ja teknikkoja on palkkalistoilla");
     std::string workers;
-    std::string workersUnit = "kappaletta.";
-    std::string wageCaption = "Heille maksetaan palkkaa";
+    std::string workersUnit = Tr("kappaletta.");
+    std::string wageCaption = Tr("Heille maksetaan palkkaa");
     std::string wage;
-    std::string wageUnit = "euroa/viikko.";
+    std::string wageUnit = Tr("euroa/viikko.");
     int wageMin = 500, wageMax = 2000, wageTick = 100, wageValue = 500;
-    std::string weeklyCaption = "Palkkoihin menee viikossa";
+    std::string weeklyCaption = Tr("Palkkoihin menee viikossa");
     std::string weekly;
-    std::string yearlyCaption = "Palkkoihin menee vuodessa";
+    std::string yearlyCaption = Tr("Palkkoihin menee vuodessa");
     std::string yearly;
-    std::string euroUnit = "euroa.";
-    std::string hireFrame = "Palkkaa / Irtisano";
+    std::string euroUnit = Tr("euroa.");
+    std::string hireFrame = Tr("Palkkaa / Irtisano");
     int countMin = 1, countMax = 50, count = 1;
     std::string countText;
-    std::string countUnit = "duunaria.";
-    std::string hireCaption = "Palkkaa";
-    std::string dismissCaption = "Irtisano";
-    std::string staffNote = "Mitä enemmän tallissa on henkilökuntaa, työntekijöitä ja muita duunareita, niin "
-                            "sitä tehokkaampaa on tallin "
-                            "työskentely. Suunnittelupuolella on enemmän ihmisiä, ongelmia ratkotaan "
-                            "suuremmalla aivokapasiteetilla... "
-                            "Työntekijät kuitenkin tarvitsevat motivaatiota työlleen. Ketäpä ei raha "
-                            "motivoisi, joten mitä enemmän "
-                            "palkkaa maksetaan, sitä tehokkaanpaa on työskentely. Liian pienet palkat "
-                            "aiheuttavat eripuraa ja kähinää, "
-                            "josta seuraa motivaatio-ongelmia.";
-    std::string fairPlayFrame = "Reilupeli";
-    std::string equalCaption = "Tarjoa molemmille kuljettajille yhtenevä kalusto";
+    std::string countUnit = Tr("duunaria.");
+    std::string hireCaption = Tr("Palkkaa");
+    std::string dismissCaption = Tr("Irtisano");
+    std::string staffNote =
+        Tr("Mitä enemmän tallissa on henkilökuntaa, työntekijöitä ja muita duunareita, niin "
+           "sitä tehokkaampaa on tallin "
+           "työskentely. Suunnittelupuolella on enemmän ihmisiä, ongelmia ratkotaan "
+           "suuremmalla aivokapasiteetilla... "
+           "Työntekijät kuitenkin tarvitsevat motivaatiota työlleen. Ketäpä ei raha "
+           "motivoisi, joten mitä enemmän "
+           "palkkaa maksetaan, sitä tehokkaanpaa on työskentely. Liian pienet palkat "
+           "aiheuttavat eripuraa ja kähinää, "
+           "josta seuraa motivaatio-ongelmia.");
+    std::string fairPlayFrame = Tr("Reilupeli");
+    std::string equalCaption = Tr("Tarjoa molemmille kuljettajille yhtenevä kalusto");
     bool equalEquipment = false;
-    std::string fairPlayNote = "Tallisi ajattaa kahta autoa joka kilpailussa. Yhtä hyvän kaluston "
-                               "tarjoaminen molemmille kuljettajille on "
-                               "todella kallista. Oletusarvona kakkoskuskin auto on hivenen heikompi kuin "
-                               "ykköskuljettajan. Halutessasi "
-                               "voit kuitenkin tarjota molemmille kuljettajille samanlaisen kaluston. Tämä "
-                               "maksaa miljoona euroa ekstraa "
-                               "jokaisena kilpailuviikonloppuna.";
+    std::string fairPlayNote =
+        Tr("Tallisi ajattaa kahta autoa joka kilpailussa. Yhtä hyvän kaluston "
+           "tarjoaminen molemmille kuljettajille on "
+           "todella kallista. Oletusarvona kakkoskuskin auto on hivenen heikompi kuin "
+           "ykköskuljettajan. Halutessasi "
+           "voit kuitenkin tarjota molemmille kuljettajille samanlaisen kaluston. Tämä "
+           "maksaa miljoona euroa ekstraa "
+           "jokaisena kilpailuviikonloppuna.");
 
     // "Sääntöjen kiertäminen"
-    std::string allowedFrame = "Mahdollisesti sallitut härvelit";
-    std::string bannedFrame = "Kielletyt härvelit";
+    std::string allowedFrame = Tr("Mahdollisesti sallitut härvelit");
+    std::string bannedFrame = Tr("Kielletyt härvelit");
     std::array<GadgetView, GadgetCount> gadgets; // 1..12 at 0..11
-    std::string gadgetNote =
+    std::string gadgetNote = Tr(
         "Härvelit, jotka ovat sallittuja kannattaa luonnollisesti pitää käytössä. Mutta jos jää kiinni "
         "kiellettyjen "
         "ajamista auttavien laitteiden käytöstä seurauksena on tallin kuluvan kauden pisteiden "
@@ -108,12 +112,12 @@ struct OrganisationView {
         "miljoonan euron sakot. Kuljettajien pisteet kuitenkin säilyvät entisellään. Sääntöjen rikkominen on "
         "todella helppo tapa saada hyviä kierrosaikoja, mutta siitä kiinnijääminen on myös todella helppoa "
         "ja häpeä "
-        "on suuri.";
+        "on suuri.");
     std::string qualifyingNote =
-        "Aika-ajomoottorit ovat käytössä vain aika-ajoissa, muita käytetään myös testeissä "
-        "ja kilpailuissa. FIA testaa autoja ainostaan kisaviikonloppuisin.";
+        Tr("Aika-ajomoottorit ovat käytössä vain aika-ajoissa, muita käytetään myös testeissä "
+           "ja kilpailuissa. FIA testaa autoja ainostaan kisaviikonloppuisin.");
 
-    std::string backCaption = "Takaisin";
+    std::string backCaption = Tr("Takaisin");
 };
 
 // The organisation screen for the current player and team.

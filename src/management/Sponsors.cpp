@@ -3,6 +3,7 @@
 
 #include "management/Negotiation.h"
 #include "world/Captions.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -22,16 +23,16 @@ Currency MoneyField(const Number& n) {
     return MoneyOf(n.value());
 }
 
-const char* const AlreadySponsored = "Sinulla on jo pääsponsori.";
-const char* const SignedSponsor = "Sinulla on jo pääsponsori!";
+const char* const AlreadySponsored = N_("Sinulla on jo pääsponsori.");
+const char* const SignedSponsor = N_("Sinulla on jo pääsponsori!");
 
-// The line of the current-sponsor text that names what a missed target costs.
+// The line of the current-sponsor text that names what a missed target costs, {1} in M€.
 const std::array<const char*, 5> TargetLines = {
     nullptr,
-    "Miinukset mikäli talli ei saa pistettäkään: ",
-    "Miinukset mikäli talli ei saa 20 pistettä: ",
-    "Miinukset mikäli talli ei voita osakilpailua: ",
-    "Miinukset mikäli talli ei voita valmistajien mestaruutta: ",
+    N_("Miinukset mikäli talli ei saa pistettäkään: {1} M€."),
+    N_("Miinukset mikäli talli ei saa 20 pistettä: {1} M€."),
+    N_("Miinukset mikäli talli ei voita osakilpailua: {1} M€."),
+    N_("Miinukset mikäli talli ei voita valmistajien mestaruutta: {1} M€."),
 };
 
 int TargetIndex(int b) {
@@ -68,22 +69,29 @@ int SponsorScreen::withdrawn() const {
 std::string SponsorScreen::termsText(int k) const {
     const World& w = g_.world();
     const int p = player();
-    return "Nimi: " + w.SponsorOfferName(k, p) +
-           "\nSopimuksen arvo: " + MillionsText(MoneyField(w.SponsorOfferMoney(k, p))) +
-           " M€\nSopimuksen kesto: " + MillionsText(MoneyField(w.SponsorOfferYears(k, p))) +
-           " vuotta\nMiinukset mikäli tavoite ei toteudu: " +
-           MillionsText(MoneyField(w.SponsorOfferPenalty(k, p)));
+    // TRANSLATORS: a sponsor's offer: {1} the sponsor's name, {2} its money a year in M€, {3} the
+    // years, {4} the penalty in M€ for a missed target.
+    return Fill(TrN("Nimi: {1}\nSopimuksen arvo: {2} M€\nSopimuksen kesto: {3} vuotta\nMiinukset mikäli "
+                    "tavoite ei toteudu: {4}",
+                    "Nimi: {1}\nSopimuksen arvo: {2} M€\nSopimuksen kesto: {3} vuotta\nMiinukset mikäli "
+                    "tavoite ei toteudu: {4}",
+                    w.SponsorOfferYears(k, p).floorInt()),
+                w.SponsorOfferName(k, p), MillionsText(MoneyField(w.SponsorOfferMoney(k, p))),
+                MillionsText(MoneyField(w.SponsorOfferYears(k, p))),
+                MillionsText(MoneyField(w.SponsorOfferPenalty(k, p))));
 }
 
 std::string SponsorScreen::currentText() const {
     const World& w = g_.world();
     const int t = team();
-    std::string s = "\nNimi: " + w.TeamSponsorName[t] +
-                    "\nSopimuksen arvo: " + MillionsText(w.TeamSponsorMoney[t]) +
-                    " M€\nSopimuksen kesto: " + std::to_string(w.TeamSponsorContract[t]) + " vuotta\n\n";
+    // TRANSLATORS: the sponsor under contract: {1} its name, {2} its money a year in M€, {3} the
+    // seasons left.
+    std::string s = Fill(TrN("\nNimi: {1}\nSopimuksen arvo: {2} M€\nSopimuksen kesto: {3} vuotta\n\n",
+                             "\nNimi: {1}\nSopimuksen arvo: {2} M€\nSopimuksen kesto: {3} vuotta\n\n",
+                             w.TeamSponsorContract[t]),
+                         w.TeamSponsorName[t], MillionsText(w.TeamSponsorMoney[t]), w.TeamSponsorContract[t]);
     const int target = w.TeamSponsorTarget[t];
-    if (target >= 1 && target <= 4)
-        s += std::string(TargetLines[target]) + MillionsText(w.TeamSponsorPenalty[t]) + " M€.";
+    if (target >= 1 && target <= 4) s += Fill(Tr(TargetLines[target]), MillionsText(w.TeamSponsorPenalty[t]));
     return s;
 }
 
@@ -113,7 +121,7 @@ void SponsorScreen::build() {
     if (sponsored) {
         // A new sponsor comes only after the old one has been dismissed.
         v_.targetEnabled = v_.listEnabled = v_.negotiateEnabled = false;
-        v_.offerText = AlreadySponsored;
+        v_.offerText = Tr(AlreadySponsored);
     } else {
         showOffer();
     }
@@ -226,7 +234,7 @@ void SponsorScreen::sign() {
     v_.dismissEnabled = true;
     v_.renewalVisible = false;
     v_.current = currentText();
-    v_.offerText = SignedSponsor;
+    v_.offerText = Tr(SignedSponsor);
 }
 
 void SponsorScreen::dismiss() {
@@ -234,8 +242,9 @@ void SponsorScreen::dismiss() {
     World& w = g_.world();
     const int t = team();
     const Currency cost = w.TeamSponsorMoney[t] * w.TeamSponsorContract[t];
-    if (!g_.dialogs->ask("Irtisanomisen vahvistus.", "Sponsorin irtisanominen maksaa " + MillionsText(cost) +
-                                                         " M€. Haluatko irtisanoa sposorin?"))
+    if (!g_.dialogs->ask(Tr("Irtisanomisen vahvistus."),
+                         Fill(Tr("Sponsorin irtisanominen maksaa {1} M€. Haluatko irtisanoa sposorin?"),
+                              MillionsText(cost))))
         return;
     w.TeamMoney[t] -= cost * EurosPerMillion;
     w.TeamSponsorName[t] = "";
@@ -298,7 +307,7 @@ void SponsorScreen::renewalSign() {
     w.TeamSponsorTarget[t] = static_cast<i16>(TargetIndex(w.SponsorOfferTarget(r, p).floorInt()));
     v_.renewalVisible = false;
     v_.current = currentText();
-    v_.offerText = SignedSponsor;
+    v_.offerText = Tr(SignedSponsor);
 }
 
 } // namespace vp

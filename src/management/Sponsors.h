@@ -12,6 +12,7 @@
 #include "world/Captions.h"
 #include "world/Game.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -33,39 +34,40 @@ SponsorTerms FirstSponsorRenewalTerms(Currency money, int target, int years);
 
 struct SponsorView {
     std::string intro =
-        "Sponsorin merkitys lienee jokaiselle itsestään selvyys. F1 on laji, jossa rahaa palaa "
-        "enemmän kuin saunassa koivuhalkoja.";
+        Tr("Sponsorin merkitys lienee jokaiselle itsestään selvyys. F1 on laji, jossa rahaa palaa "
+           "enemmän kuin saunassa koivuhalkoja.");
     std::string changeNote =
-        "Uutta sponsoria ei voi ottaa ennen kun entiselle on annettu kenkää. Toisaalta kenkää "
-        "antaminen maksaa rahaa ja sitä uusi sponsori antaa enemmän...";
-    std::string listHeader = "Nimi                          Arvo        Vuodet";
+        Tr("Uutta sponsoria ei voi ottaa ennen kun entiselle on annettu kenkää. Toisaalta kenkää "
+           "antaminen maksaa rahaa ja sitä uusi sponsori antaa enemmän...");
+    std::string listHeader = Tr("Nimi                          Arvo        Vuodet");
     std::vector<std::string> rows;
     int selected = 1; // 1..15
     bool listEnabled = true;
 
-    std::string targetCaption = SponsorTargetCaption;
-    std::array<std::string, 5> targets = {SponsorTargetNames[0], SponsorTargetNames[1], SponsorTargetNames[2],
-                                          SponsorTargetNames[3], SponsorTargetNames[4]};
+    std::string targetCaption = Tr(SponsorTargetCaption);
+    std::array<std::string, 5> targets = {Tr(SponsorTargetNames[0]), Tr(SponsorTargetNames[1]),
+                                          Tr(SponsorTargetNames[2]), Tr(SponsorTargetNames[3]),
+                                          Tr(SponsorTargetNames[4])};
     int target = 0;
     bool targetEnabled = true;
-    std::string negotiateCaption = "Neuvottele";
+    std::string negotiateCaption = Tr("Neuvottele");
     bool negotiateEnabled = true;
-    std::string resultFrame = "Neuvottelun tulos:";
+    std::string resultFrame = Tr("Neuvottelun tulos:");
     std::string offerText;
-    std::string signCaption = "OK";
+    std::string signCaption = Tr("OK");
     bool signEnabled = true;
 
-    std::string currentFrame = "Nykyisen sponsorin tiedot:";
+    std::string currentFrame = Tr("Nykyisen sponsorin tiedot:");
     std::string current;
-    std::string dismissCaption = "Kenkää nykyiselle sponsorille";
+    std::string dismissCaption = Tr("Kenkää nykyiselle sponsorille");
     bool dismissEnabled = false;
 
     bool renewalVisible = false;
-    std::string renewalFrame = "Neuvottele jatkosopimus:";
+    std::string renewalFrame = Tr("Neuvottele jatkosopimus:");
     int renewalTarget = 0;
     bool renewalTargetEnabled = true;
-    std::string lengthCaption = "Sopimuksen kesto:";
-    std::string lengthUnit = "vuotta.";
+    std::string lengthCaption = Tr("Sopimuksen kesto:");
+    std::string lengthUnit = Tr("vuotta.");
     int renewalYears = 1; // 1..3
     bool renewalSliderEnabled = true;
     bool renewalNegotiateEnabled = false;
@@ -75,7 +77,7 @@ struct SponsorView {
     // The offer shown or the renewal, and the yearly budget.
     DealOutlook outlook;
 
-    std::string backCaption = "Takaisin";
+    std::string backCaption = Tr("Takaisin");
 };
 
 class SponsorScreen : public Screen {
