@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "files/TypedText.h"
+
 namespace vp {
 
 namespace {
@@ -35,7 +37,7 @@ TypedMillions ParseMillions(const std::string& typed) {
     bool separator = false;
     bool tooLarge = false;
     for (char c : s) {
-        if (c == ',' || c == '.') {
+        if (IsTypedDecimalMark(static_cast<unsigned char>(c))) {
             if (separator) return Refuse("Summa ei kelpaa. Kirjoita luku, esimerkiksi 12 tai 2,5.");
             separator = true;
             continue;

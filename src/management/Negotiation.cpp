@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "world/Text.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -162,7 +163,7 @@ std::string MillionsOneDecimal(Currency m) {
     const std::int64_t half = Tenth / 2;
     const std::int64_t tenths = raw >= 0 ? (raw + half) / Tenth : -((-raw + half) / Tenth);
     const std::int64_t mag = tenths < 0 ? -tenths : tenths;
-    std::string s = std::to_string(mag / 10) + "," + std::to_string(mag % 10);
+    std::string s = std::to_string(mag / 10) + DecimalMark() + std::to_string(mag % 10);
     return tenths < 0 ? "-" + s : s;
 }
 
@@ -172,7 +173,7 @@ std::string MillionsText(Currency m) {
 
 std::string BidText(Currency m) {
     std::string s = DecimalText(m);
-    if (s.find(',') == std::string::npos) s += ",0";
+    if (s.find(DecimalMark()) == std::string::npos) s += std::string{DecimalMark(), '0'};
     return s;
 }
 

@@ -624,7 +624,7 @@ int Run(const Options& o, const std::filesystem::path& programPath, std::ostream
         << w.teamCount() << " tallia, vaikeustaso " << difficulty;
     if (difficulty == "mukautettu") {
         out << " (";
-        for (int k = 1; k <= 3; ++k) out << (k > 1 ? "; " : "") << FinnishNumber(w.Difficulty[k].value());
+        for (int k = 1; k <= 3; ++k) out << (k > 1 ? "; " : "") << NumberText(w.Difficulty[k].value());
         out << ")";
     }
     out << "\n";
