@@ -41,18 +41,17 @@ std::vector<std::string> TextsWithoutTranslation() {
 }
 
 const char* LanguageCode(Language lang) {
-    return lang == Language::English ? "en" : "fi";
+    for (const auto& l : Languages)
+        if (l.language == lang) return l.code;
+    return Languages[0].code;
 }
 
 bool LanguageFromCode(std::string_view code, Language& lang) {
-    if (code == "fi") {
-        lang = Language::Finnish;
-        return true;
-    }
-    if (code == "en") {
-        lang = Language::English;
-        return true;
-    }
+    for (const auto& l : Languages)
+        if (code == l.code) {
+            lang = l.language;
+            return true;
+        }
     return false;
 }
 

@@ -17,7 +17,18 @@
 
 namespace vp {
 
+// The languages the game offers; a new translation adds its row here (and its po/<lang>.po and
+// po/LINGUAS line). The settings' choice and --lang read this list.
 enum class Language { Finnish, English };
+struct LanguageInfo {
+    Language language;
+    const char* code; // the catalogue folder's name and --lang's value
+    const char* name; // in the language itself, as the settings list it
+};
+inline constexpr LanguageInfo Languages[] = {
+    {Language::Finnish, "fi", "Suomi"},
+    {Language::English, "en", "English"},
+};
 
 // "fi" / "en"; the codes the settings, --lang and the catalogue folders use.
 const char* LanguageCode(Language lang);

@@ -38,6 +38,7 @@ for f in ./usr/games/vauhtipomo ./usr/games/vauhtipomo-autoplay \
          ./usr/share/games/vauhtipomo/data/sponsori.444 ./usr/share/games/vauhtipomo/data/readme.txt \
          ./usr/share/man/man6/vauhtipomo.6.gz ./usr/share/man/man6/vauhtipomo-autoplay.6.gz \
          ./usr/share/man/fi/man6/vauhtipomo.6.gz ./usr/share/man/fi/man6/vauhtipomo-autoplay.6.gz \
+         ./usr/share/locale/en/LC_MESSAGES/vauhtipomo.mo \
          ./usr/share/doc/vauhtipomo/README.md ./usr/share/doc/vauhtipomo/copyright \
          ./usr/share/doc/vauhtipomo/changelog.Debian.gz ./usr/share/lintian/overrides/vauhtipomo; do
     grep -qx -- "$f" <<<"$files" || fail "the package lacks $f"

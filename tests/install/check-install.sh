@@ -20,7 +20,8 @@ done
 for f in share/vauhtipomo/data/sponsori.444 share/vauhtipomo/data/data2003.444 share/vauhtipomo/data/readme.txt \
          share/doc/vauhtipomo/README.md share/doc/vauhtipomo/LICENSE share/icons/hicolor/scalable/apps/vauhtipomo.svg \
          share/man/man6/vauhtipomo.6 share/man/man6/vauhtipomo-autoplay.6 \
-         share/man/fi/man6/vauhtipomo.6 share/man/fi/man6/vauhtipomo-autoplay.6; do
+         share/man/fi/man6/vauhtipomo.6 share/man/fi/man6/vauhtipomo-autoplay.6 \
+         share/locale/en/LC_MESSAGES/vauhtipomo.mo; do
     [ -f "$usr/$f" ] || fail "$f is not installed"
 done
 for size in 16 24 32 48 64 128 256; do

@@ -13,10 +13,14 @@ if ! diff -u "$src/po/vauhtipomo.pot" "$work/vauhtipomo.pot" >"$work/pot.diff"; 
     head -40 "$work/pot.diff"
     exit 1
 fi
+# The game's texts break their lines with \r; the tools warn of each, which says nothing here.
+quiet() { grep -v "should not contain the '\\\\r' escape sequence" "$work/log" >&2 || true; }
 status=0
 for lang in $(grep '^[a-z]' "$src/po/LINGUAS"); do
-    msgfmt --check -o /dev/null "$src/po/$lang.po" || status=1
+    msgfmt --check -o /dev/null "$src/po/$lang.po" 2>"$work/log" || status=1
+    quiet
     # msgcmp counts an untranslated or fuzzy text as missing.
-    msgcmp "$src/po/$lang.po" "$work/vauhtipomo.pot" || status=1
+    msgcmp "$src/po/$lang.po" "$work/vauhtipomo.pot" 2>"$work/log" || status=1
+    quiet
 done
 exit $status
