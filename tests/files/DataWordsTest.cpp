@@ -52,10 +52,9 @@ TEST(DataWords, EveryListedWordHasItsEnglish) {
     test::InEnglish english;
     EXPECT_EQ(TrWord("Saksa"), "Germany");
     EXPECT_EQ(TrWord("Iso-Britannia"), "Great Britain");
-    EXPECT_EQ(TrWord("Keimola"), "Keimola"); // a name is not a listed word and stays as it is
-    const auto before = TextsWithoutTranslation();
     for (const char* word : DataWords()) TrWord(word);
-    EXPECT_EQ(TextsWithoutTranslation().size(), before.size());
+    EXPECT_EQ(english.missing(), std::vector<std::string>{});
+    EXPECT_EQ(TrWord("Keimola"), "Keimola"); // a name is not a listed word and stays as it is
 }
 
 } // namespace

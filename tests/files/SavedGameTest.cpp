@@ -389,10 +389,10 @@ TEST(LoadScreen, InEnglishTheSlotsAndTheirProblemsReadInEnglish) {
     const std::string bad = SlotDescription(ProbeSlot(t.game.saveDir, 3));
     EXPECT_EQ(bad.rfind("DAMAGED SAVE - cannot be loaded.\nThe file " + damaged.string(), 0), 0u) << bad;
     try {
-        LoadGame(t.game, 5);
+        LoadGame(t.game, 9);
         ADD_FAILURE() << "loaded";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "There is no save slot 5.");
+        EXPECT_EQ(std::string(e.what()), "There is no save slot 9.");
     }
     try {
         ReadFileBytes(t.game.saveDir / "puuttuu.444");
@@ -402,5 +402,5 @@ TEST(LoadScreen, InEnglishTheSlotsAndTheirProblemsReadInEnglish) {
                   "The file " + (t.game.saveDir / "puuttuu.444").string() + " cannot be found.");
     }
     EXPECT_EQ(SystemErrorReason(ENOSPC), "the disk is full");
-    EXPECT_EQ(TextsWithoutTranslation(), std::vector<std::string>{});
+    EXPECT_EQ(english.missing(), std::vector<std::string>{});
 }

@@ -180,7 +180,7 @@ TEST(ValueRanges, InEnglishTheLoaderAndTheInvariantsRefuseInEnglish) {
             << (r.invariants.empty() ? "nothing" : r.invariants.front());
         EXPECT_EQ(r.loader, "The file " + r.file.string() + " is damaged: " + c.english + ".");
     }
-    EXPECT_EQ(TextsWithoutTranslation(), std::vector<std::string>{});
+    EXPECT_EQ(english.missing(), std::vector<std::string>{});
 }
 
 TEST(ValueRanges, NumbersReadAsTheFinnishWriteThem) {
