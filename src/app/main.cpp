@@ -4,13 +4,15 @@
 // --help, --version and --check-data answer on the terminal before any window or Qt
 // application exists, so they work on a machine without a display (an installation check,
 // a package build); an option neither the game's nor Qt's is refused there too, with exit
-// status 2 as command-line programs do.
+// status 2 as command-line programs do. --lang chooses the language of this run, for those
+// answers as well as for the window.
 
 #include <QIcon>
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,25 +22,27 @@
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
+#include "world/Tr.h"
 #include "world/Version.h"
 
 namespace {
 
 const char* const Usage =
-    "Käyttö: vauhtipomo [valinta]\n"
-    "Suomenkielinen Formula 1 -tallipäällikköpeli. Ilman valintaa peli avautuu ikkunaan.\n"
-    "\n"
-    "  --check-data   lukee pelin datatiedostot (nimilistat ja jokaisen aloituskauden)\n"
-    "                 avaamatta ikkunaa ja kertoo, mistä kansiosta ne löytyivät;\n"
-    "                 paluuarvo 0, kun kaikki tiedostot luettiin\n"
-    "  --version      ohjelman versio\n"
-    "  -h, --help     tämä ohje\n"
-    "\n"
-    "Qt-ohjelmien yhteiset valinnat, kuten -platform ja -display, menevät Qt:lle.\n"
-    "Pelin datatiedostot luetaan ohjelman vierestä (data/) tai asennetusta kansiosta\n"
-    "share/vauhtipomo/data (Debian-paketissa /usr/share/games/vauhtipomo/data).\n"
-    "Pelit tallennetaan kansioon $XDG_DATA_HOME/vauhtipomo/save\n"
-    "(oletus ~/.local/share/vauhtipomo/save). Lisää ohjeita: man vauhtipomo\n";
+    N_("Käyttö: vauhtipomo [valinta]\n"
+       "Suomenkielinen Formula 1 -tallipäällikköpeli. Ilman valintaa peli avautuu ikkunaan.\n"
+       "\n"
+       "  --check-data   lukee pelin datatiedostot (nimilistat ja jokaisen aloituskauden)\n"
+       "                 avaamatta ikkunaa ja kertoo, mistä kansiosta ne löytyivät;\n"
+       "                 paluuarvo 0, kun kaikki tiedostot luettiin\n"
+       "  --lang KIELI   pelin kieli tällä kerralla: fi (suomi) tai en (englanti)\n"
+       "  --version      ohjelman versio\n"
+       "  -h, --help     tämä ohje\n"
+       "\n"
+       "Qt-ohjelmien yhteiset valinnat, kuten -platform ja -display, menevät Qt:lle.\n"
+       "Pelin datatiedostot luetaan ohjelman vierestä (data/) tai asennetusta kansiosta\n"
+       "share/vauhtipomo/data (Debian-paketissa /usr/share/games/vauhtipomo/data).\n"
+       "Pelit tallennetaan kansioon $XDG_DATA_HOME/vauhtipomo/save\n"
+       "(oletus ~/.local/share/vauhtipomo/save). Lisää ohjeita: man vauhtipomo\n");
 
 // Qt's own command-line options, which desktops and session managers may pass and which Qt
 // takes out of the arguments when the application starts (QGuiApplication's and
@@ -77,19 +81,53 @@ enum class Action { Window, Help, Version, CheckData, Refuse };
 
 struct CommandLine {
     Action action = Action::Window;
-    std::string refusal; // why the arguments are refused, for Action::Refuse
+    // Why the arguments are refused, for Action::Refuse: a text with the argument in place {1},
+    // written out once the language is known.
+    const char* refusal = nullptr;
+    std::string refused;
+    std::optional<vp::Language> language; // --lang
 };
 
+CommandLine Refused(const char* why, std::string_view argument) {
+    return {Action::Refuse, why, std::string(argument), std::nullopt};
+}
+
 // Reads the arguments in order: the first of the game's own options decides, Qt's options are
-// left for Qt, and anything else is refused before a window or a display is needed.
+// left for Qt, and anything else is refused before a window or a display is needed. --lang is
+// read wherever it stands, so that the help after it speaks its language too.
 CommandLine ReadCommandLine(int argc, char** argv) {
+    CommandLine command;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        if (a == "--help" || a == "-h") return {Action::Help, {}};
-        if (a == "--version") return {Action::Version, {}};
-        if (a == "--check-data") return {Action::CheckData, {}};
-        if (a.size() < 2 || a[0] != '-')
-            return {Action::Refuse, "ylimääräinen argumentti \"" + std::string(a) + "\""};
+        if (a == "--lang" || a.starts_with("--lang=")) {
+            std::string_view code;
+            if (a == "--lang") {
+                if (++i == argc) return Refused(N_("valinta \"{1}\" tarvitsee arvon"), a);
+                code = argv[i];
+            } else {
+                code = a.substr(7);
+            }
+            vp::Language lang = vp::Language::Finnish;
+            if (!vp::LanguageFromCode(code, lang))
+                return Refused(N_("tuntematon kieli \"{1}\" (kielet: {2})"), code);
+            command.language = lang;
+            continue;
+        }
+        // After the deciding option only the language is read.
+        if (command.action != Action::Window) continue;
+        if (a == "--help" || a == "-h") {
+            command.action = Action::Help;
+            continue;
+        }
+        if (a == "--version") {
+            command.action = Action::Version;
+            continue;
+        }
+        if (a == "--check-data") {
+            command.action = Action::CheckData;
+            continue;
+        }
+        if (a.size() < 2 || a[0] != '-') return Refused(N_("ylimääräinen argumentti \"{1}\""), a);
         std::string_view name = a.substr(a.starts_with("--") ? 2 : 1);
         const auto eq = name.find('=');
         const bool inlineValue = eq != std::string_view::npos;
@@ -97,11 +135,44 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         const auto qt = std::find_if(std::begin(QtOptions), std::end(QtOptions),
                                      [&](const QtOption& o) { return o.name == name; });
         if (qt == std::end(QtOptions) || (inlineValue && !qt->takesValue))
-            return {Action::Refuse, "tuntematon valinta \"" + std::string(a) + "\""};
+            return Refused(N_("tuntematon valinta \"{1}\""), a);
         if (qt->takesValue && !inlineValue && ++i == argc)
-            return {Action::Refuse, "valinta \"" + std::string(a) + "\" tarvitsee arvon"};
+            return Refused(N_("valinta \"{1}\" tarvitsee arvon"), a);
     }
-    return {};
+    return command;
+}
+
+// The first language the command line names, for the words of a refusal: the refusal may stand
+// before it.
+std::optional<vp::Language> NamedLanguage(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i], code;
+        if (a == "--lang" && i + 1 < argc)
+            code = argv[i + 1];
+        else if (a.starts_with("--lang="))
+            code = a.substr(7);
+        vp::Language lang = vp::Language::Finnish;
+        if (!code.empty() && vp::LanguageFromCode(code, lang)) return lang;
+    }
+    return std::nullopt;
+}
+
+// The language of this run; a catalogue that is not there leaves the game in Finnish.
+void ChooseLanguage(vp::Language lang, const std::filesystem::path& program) {
+    if (lang == vp::Language::Finnish) return;
+    const std::filesystem::path dir = vp::FindLocaleDir(program);
+    if (!vp::SetLanguage(lang, dir))
+        std::cerr << "vauhtipomo: "
+                  << vp::Fill(vp::Tr("kielen \"{1}\" käännöstä ei löytynyt, peli on suomeksi"),
+                              vp::LanguageCode(lang))
+                  << "\n";
+}
+
+// The codes --lang takes, for a refusal: "fi, en".
+std::string LanguageCodes() {
+    std::string codes;
+    for (const auto& l : vp::Languages) codes += std::string(codes.empty() ? "" : ", ") + l.code;
+    return codes;
 }
 
 // Where this program is, for finding the data folder beside it or in the installed tree.
@@ -114,11 +185,15 @@ std::filesystem::path ProgramPath(const char* argv0) {
 
 int CheckData(const std::filesystem::path& dataDir) {
     const vp::DataCheckResult r = vp::CheckDataFiles(dataDir);
-    if (!dataDir.empty()) std::cout << "Datakansio: " << dataDir.string() << "\n";
-    std::cout << "Tallennuskansio: " << vp::DefaultSaveDir().string() << "\n";
+    if (!dataDir.empty()) std::cout << vp::Fill(vp::Tr("Datakansio: {1}"), dataDir.string()) << "\n";
+    std::cout << vp::Fill(vp::Tr("Tallennuskansio: {1}"), vp::DefaultSaveDir().string()) << "\n";
     for (const auto& p : r.problems) std::cerr << "vauhtipomo: " << p << "\n";
     if (!r.ok()) return 1;
-    std::cout << "Nimilistat ja " << r.seasonsRead << " aloituskautta luettiin.\n";
+    // TRANSLATORS: the name lists and {1} starting seasons were read.
+    std::cout << vp::Fill(vp::TrN("Nimilistat ja {1} aloituskautta luettiin.",
+                                  "Nimilistat ja {1} aloituskautta luettiin.", r.seasonsRead),
+                          r.seasonsRead)
+              << "\n";
     return 0;
 }
 
@@ -127,9 +202,14 @@ int CheckData(const std::filesystem::path& dataDir) {
 int main(int argc, char** argv) {
     const std::filesystem::path program = ProgramPath(argv[0]);
     const CommandLine command = ReadCommandLine(argc, argv);
+    // The answers on the terminal come before the window's settings are read: only --lang
+    // chooses their language.
+    if (command.action != Action::Window)
+        if (const auto named = command.language ? command.language : NamedLanguage(argc, argv))
+            ChooseLanguage(*named, program);
     switch (command.action) {
     case Action::Help:
-        std::cout << Usage;
+        std::cout << vp::Tr(Usage);
         return 0;
     case Action::Version:
         std::cout << "vauhtipomo " << vp::GameVersion() << "\n";
@@ -137,7 +217,9 @@ int main(int argc, char** argv) {
     case Action::CheckData:
         return CheckData(vp::FindDataDir(program));
     case Action::Refuse:
-        std::cerr << "vauhtipomo: " << command.refusal << "\nOhje: vauhtipomo --help\n";
+        std::cerr << "vauhtipomo: " << vp::Fill(vp::Tr(command.refusal), command.refused, LanguageCodes())
+                  << "\n"
+                  << vp::Tr("Ohje: vauhtipomo --help") << "\n";
         return 2;
     case Action::Window:
         break;
@@ -151,6 +233,11 @@ int main(int argc, char** argv) {
     // The desktop entry's name, so the window is matched with its menu entry and icon.
     QGuiApplication::setDesktopFileName(VAUHTIPOMO_APP_ID);
     QApplication::setWindowIcon(QIcon(":/vauhtipomo-64.png"));
+    // The language before any screen is made: --lang, else the player's choice in the settings,
+    // else Finnish. Qt's own texts follow it.
+    const vp::Language language = vp::ui::StartLanguage(command.language);
+    ChooseLanguage(language, program);
+    vp::ui::InstallQtTranslations(app);
     vp::ui::QtDialogs dialogs;
     vp::Game game(vp::FindDataDir(program), vp::DefaultSaveDir(), &dialogs);
     vp::Shell shell(game);

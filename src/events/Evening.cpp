@@ -65,7 +65,7 @@ bool DrawEveningMessage(Game& g) {
 
     const EveningEvent* event = FindEveningEvent(n);
     if (!event) {
-        w.MessageLines[1] = FlatBatteryText;
+        w.MessageLines[1] = Tr(FlatBatteryText);
         return false;
     }
     EventContext c(g);

@@ -7,6 +7,7 @@
 
 #include "events/EveningEvents.h"
 #include "world/Screen.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -25,20 +26,20 @@ void RunEveningChecks(Game& g);
 void RunWeeklyTick(Game& g);
 
 struct EveningView {
-    std::string heading = "Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:";
+    std::string heading = Tr("Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:");
     std::string message;
     std::string outcome;
     bool outcomeVisible = true;
     std::string notes; // line breaks as CR LF
     bool notesVisible = true;
-    std::string sleep = "Suljet puhelimesi ja käyt nukkumaan.";
+    std::string sleep = Tr("Suljet puhelimesi ja käyt nukkumaan.");
     bool sleepVisible = true;
     std::string manager; // the player's name in a two-player game
     bool managerVisible = false;
-    std::string okCaption = "OK";
+    std::string okCaption = Tr("OK");
     bool okVisible = true;
-    std::string yesCaption = "Kyllä";
-    std::string noCaption = "Ei";
+    std::string yesCaption = Tr("Kyllä");
+    std::string noCaption = Tr("Ei");
     bool answersVisible = false;
     // A question waits for its answer: nothing may leave the screen (a new game aside).
     bool questionPending = false;

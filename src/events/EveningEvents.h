@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "world/Game.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -62,7 +63,8 @@ struct EveningEvent {
 inline constexpr int EveningEventCount = 68;
 // Numbers above the catalogue (69..100) bring no message but a flat battery.
 inline constexpr int EveningDrawRange = 100;
-inline constexpr const char* FlatBatteryText = "Puhelimestasi on akku loppu...";
+// In Finnish; shown through Tr().
+inline constexpr const char* FlatBatteryText = N_("Puhelimestasi on akku loppu...");
 
 // The catalogue, events 1..68 in order.
 const std::vector<EveningEvent>& EveningEvents();

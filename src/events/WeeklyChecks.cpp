@@ -2,6 +2,7 @@
 #include "events/WeeklyChecks.h"
 
 #include "management/Standings.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -34,17 +35,17 @@ void InspectAfterRace(Game& g) {
     const int t = w.CurrentTeam.floorInt();
     const int gadget = g.random.wholeNumber(GadgetCount);
     if (w.TeamGadget(gadget, t) && IsBanned(w, gadget)) {
-        AddEveningNote(w,
-                       "AUTOSI EIVÄT LÄPÄISSEET FIAN TUTKIMUKSIA LAITTOMIEN OSIEN TAKIA JA TALLISI TUOMITAAN "
-                       "MENETTÄMÄÄN KAIKKI PISTEENSÄ JA MAKSAMAAN 50 MILJOONAA EUROA!!!");
+        AddEveningNote(
+            w, Tr("AUTOSI EIVÄT LÄPÄISSEET FIAN TUTKIMUKSIA LAITTOMIEN OSIEN TAKIA JA TALLISI TUOMITAAN "
+                  "MENETTÄMÄÄN KAIKKI PISTEENSÄ JA MAKSAMAAN 50 MILJOONAA EUROA!!!"));
         w.TeamMoney[t] -= Currency(50'000'000);
         w.TeamSeasonPoints[t] = 0;
         AddMorale(w, t, -3);
     }
     if (w.PersonContract[FirstDriverSlot(t)] == 0 && w.PersonContract[SecondDriverSlot(t)] == 0) {
-        AddEveningNote(w,
-                       "Koska tallisi molemmat autot eivät startanneet kilpailuun, FIA langettaa sinulle 10 "
-                       "miljoonan euron sanktion.");
+        AddEveningNote(
+            w, Tr("Koska tallisi molemmat autot eivät startanneet kilpailuun, FIA langettaa sinulle 10 "
+                  "miljoonan euron sanktion."));
         w.TeamMoney[t] -= Currency(10'000'000);
         AddMorale(w, t, -1);
     }
@@ -57,17 +58,18 @@ void CheckWageDiscontent(Game& g) {
     if (x <= w.StaffWorkforce(2, w.CurrentPlayer).value()) return;
     switch (g.random.wholeNumber(3)) {
     case 1:
-        AddEveningNote(w, "Työntekijät eivät ole tyytyväisiä palkkoihinsa.");
+        AddEveningNote(w, Tr("Työntekijät eivät ole tyytyväisiä palkkoihinsa."));
         break;
     case 2:
         AddEveningNote(
-            w, "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja ryöstävät tavaraa miljoonan(!) euron "
-               "edestä!");
+            w, Tr("Työntekijät eivät ole tyytyväisiä palkkoihinsa ja ryöstävät tavaraa miljoonan(!) euron "
+                  "edestä!"));
         w.TeamMoney[t] -= Currency(1'000'000);
         break;
     default:
         AddEveningNote(
-            w, "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja murisevat pahasti. Motivaatio laskee...");
+            w,
+            Tr("Työntekijät eivät ole tyytyväisiä palkkoihinsa ja murisevat pahasti. Motivaatio laskee..."));
         AddMorale(w, t, -1);
         break;
     }
@@ -77,7 +79,7 @@ void AgeTrucks(Game& g) {
     World& w = g.world();
     const int t = w.CurrentTeam.floorInt();
     if (g.random.wholeNumber(52) != 4 || w.TeamTrucks[t].value() < 1) return;
-    AddEveningNote(w, "Yksi kuljetusrekkasi on vanhentunut ja se joudutaan poistamaan käytöstä.");
+    AddEveningNote(w, Tr("Yksi kuljetusrekkasi on vanhentunut ja se joudutaan poistamaan käytöstä."));
     w.TeamTrucks[t] = w.TeamTrucks[t].value() - 1;
 }
 

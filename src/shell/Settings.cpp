@@ -23,20 +23,22 @@ std::string DifficultyLabel(const World& w) {
     for (const auto& p : DifficultyPresets)
         if (same(w.difficultyMoney().value(), p.money) && same(w.difficultyRivals().value(), p.rivals) &&
             same(w.difficultyLuck().value(), p.luck))
-            return p.name;
-    return "Mukautettu";
+            return Tr(p.name);
+    return Tr("Mukautettu");
 }
 
 void SettingsScreen::activate() {
     v_ = SettingsView{};
     for (int k = 0; k < 3; ++k) {
         const auto& p = CommentatorPairs[k];
+        // TRANSLATORS: the two commentators, each a first name {1} {3} and a surname {2} {4}.
         v_.pairCaptions[k] =
-            std::string(p.first[0]) + " " + p.surname[0] + " ja " + p.first[1] + " " + p.surname[1];
+            Fill(Tr("{1} {2} ja {3} {4}"), p.first[0], p.surname[0], p.first[1], p.surname[1]);
     }
     selectPair(std::clamp<int>(g_.world().CommentatorPair, 1, 3));
     v_.raceReports = g_.world().RaceReportsOn;
     v_.difficulty = DifficultyLabel(g_.world());
+    v_.language = startLanguage_;
 }
 
 void SettingsScreen::selectPair(int pair) {
@@ -48,15 +50,20 @@ void SettingsScreen::setRaceReports(bool on) {
     v_.raceReports = on;
 }
 
+void SettingsScreen::selectLanguage(Language lang) {
+    v_.language = lang;
+}
+
 void SettingsScreen::apply() {
+    startLanguage_ = v_.language;
     g_.world().CommentatorPair = static_cast<i16>(v_.selectedPair);
     ApplySettings(g_.world());
     g_.world().RaceReportsOn = v_.raceReports;
 }
 
 void SettingsScreen::help() {
-    g_.dialogs->tell("Asetukset",
-                     "Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina 'Muuta asetuksia'.");
+    g_.dialogs->tell(Tr("Asetukset"),
+                     Tr("Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina 'Muuta asetuksia'."));
 }
 
 } // namespace vp

@@ -25,6 +25,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "ui/QtDialogs.h"
+
 namespace vp::ui {
 
 namespace {
@@ -38,7 +40,10 @@ constexpr const char* FilledProperty = "vpFilled";       // a label empty when b
 constexpr const char* AnnouncedProperty = "vpAnnounced"; // the text last told
 constexpr const char* WarningProperty = "vpWarning";
 
-const QString WarningWord = QStringLiteral("Varoitus");
+// The word told with a warning, in the player's language.
+QString warningWord() {
+    return QTr("Varoitus");
+}
 
 bool isControl(const QWidget* w) {
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
@@ -75,11 +80,11 @@ QString asName(QString text) {
 // The bid steps and the help button show signs, which a screen reader would spell out.
 QString signName(const QString& caption) {
     const QString c = caption.trimmed();
-    if (c == "<<") return QStringLiteral("Laske tarjousta paljon");
-    if (c == "<") return QStringLiteral("Laske tarjousta vähän");
-    if (c == ">") return QStringLiteral("Nosta tarjousta vähän");
-    if (c == ">>") return QStringLiteral("Nosta tarjousta paljon");
-    if (c == "?") return QStringLiteral("Ohje");
+    if (c == "<<") return QTr("Laske tarjousta paljon");
+    if (c == "<") return QTr("Laske tarjousta vähän");
+    if (c == ">") return QTr("Nosta tarjousta vähän");
+    if (c == ">>") return QTr("Nosta tarjousta paljon");
+    if (c == "?") return QTr("Ohje");
     return {};
 }
 
@@ -309,7 +314,7 @@ void MakeAccessible(QWidget* root) {
 void NameControls(QWidget* root) {
     for (QWidget* w : ReadingOrder(root)) {
         if (qobject_cast<QLabel*>(w)) {
-            if (w->property(WarningProperty).toBool()) setOwned(w, AutoDescProperty, WarningWord, true);
+            if (w->property(WarningProperty).toBool()) setOwned(w, AutoDescProperty, warningWord(), true);
             continue;
         }
         if (qobject_cast<QTabWidget*>(w) || qobject_cast<QScrollArea*>(w)) continue;
@@ -350,8 +355,8 @@ void MarkLive(QWidget* w, bool live) {
 
 void MarkWarning(QLabel* label) {
     label->setProperty(WarningProperty, true);
-    label->setAccessibleDescription(WarningWord);
-    label->setProperty(AutoDescProperty, WarningWord);
+    label->setAccessibleDescription(warningWord());
+    label->setProperty(AutoDescProperty, warningWord());
     label->installEventFilter(new WarningTint(label));
     tintWarning(label);
 }
@@ -419,7 +424,7 @@ void Announcer::follow(QWidget* screen, bool fresh) {
         const QString before = w->property(AnnouncedProperty).toString();
         w->setProperty(AnnouncedProperty, text);
         if (text.isEmpty() || (!fresh && text == before)) continue;
-        parts << (w->property(WarningProperty).toBool() ? WarningWord + ": " + text : text);
+        parts << (w->property(WarningProperty).toBool() ? warningWord() + ": " + text : text);
     }
     if (!parts.isEmpty()) announce(parts.join('\n'));
 }

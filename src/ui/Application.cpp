@@ -5,8 +5,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTranslator>
 #include <exception>
+
+#include "ui/QtDialogs.h"
 
 namespace vp::ui {
 
@@ -15,13 +18,40 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 void InstallQtTranslations(QCoreApplication& app) {
-    // The game speaks Finnish whatever the desktop's language, and so do Qt's menus in it.
+    constexpr const char* Name = "vpQtTranslator";
+    for (auto* old : app.findChildren<QTranslator*>(Name, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+    // Qt writes its own texts in English; only Finnish needs a translation of them.
+    if (CurrentLanguage() != Language::Finnish) return;
     auto* qt = new QTranslator(&app);
+    qt->setObjectName(Name);
     if (qt->load(QLocale(QLocale::Finnish, QLocale::Finland), "qtbase", "_",
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
+}
+
+namespace {
+constexpr const char* LanguageKey = "language";
+}
+
+std::optional<Language> RememberedLanguage() {
+    const QSettings settings;
+    Language lang = Language::Finnish;
+    if (LanguageFromCode(settings.value(LanguageKey).toString().toStdString(), lang)) return lang;
+    return std::nullopt;
+}
+
+void RememberLanguage(Language lang) {
+    QSettings().setValue(LanguageKey, QString::fromLatin1(LanguageCode(lang)));
+}
+
+Language StartLanguage(std::optional<Language> commandLine) {
+    if (commandLine) return *commandLine;
+    return RememberedLanguage().value_or(Language::Finnish);
 }
 
 void Application::setGuard(Guard guard, std::function<void()> afterFailure) {
@@ -67,7 +97,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         QMessageBox::warning(nullptr, "Vauhtipomo", QString::fromUtf8(e.what()));
     } catch (...) {
-        QMessageBox::warning(nullptr, "Vauhtipomo", "Tuntematon virhe.");
+        QMessageBox::warning(nullptr, "Vauhtipomo", QTr("Tuntematon virhe."));
     }
     return false;
 }

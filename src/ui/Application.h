@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <functional>
+#include <optional>
+
+#include "world/Tr.h"
 
 namespace vp::ui {
 
@@ -25,8 +28,19 @@ class Application : public QApplication {
     std::function<void()> afterFailure_;
 };
 
-// Qt's own texts (a text box's menu, the standard dialogs' buttons) in Finnish, from Qt's
-// translations installed beside it. Without them those texts stay English; the game runs on.
+// Qt's own texts (a text box's menu, the standard dialogs' buttons) in the game's language: in
+// Finnish from Qt's translations installed beside it, in English as Qt writes them. Without
+// the Finnish ones those texts stay English; the game runs on. Called again after the language
+// changes, it replaces what it installed before.
 void InstallQtTranslations(QCoreApplication& app);
+
+// The language the player chose in the settings for the game's next starts, as the window's
+// settings file holds it ("language", its code); nothing when he never chose one.
+std::optional<Language> RememberedLanguage();
+void RememberLanguage(Language lang);
+
+// The language a start plays in: the command line's for this run, else the remembered choice,
+// else Finnish, whatever the desktop's own language is.
+Language StartLanguage(std::optional<Language> commandLine);
 
 } // namespace vp::ui

@@ -45,7 +45,8 @@ BidSteps makeSteps(QWidget* parent, QBoxLayout* into, const std::string& caption
         QObject::connect(s.buttons[i], &QPushButton::clicked, parent, [step, k = kinds[i]] { step(k); });
     }
     s.bid = new QLabel(parent);
-    s.bid->setMinimumWidth(s.bid->fontMetrics().horizontalAdvance("88,8") + 4);
+    s.bid->setMinimumWidth(
+        s.bid->fontMetrics().horizontalAdvance(QString("88") + QChar(DecimalMark()) + "8") + 4);
     s.bid->setAlignment(Qt::AlignCenter);
     row->addWidget(s.buttons[0]);
     row->addWidget(s.buttons[1]);
@@ -125,7 +126,7 @@ OfferTable* makeList(ScreenWidget* w, QBoxLayout* left, const std::string& heade
                      std::function<void(int)> pick) {
     auto* list = new OfferTable(header, w);
     list->picked = std::move(pick);
-    list->setAccessibleName("Tarjoukset");
+    list->setAccessibleName(QTr("Tarjoukset"));
     left->addWidget(list, 1);
     return list;
 }

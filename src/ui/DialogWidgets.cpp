@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/Application.h"
 #include "ui/Screens.h"
 
 namespace vp::ui {
@@ -11,13 +12,13 @@ namespace vp::ui {
 
 SlotDialog::SlotDialog(bool saving, Shell& shell, std::function<void()> changed, QWidget* parent)
     : DialogWidget(shell, std::move(changed), parent), saving_(saving) {
-    setWindowTitle(saving ? "Tallenna peli" : "Lataa peli");
+    setWindowTitle(saving ? QTr("Tallenna peli") : QTr("Lataa peli"));
     auto* layout = new QGridLayout(this);
     // The dialog follows its contents: a slot's description may run from "TYHJÄ" to a damaged
     // save's complaint of many lines, and none of it may be cut.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* head = new QHBoxLayout;
-    auto* choose = new QLabel("Valitse tallennuspaikka:", this);
+    auto* choose = new QLabel(QTr("Valitse tallennuspaikka:"), this);
     head->addWidget(choose);
     head->addStretch();
     // The slider has no numbers of its own: the slot it points at is named here.
@@ -37,7 +38,7 @@ SlotDialog::SlotDialog(bool saving, Shell& shell, std::function<void()> changed,
     choose->setBuddy(slider); // its caption stands in the row above it
     slider->setAccessibleName(choose->text().chopped(1));
     layout->addWidget(slider, 1, 0, 2, 1);
-    auto* frame = new QGroupBox("Tallennuksen kuvaus:", this);
+    auto* frame = new QGroupBox(QTr("Tallennuksen kuvaus:"), this);
     auto* fl = new QVBoxLayout(frame);
     description = new QLabel(frame);
     description->setWordWrap(true);
@@ -53,8 +54,8 @@ SlotDialog::SlotDialog(bool saving, Shell& shell, std::function<void()> changed,
     folder->setFont(small);
     layout->addWidget(folder, 2, 1);
     auto* buttons = new QHBoxLayout;
-    action = new QPushButton(saving ? "Tallenna" : "Lataa", this);
-    cancel = new QPushButton("Peruuta", this);
+    action = new QPushButton(saving ? QTr("Tallenna") : QTr("Lataa"), this);
+    cancel = new QPushButton(QTr("Peruuta"), this);
     help = new QPushButton("?", this);
     action->setDefault(true);
     buttons->addWidget(action);
@@ -94,7 +95,7 @@ void SlotDialog::render() {
     slider->setValue(v.slot);
     slotCaption->setText(q(v.slotCaption));
     description->setText(q(v.description));
-    folder->setText("Tallennuskansio: " + q(v.folder));
+    folder->setText(q(Fill(Tr("Tallennuskansio: {1}"), v.folder)));
     action->setEnabled(v.actionEnabled);
     cancel->setEnabled(v.cancelEnabled);
     rendering_ = false;
@@ -113,9 +114,11 @@ void SlotDialog::reject() {
 
 SettingsDialog::SettingsDialog(Shell& shell, std::function<void()> changed, QWidget* parent)
     : DialogWidget(shell, std::move(changed), parent) {
-    setWindowTitle("Asetukset");
+    // The fixed captions; the choices are drawn by render().
+    const SettingsView fixed = shell_.model<SettingsScreen>(ScreenId::Settings).view();
+    setWindowTitle(q(fixed.title));
     auto* layout = new QVBoxLayout(this);
-    auto* pairsFrame = new QGroupBox("Selostajat:", this);
+    auto* pairsFrame = new QGroupBox(QTr("Selostajat:"), this);
     auto* pl = new QVBoxLayout(pairsFrame);
     for (int k = 0; k < 3; ++k) {
         pairs[k] = new QRadioButton(pairsFrame);
@@ -128,7 +131,7 @@ SettingsDialog::SettingsDialog(Shell& shell, std::function<void()> changed, QWid
         });
     }
     layout->addWidget(pairsFrame);
-    auto* newsFrame = new QGroupBox("Formula uutiset teille tarjoaa:", this);
+    auto* newsFrame = new QGroupBox(QTr("Formula uutiset teille tarjoaa:"), this);
     auto* nl = new QVBoxLayout(newsFrame);
     programme = new QLabel(newsFrame);
     QFont f = programme->font();
@@ -136,27 +139,46 @@ SettingsDialog::SettingsDialog(Shell& shell, std::function<void()> changed, QWid
     programme->setFont(f);
     nl->addWidget(programme);
     layout->addWidget(newsFrame);
-    auto* reportsFrame = new QGroupBox("Kisaselostukset", this);
+    auto* reportsFrame = new QGroupBox(QTr("Kisaselostukset"), this);
     auto* rl = new QVBoxLayout(reportsFrame);
-    reports = new QCheckBox("Kisoista tulee selostukset", reportsFrame);
+    reports = new QCheckBox(QTr("Kisoista tulee selostukset"), reportsFrame);
     rl->addWidget(reports);
     layout->addWidget(reportsFrame);
     connect(reports, &QCheckBox::toggled, this, [this](bool on) {
         if (!rendering_) shell_.model<SettingsScreen>(ScreenId::Settings).setRaceReports(on);
     });
-    auto* diffFrame = new QGroupBox("Pelin vaikeustaso", this);
+    auto* diffFrame = new QGroupBox(QTr("Pelin vaikeustaso"), this);
     auto* dl = new QVBoxLayout(diffFrame);
     difficulty = new QLabel(diffFrame);
     dl->addWidget(difficulty);
     layout->addWidget(diffFrame);
-    auto* note = new QLabel(
-        "Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen jälkeen.", this);
+    auto* note = new QLabel(q(fixed.note), this);
     note->setWordWrap(true);
     layout->addWidget(note);
+    // The language belongs to the window: remembered in its settings file, taken at the next start.
+    auto* languageFrame = new QGroupBox(q(fixed.languageFrame), this);
+    auto* ll = new QVBoxLayout(languageFrame);
+    auto* choices = new QHBoxLayout;
+    for (std::size_t k = 0; k < std::size(Languages); ++k) {
+        // Each language in its own name, as a player who does not read the window's language
+        // still finds his own.
+        languages[k] = new QRadioButton(QString::fromUtf8(Languages[k].name), languageFrame);
+        choices->addWidget(languages[k]);
+        connect(languages[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on && !rendering_)
+                shell_.model<SettingsScreen>(ScreenId::Settings).selectLanguage(Languages[k].language);
+        });
+    }
+    choices->addStretch();
+    ll->addLayout(choices);
+    auto* languageNote = new QLabel(q(fixed.languageNote), languageFrame);
+    languageNote->setWordWrap(true);
+    ll->addWidget(languageNote);
+    layout->addWidget(languageFrame);
     auto* buttons = new QHBoxLayout;
-    apply = new QPushButton("Muuta asetukset", this);
+    apply = new QPushButton(QTr("Muuta asetukset"), this);
     help = new QPushButton("?", this);
-    cancel = new QPushButton("Peruuta", this);
+    cancel = new QPushButton(QTr("Peruuta"), this);
     apply->setDefault(true);
     buttons->addWidget(apply);
     buttons->addWidget(help);
@@ -164,6 +186,9 @@ SettingsDialog::SettingsDialog(Shell& shell, std::function<void()> changed, QWid
     layout->addLayout(buttons);
     connect(apply, &QPushButton::clicked, this, [this] {
         shell_.settingsApply();
+        // The language goes to the window's settings file, and only when it changed.
+        const Language next = shell_.model<SettingsScreen>(ScreenId::Settings).startLanguage();
+        if (RememberedLanguage().value_or(Language::Finnish) != next) RememberLanguage(next);
         notifyChanged();
     });
     connect(help, &QPushButton::clicked, this,
@@ -182,6 +207,8 @@ void SettingsDialog::render() {
     programme->setText(q(v.programme));
     reports->setChecked(v.raceReports);
     difficulty->setText(q(v.difficulty));
+    for (std::size_t k = 0; k < std::size(Languages); ++k)
+        languages[k]->setChecked(v.language == Languages[k].language);
     rendering_ = false;
 }
 

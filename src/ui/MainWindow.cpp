@@ -15,8 +15,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/Settings.h"
 #include "ui/Accessibility.h"
 #include "ui/Application.h"
+#include "ui/QtDialogs.h"
 #include "ui/ScreenScale.h"
 #include "ui/WidgetRegistry.h"
 
@@ -34,24 +36,24 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent) : QMainWindow(parent), she
     setCentralWidget(stage_);
     announcer_ = new Announcer(this);
 
-    QMenu* file = menuBar()->addMenu("&Tiedosto");
-    newGame = file->addAction("&Uusi peli", QKeySequence(Qt::Key_F5));
-    intro = file->addAction("&Intro", QKeySequence(Qt::Key_F4));
-    save = file->addAction("&Tallenna peli", QKeySequence(Qt::Key_F2));
-    load = file->addAction("&Lataa peli", QKeySequence(Qt::Key_F3));
+    QMenu* file = menuBar()->addMenu(QTr("&Tiedosto"));
+    newGame = file->addAction(QTr("&Uusi peli"), QKeySequence(Qt::Key_F5));
+    intro = file->addAction(QTr("&Intro"), QKeySequence(Qt::Key_F4));
+    save = file->addAction(QTr("&Tallenna peli"), QKeySequence(Qt::Key_F2));
+    load = file->addAction(QTr("&Lataa peli"), QKeySequence(Qt::Key_F3));
     file->addSeparator();
-    quit = file->addAction("Lop&eta", QKeySequence(Qt::CTRL | Qt::Key_X));
+    quit = file->addAction(QTr("Lop&eta"), QKeySequence(Qt::CTRL | Qt::Key_X));
     // These two menu titles are commands of their own.
-    settings = menuBar()->addAction("&Asetukset");
-    statistics = menuBar()->addAction("Tila&stot");
-    QMenu* view = menuBar()->addMenu("&Näkymä");
-    zoomIn = view->addAction("&Suurenna", QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    settings = menuBar()->addAction(QTr("&Asetukset"));
+    statistics = menuBar()->addAction(QTr("Tila&stot"));
+    QMenu* view = menuBar()->addMenu(QTr("&Näkymä"));
+    zoomIn = view->addAction(QTr("&Suurenna"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut = view->addAction("&Pienennä", QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    zoomReset = view->addAction("&Alkuperäinen koko", QKeySequence(Qt::CTRL | Qt::Key_0));
-    QMenu* help = menuBar()->addMenu("&Help");
-    readme = help->addAction("Lue Readme.txt", QKeySequence(Qt::CTRL | Qt::Key_R));
-    about = help->addAction("&Tietoja ohjelmasta", QKeySequence(Qt::Key_F1));
+    zoomOut = view->addAction(QTr("&Pienennä"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    zoomReset = view->addAction(QTr("&Alkuperäinen koko"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QMenu* help = menuBar()->addMenu(QTr("&Help"));
+    readme = help->addAction(QTr("Lue Readme.txt"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    about = help->addAction(QTr("&Tietoja ohjelmasta"), QKeySequence(Qt::Key_F1));
 
     auto command = [this](void (Shell::*f)()) {
         return [this, f] {
@@ -80,6 +82,10 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent) : QMainWindow(parent), she
                       [this] { sync(); });
     // Enter presses the focused button, on every screen as in the dialogs.
     qApp->installEventFilter(this);
+
+    // The settings dialog offers the language of the next start as the settings file holds it.
+    shell_.model<SettingsScreen>(ScreenId::Settings)
+        .setStartLanguage(RememberedLanguage().value_or(Language::Finnish));
 
     // The window opens as it was left: its scale, and maximised if it was.
     const QSettings remembered;
@@ -231,7 +237,7 @@ void MainWindow::openReadme() {
     if (!readme_) {
         const QString path = QString::fromStdString((shell_.game().dataDir / "readme.txt").string());
         QFile f(path);
-        QString text = "Ohjetta readme.txt ei löytynyt.";
+        QString text = QTr("Ohjetta readme.txt ei löytynyt.");
         if (f.open(QIODevice::ReadOnly)) text = QString::fromUtf8(f.read(1 << 20));
         auto* viewer = new QDialog(this);
         viewer->setWindowTitle("Readme.txt");
@@ -240,7 +246,7 @@ void MainWindow::openReadme() {
         edit->setReadOnly(true);
         layout->addWidget(edit);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, viewer);
-        buttons->button(QDialogButtonBox::Close)->setText("Sulje");
+        buttons->button(QDialogButtonBox::Close)->setText(QTr("Sulje"));
         connect(buttons, &QDialogButtonBox::rejected, viewer, &QDialog::hide);
         layout->addWidget(buttons);
         viewer->resize(640, 480);

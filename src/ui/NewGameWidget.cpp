@@ -25,7 +25,7 @@ NewGameWidget::NewGameWidget(Shell& shell, std::function<void()> changed, QWidge
     : ScreenWidget(shell, std::move(changed), parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
-    auto* title = new QLabel("Uuden pelin luonti", this);
+    auto* title = new QLabel(QTr("Uuden pelin luonti"), this);
     QFont f = title->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
@@ -37,29 +37,29 @@ NewGameWidget::NewGameWidget(Shell& shell, std::function<void()> changed, QWidge
     difficulty = new QComboBox(this);
     year = new QComboBox(this);
     optionsOk = new QPushButton("OK", this);
-    options->addWidget(new QLabel("Pelaajia:", this), 0, 0);
+    options->addWidget(new QLabel(QTr("Pelaajia:"), this), 0, 0);
     options->addWidget(players, 1, 0);
-    options->addWidget(new QLabel("Vaikeustaso", this), 0, 1);
+    options->addWidget(new QLabel(QTr("Vaikeustaso"), this), 0, 1);
     options->addWidget(difficulty, 1, 1);
-    options->addWidget(new QLabel("Pelin aloitusvuosi:", this), 0, 2);
+    options->addWidget(new QLabel(QTr("Pelin aloitusvuosi:"), this), 0, 2);
     options->addWidget(year, 1, 2);
     options->addWidget(optionsOk, 1, 3);
     layout->addLayout(options);
 
-    customFrame = new QGroupBox("Vaikeustaso", this);
+    customFrame = new QGroupBox(QTr("Vaikeustaso"), this);
     auto* custom = new QGridLayout(customFrame);
-    const char* names[3] = {"Rahansaanti:", "Tekoäly:", "Onnekkuus:"};
-    const char* low[3] = {"Vähän", "Huono", "Huono"};
-    const char* high[3] = {"Paljon", "Hyvä", "Hyvä"};
+    const char* names[3] = {N_("Rahansaanti:"), N_("Tekoäly:"), N_("Onnekkuus:")};
+    const char* low[3] = {N_("Vähän"), N_("Huono"), N_("Huono")};
+    const char* high[3] = {N_("Paljon"), N_("Hyvä"), N_("Hyvä")};
     for (int k = 0; k < 3; ++k) {
         sliders[k] = new QSlider(Qt::Horizontal, customFrame);
         sliders[k]->setRange(1, 5);
         sliders[k]->setPageStep(1);
         sliders[k]->setTickPosition(QSlider::TicksBelow);
-        custom->addWidget(new QLabel(QString::fromUtf8(names[k]), customFrame), k, 0);
-        custom->addWidget(new QLabel(QString::fromUtf8(low[k]), customFrame), k, 1);
+        custom->addWidget(new QLabel(QTr(names[k]), customFrame), k, 0);
+        custom->addWidget(new QLabel(QTr(low[k]), customFrame), k, 1);
         custom->addWidget(sliders[k], k, 2);
-        custom->addWidget(new QLabel(QString::fromUtf8(high[k]), customFrame), k, 3);
+        custom->addWidget(new QLabel(QTr(high[k]), customFrame), k, 3);
         connect(sliders[k], &QSlider::valueChanged, this, [this, k](int v) {
             if (!rendering_) shell_.model<NewGameScreen>(ScreenId::NewGame).setSlider(k, v);
         });
@@ -73,21 +73,21 @@ NewGameWidget::NewGameWidget(Shell& shell, std::function<void()> changed, QWidge
     auto* managersRow = new QHBoxLayout;
     for (int n = 0; n < 2; ++n) {
         auto& m = managers[n];
-        m.frame = new QGroupBox(QString("Manageri %1").arg(n + 1), this);
+        m.frame = new QGroupBox(q(Fill(Tr("Manageri {1}"), n + 1)), this);
         auto* grid = new QGridLayout(m.frame);
         m.name = new QLineEdit(m.frame);
         m.team = new QComboBox(m.frame);
         m.ok = new QPushButton("OK", m.frame);
-        grid->addWidget(new QLabel("Nimesi:", m.frame), 0, 0);
+        grid->addWidget(new QLabel(QTr("Nimesi:"), m.frame), 0, 0);
         grid->addWidget(m.name, 0, 1);
-        grid->addWidget(new QLabel("Talli:", m.frame), 1, 0);
+        grid->addWidget(new QLabel(QTr("Talli:"), m.frame), 1, 0);
         grid->addWidget(m.team, 1, 1);
         grid->addWidget(m.ok, 2, 1, Qt::AlignRight);
-        m.ownFrame = new QGroupBox("Oma talli:", m.frame);
+        m.ownFrame = new QGroupBox(QTr("Oma talli:"), m.frame);
         auto* own = new QGridLayout(m.ownFrame);
         m.ownName = new QLineEdit(m.ownFrame);
         m.ownOk = new QPushButton("OK", m.ownFrame);
-        own->addWidget(new QLabel("Tallin nimi:", m.ownFrame), 0, 0);
+        own->addWidget(new QLabel(QTr("Tallin nimi:"), m.ownFrame), 0, 0);
         own->addWidget(m.ownName, 0, 1);
         own->addWidget(m.ownOk, 1, 1, Qt::AlignRight);
         grid->addWidget(m.ownFrame, 3, 0, 1, 2);
@@ -115,8 +115,8 @@ NewGameWidget::NewGameWidget(Shell& shell, std::function<void()> changed, QWidge
     layout->addStretch();
 
     auto* startRow = new QHBoxLayout;
-    startLabel = new QLabel("Ja ei muuta kuin tallia kasaamaan!", this);
-    start = new QPushButton("Aloita peli", this);
+    startLabel = new QLabel(QTr("Ja ei muuta kuin tallia kasaamaan!"), this);
+    start = new QPushButton(QTr("Aloita peli"), this);
     startRow->addWidget(startLabel);
     startRow->addStretch();
     startRow->addWidget(start);

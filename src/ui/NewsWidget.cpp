@@ -37,7 +37,7 @@ NewsWidget::NewsWidget(Shell& shell, std::function<void()> changed, QWidget* par
     QFont bold = body->font();
     bold.setBold(true);
     body->setFont(bold);
-    body->setAccessibleName("Uutiset");
+    body->setAccessibleName(QTr("Uutiset"));
     layout->addWidget(body, 1);
     closing = wrappedLabel(this);
     layout->addWidget(closing);

@@ -15,18 +15,18 @@ struct OfficeButton {
     ScreenId target;
 };
 const OfficeButton OfficeButtons[] = {
-    {"Muut tallit", ScreenId::OtherTeams},
-    {"Organisaatio", ScreenId::Organisation},
-    {"Kuljettajat", ScreenId::Drivers},
-    {"Moottorit", ScreenId::Engines},
-    {"Renkaat", ScreenId::Tyres},
-    {"Öljyt/bensat", ScreenId::Oils},
-    {"Sponsorit", ScreenId::Sponsors},
-    {"Insinöörit", ScreenId::Designer},
-    {"Tehdas", ScreenId::Factory},
-    {"Kehitys", ScreenId::Development},
-    {"Pankki", ScreenId::Bank},
-    {"Formulavakio", ScreenId::PoolCoupon},
+    {N_("Muut tallit"), ScreenId::OtherTeams},
+    {N_("Organisaatio"), ScreenId::Organisation},
+    {N_("Kuljettajat"), ScreenId::Drivers},
+    {N_("Moottorit"), ScreenId::Engines},
+    {N_("Renkaat"), ScreenId::Tyres},
+    {N_("Öljyt/bensat"), ScreenId::Oils},
+    {N_("Sponsorit"), ScreenId::Sponsors},
+    {N_("Insinöörit"), ScreenId::Designer},
+    {N_("Tehdas"), ScreenId::Factory},
+    {N_("Kehitys"), ScreenId::Development},
+    {N_("Pankki"), ScreenId::Bank},
+    {N_("Formulavakio"), ScreenId::PoolCoupon},
 };
 
 QStringList lines(const std::string& s) {
@@ -51,11 +51,11 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     heading = new QLabel(this);
     head->addWidget(captions, 0, 0, Qt::AlignTop);
     head->addWidget(heading, 0, 1, Qt::AlignTop);
-    head->addWidget(new QLabel("Rahaa", this), 1, 0);
+    head->addWidget(new QLabel(QTr("Rahaa"), this), 1, 0);
     cash = new QLabel(this);
     cash->setTextInteractionFlags(Qt::TextSelectableByMouse);
     head->addWidget(cash, 1, 1);
-    head->addWidget(new QLabel("Työmotivaatio:", this), 2, 0);
+    head->addWidget(new QLabel(QTr("Työmotivaatio:"), this), 2, 0);
     morale = new QLabel(this);
     head->addWidget(morale, 2, 1);
     head->setRowStretch(3, 1);
@@ -63,7 +63,7 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     // beside them holds.
     head->setColumnStretch(1, 1);
     top->addLayout(head, 1);
-    nextRaceFrame = new QGroupBox("Seuraava kilpailu:", this);
+    nextRaceFrame = new QGroupBox(QTr("Seuraava kilpailu:"), this);
     auto* nr = new QVBoxLayout(nextRaceFrame);
     nr->setContentsMargins(6, 2, 6, 2);
     nextRace = new QLabel(nextRaceFrame);
@@ -78,8 +78,8 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     qg->setContentsMargins(6, 4, 6, 4);
     qg->setVerticalSpacing(0);
     qg->setHorizontalSpacing(6);
-    qg->addWidget(new QLabel("<b>Taso</b>", quality), 0, 1, 1, 2, Qt::AlignCenter);
-    qg->addWidget(new QLabel("<b>Luotettavuus</b>", quality), 0, 3, 1, 2, Qt::AlignCenter);
+    qg->addWidget(new QLabel("<b>" + QTr("Taso") + "</b>", quality), 0, 1, 1, 2, Qt::AlignCenter);
+    qg->addWidget(new QLabel("<b>" + QTr("Luotettavuus") + "</b>", quality), 0, 3, 1, 2, Qt::AlignCenter);
     for (int r = 0; r < static_cast<int>(empty.qualityRows.size()); ++r) {
         qg->addWidget(new QLabel(q(empty.qualityRows[r]), quality), r + 1, 0);
         auto* level = new QLabel(quality);
@@ -104,14 +104,15 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     QFont bold = font();
     bold.setBold(true);
     qg->setColumnMinimumWidth(0, captionWidth + 6);
-    qg->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance("188,88"));
+    qg->setColumnMinimumWidth(1,
+                              fontMetrics().horizontalAdvance(QString("188") + QChar(DecimalMark()) + "88"));
     // A team without its parts shows no scales; the column keeps their room all the same, so
     // the frame does not change its width when the turn passes to a team that has them.
     int scaleWidth = 0;
     for (const auto& scale : empty.qualityScales)
         scaleWidth = std::max(scaleWidth, fontMetrics().horizontalAdvance(q(scale)));
     qg->setColumnMinimumWidth(2, std::max(scaleWidth, fontMetrics().horizontalAdvance(" /100")));
-    qg->setColumnMinimumWidth(3, QFontMetrics(bold).horizontalAdvance("Luotettavuus") + 6);
+    qg->setColumnMinimumWidth(3, QFontMetrics(bold).horizontalAdvance(QTr("Luotettavuus")) + 6);
     // The reliability's scale keeps its room on every row, shown or not.
     qg->setColumnMinimumWidth(4, fontMetrics().horizontalAdvance(" /20"));
     quality->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -119,7 +120,7 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
 
     auto* right = new QVBoxLayout;
     middle->addLayout(right, 1);
-    pointsFrame = new QGroupBox("Pisteet (sijoitus)", this);
+    pointsFrame = new QGroupBox(QTr("Pisteet (sijoitus)"), this);
     auto* pf = new QHBoxLayout(pointsFrame);
     pf->setContentsMargins(6, 2, 6, 2);
     pointsNames = new QLabel(pointsFrame);
@@ -143,7 +144,7 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
     grid->setSpacing(3);
     int i = 0;
     for (const auto& b : OfficeButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+        auto* button = new QPushButton(QTr(b.caption), this);
         button->setEnabled(false);
         buttons.push_back(button);
         grid->addWidget(button, i / 4, i % 4);
@@ -155,7 +156,7 @@ OfficeWidget::OfficeWidget(Shell& shell, std::function<void()> changed, QWidget*
         if (target == ScreenId::PoolCoupon) pool = button;
         ++i;
     }
-    nextWeek = new QPushButton("Seuraava viikko", this);
+    nextWeek = new QPushButton(QTr("Seuraava viikko"), this);
     QFont bf = nextWeek->font();
     bf.setBold(true);
     nextWeek->setFont(bf);

@@ -8,8 +8,8 @@ namespace vp::ui {
 
 bool QtDialogs::ask(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton("Kyllä", QMessageBox::YesRole);
-    QPushButton* no = box.addButton("Ei", QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QTr("Kyllä"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QTr("Ei"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "world/Dialogs.h"
+#include "world/Tr.h"
 
 namespace vp::ui {
 
@@ -21,6 +22,11 @@ class QtDialogs : public Dialogs {
 
 inline QString q(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// A text of the window in the player's language: written in Finnish, looked up with Tr().
+inline QString QTr(const char* finnish) {
+    return QString::fromUtf8(Tr(finnish));
 }
 
 } // namespace vp::ui

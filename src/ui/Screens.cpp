@@ -15,7 +15,7 @@ namespace vp::ui {
 TitleWidget::TitleWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent) {
     // The picture's words, for a screen reader.
-    setAccessibleName("Vauhtipomo - Formula 1 -tallipäällikköpeli");
+    setAccessibleName(QTr("Vauhtipomo - Formula 1 -tallipäällikköpeli"));
 }
 
 void TitleWidget::paintEvent(QPaintEvent*) {
@@ -90,29 +90,33 @@ void TitleWidget::paintEvent(QPaintEvent*) {
     f.setItalic(false);
     p.setFont(f);
     p.setPen(QColor(240, 240, 240));
-    p.drawText(QRectF(0, 140, r.width(), 30), Qt::AlignHCenter, "Formula 1 -tallipäällikköpeli");
+    p.drawText(QRectF(0, 140, r.width(), 30), Qt::AlignHCenter, QTr("Formula 1 -tallipäällikköpeli"));
 }
 
 // ---- Intro ----------------------------------------------------------------------------------
 
 const char* const IntroWidget::Story[3] = {
-    "Oli synkkä marraskuun ilta. Olit juuri myynyt ohjelmistoyrityksesi ja istuit kahvilan nurkkapöydässä "
-    "miettimässä, mitä tekisit elämälläsi. Yhtäkkiä pöytääsi istahti harmaahiuksinen vanha mies, jonka "
-    "silmissä "
-    "paloi outo kiilto. Hän laski eteesi kuluneen ajohanskan ja sanoi hiljaa: ''Sinussa on vauhtia. Olen "
-    "odottanut sinua kauan.''",
-    "Mies kertoi johtaneensa aikoinaan kilpatallia, joka voitti kaiken voitettavan, kunnes onni kääntyi ja "
-    "talli "
-    "katosi varikolta jäljettömiin. Nyt hän etsi seuraajaa: jotakuta, jolla on rohkeutta, pelisilmää ja "
-    "hullu "
-    "unelma. Ennen kuin ehdit vastata, mies oli poissa. Pöydälle jäivät vain hanska ja käyntikortti, jossa "
-    "luki "
-    "yksi sana: Vauhtipomo.",
-    "Seuraavana aamuna sähköpostissasi odotti viesti tuntemattomalta lähettäjältä: ''100 000 000 000 euroa "
-    "on "
-    "paljon rahaa. Paljon enemmän kuin kukaan tarvitsee. Sinulle riittää alkuun sata miljoonaa - loppu on "
-    "sinusta kiinni. Varikko odottaa.'' Tiesit heti, mitä oli tehtävä. Oli aika rakentaa talli, joka nousisi "
-    "maailman huipulle.",
+    N_("Oli synkkä marraskuun ilta. Olit juuri myynyt ohjelmistoyrityksesi ja istuit kahvilan nurkkapöydässä "
+       "miettimässä, mitä tekisit elämälläsi. Yhtäkkiä pöytääsi istahti harmaahiuksinen vanha mies, jonka "
+       "silmissä "
+       "paloi outo kiilto. Hän laski eteesi kuluneen ajohanskan ja sanoi hiljaa: ''Sinussa on vauhtia. Olen "
+       "odottanut sinua kauan.''"),
+    N_("Mies kertoi johtaneensa aikoinaan kilpatallia, joka voitti kaiken voitettavan, kunnes onni kääntyi "
+       "ja "
+       "talli "
+       "katosi varikolta jäljettömiin. Nyt hän etsi seuraajaa: jotakuta, jolla on rohkeutta, pelisilmää ja "
+       "hullu "
+       "unelma. Ennen kuin ehdit vastata, mies oli poissa. Pöydälle jäivät vain hanska ja käyntikortti, "
+       "jossa "
+       "luki "
+       "yksi sana: Vauhtipomo."),
+    N_("Seuraavana aamuna sähköpostissasi odotti viesti tuntemattomalta lähettäjältä: ''100 000 000 000 "
+       "euroa "
+       "on "
+       "paljon rahaa. Paljon enemmän kuin kukaan tarvitsee. Sinulle riittää alkuun sata miljoonaa - loppu on "
+       "sinusta kiinni. Varikko odottaa.'' Tiesit heti, mitä oli tehtävä. Oli aika rakentaa talli, joka "
+       "nousisi "
+       "maailman huipulle."),
 };
 
 IntroWidget::IntroWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
@@ -120,7 +124,7 @@ IntroWidget::IntroWidget(Shell& shell, std::function<void()> changed, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     for (const char* paragraph : Story) {
-        auto* label = new QLabel(QString::fromUtf8(paragraph), this);
+        auto* label = new QLabel(QTr(paragraph), this);
         label->setWordWrap(true);
         layout->addWidget(label);
         layout->addSpacing(6);
@@ -143,21 +147,22 @@ IntroWidget::IntroWidget(Shell& shell, std::function<void()> changed, QWidget* p
 
 AboutDialog::AboutDialog(Shell& shell, std::function<void()> changed, QWidget* parent)
     : DialogWidget(shell, std::move(changed), parent) {
-    setWindowTitle("Vauhtipomo - Tekijätiimi");
+    setWindowTitle(QTr("Vauhtipomo - Tekijätiimi"));
     auto* layout = new QVBoxLayout(this);
     const char* lines[] = {
-        "Vauhtipomo",
-        "Formula 1 -tallipäällikköpeli yhdelle tai kahdelle pelaajalle",
+        N_("Formula 1 -tallipäällikköpeli yhdelle tai kahdelle pelaajalle"),
         "",
-        "Ohjelmointi ja pelisuunnittelu: Vauhtipomon kehitystiimi",
-        "Grafiikka: ohjelma piirtää kuvansa itse",
-        "Kiitos kaikille koepelaajille ja varikon väelle!",
+        N_("Ohjelmointi ja pelisuunnittelu: Vauhtipomon kehitystiimi"),
+        N_("Grafiikka: ohjelma piirtää kuvansa itse"),
+        N_("Kiitos kaikille koepelaajille ja varikon väelle!"),
         "",
-        "Kaikki pelin tallit, henkilöt ja yritykset ovat keksittyjä;",
-        "radat ja maat ovat oikeita.",
+        N_("Kaikki pelin tallit, henkilöt ja yritykset ovat keksittyjä;"),
+        N_("radat ja maat ovat oikeita."),
     };
-    for (const char* line : lines) layout->addWidget(new QLabel(QString::fromUtf8(line), this));
-    layout->insertWidget(1, new QLabel(QStringLiteral("Versio ") + GameVersion(), this));
+    for (const char* line : lines) layout->addWidget(new QLabel(QTr(line), this));
+    // The programme's name stands above the rest as it is in every language, with the version.
+    layout->insertWidget(0, new QLabel("Vauhtipomo", this));
+    layout->insertWidget(1, new QLabel(q(Fill(Tr("Versio {1}"), GameVersion())), this));
     auto* ok = new QPushButton("OK", this);
     ok->setDefault(true);
     layout->addWidget(ok, 0, Qt::AlignHCenter);

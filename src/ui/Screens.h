@@ -119,6 +119,7 @@ class SettingsDialog : public DialogWidget {
     void render() override;
 
     std::array<QRadioButton*, 3> pairs{};
+    std::array<QRadioButton*, std::size(Languages)> languages{};
     QLabel *programme, *difficulty;
     QCheckBox* reports;
     QPushButton *apply, *help, *cancel;

@@ -114,7 +114,7 @@ SeasonEndWidget::SeasonEndWidget(Shell& shell, std::function<void()> changed, QW
     drivers = new QTableWidget(this);
     plainTable(drivers);
     drivers->horizontalHeader()->hide();
-    NameColumns(drivers, {"Sija", "Kuljettaja", "Pisteet"});
+    NameColumns(drivers, {QTr("Sija"), QTr("Kuljettaja"), QTr("Pisteet")});
     drivers->setAccessibleName(q(v.driversCaption).trimmed());
     left->addWidget(drivers);
     auto* right = new QVBoxLayout;
@@ -122,7 +122,7 @@ SeasonEndWidget::SeasonEndWidget(Shell& shell, std::function<void()> changed, QW
     teams = new QTableWidget(this);
     plainTable(teams);
     teams->horizontalHeader()->hide();
-    NameColumns(teams, {"Sija", "Talli", "Pisteet"});
+    NameColumns(teams, {QTr("Sija"), QTr("Talli"), QTr("Pisteet")});
     teams->setAccessibleName(q(v.constructorsCaption).trimmed());
     right->addWidget(teams);
     top->addLayout(left);
@@ -133,7 +133,7 @@ SeasonEndWidget::SeasonEndWidget(Shell& shell, std::function<void()> changed, QW
     prizes = new QTableWidget(this);
     plainTable(prizes);
     prizes->horizontalHeader()->hide();
-    NameColumns(prizes, {"Sija", "Talli", "Palkinto", "Yksikkö"});
+    NameColumns(prizes, {QTr("Sija"), QTr("Talli"), QTr("Palkinto"), QTr("Yksikkö")});
     prizes->setAccessibleName(q(v.prizeCaption).trimmed());
     layout->addWidget(prizes, 2);
     rookie = new QLabel(this);
@@ -428,7 +428,7 @@ CalendarWidget::CalendarWidget(Shell& shell, std::function<void()> changed, QWid
     QStringList headers;
     for (const auto& h : v.columnHeaders) headers << q(h);
     races->setHorizontalHeaderLabels(headers);
-    races->setAccessibleName("Kilpailukalenteri");
+    races->setAccessibleName(QTr("Kilpailukalenteri"));
     layout->addWidget(races, 1);
     closing = wrapped(this);
     layout->addWidget(closing);
@@ -459,7 +459,7 @@ PreviewWidget::PreviewWidget(Shell& shell, std::function<void()> changed, QWidge
     layout->addWidget(intro);
     slider = new QSlider(Qt::Horizontal, this);
     slider->setPageStep(1);
-    slider->setAccessibleName("Talli");
+    slider->setAccessibleName(QTr("Talli"));
     layout->addWidget(slider);
     team = wrapped(this);
     team->setTextFormat(Qt::RichText);

@@ -102,8 +102,8 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
         captions << ResultsColumnCaption(static_cast<ResultsColumn>(c));
     setupTable(this, captions);
     // The position and the mark have no heading on screen; a screen reader says what they are.
-    NameColumns(this, {"Sija", "Oma talli"});
-    setAccessibleName("Tulokset");
+    NameColumns(this, {QTr("Sija"), QTr("Oma talli")});
+    setAccessibleName(QTr("Tulokset"));
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -122,7 +122,7 @@ void ResultsTable::fill(const std::vector<std::string>& positions, const std::ve
             setItem(r, c, cell(ResultCell(positions, lines, r, column), ResultsAlignment(column)));
         }
         if (!lines[static_cast<std::size_t>(r)].mark.empty())
-            item(r, At(ResultsColumn::Mark))->setData(Qt::AccessibleTextRole, "oma talli");
+            item(r, At(ResultsColumn::Mark))->setData(Qt::AccessibleTextRole, QTr("oma talli"));
         if (lines[static_cast<std::size_t>(r)].mark == "*")
             for (int c = 0; c < columnCount(); ++c) {
                 QFont f = item(r, c)->font();
@@ -213,7 +213,7 @@ PressWidget::PressWidget(Shell& shell, std::function<void()> changed, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 8);
     auto* title = boldLabel(this, 1.3);
-    title->setText("Lehdistötilaisuus");
+    title->setText(QTr("Lehdistötilaisuus"));
     layout->addWidget(title);
     intro = new QLabel(this);
     intro->setWordWrap(true);
@@ -257,7 +257,7 @@ CommentaryWidget::CommentaryWidget(Shell& shell, std::function<void()> changed, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     auto* title = boldLabel(this, 1.3);
-    title->setText("Kisaselostus");
+    title->setText(QTr("Kisaselostus"));
     layout->addWidget(title);
     text = new QPlainTextEdit(this);
     text->setReadOnly(true);
@@ -411,8 +411,8 @@ AccountsWidget::AccountsWidget(Shell& shell, std::function<void()> changed, QWid
     layout->addWidget(header);
     table = new QTableWidget(this);
     setupTable(table, {"", "€", "", "M€", ""});
-    NameColumns(table, {"Erä", "Euroa", "Yksikkö", "Miljoonaa euroa", "Yksikkö"});
-    table->setAccessibleName("Tilit");
+    NameColumns(table, {QTr("Erä"), QTr("Euroa"), QTr("Yksikkö"), QTr("Miljoonaa euroa"), QTr("Yksikkö")});
+    table->setAccessibleName(QTr("Tilit"));
     table->horizontalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -457,7 +457,7 @@ PoolCouponWidget::PoolCouponWidget(Shell& shell, std::function<void()> changed, 
     auto* left = new QVBoxLayout;
     layout->addLayout(left, 3);
     auto* title = boldLabel(this, 1.3);
-    title->setText("Formulavakio");
+    title->setText(QTr("Formulavakio"));
     left->addWidget(title);
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(0);

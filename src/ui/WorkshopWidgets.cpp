@@ -88,7 +88,7 @@ OrganisationWidget::OrganisationWidget(Shell& shell, std::function<void()> chang
     budgetNetEuros->setAlignment(Qt::AlignRight);
     budgetNetMillions = noteLabel("", budget);
     budgetNetMillions->setAlignment(Qt::AlignRight);
-    grid->addWidget(noteLabel("Yhteensä", budget), 1, 0);
+    grid->addWidget(noteLabel(Tr("Yhteensä"), budget), 1, 0);
     grid->addWidget(budgetNetEuros, 1, 1);
     grid->addWidget(budgetNetMillions, 1, 2);
     left->addLayout(grid);

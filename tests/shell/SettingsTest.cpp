@@ -64,3 +64,21 @@ TEST(SettingsScreen, ApplyTakesTheChoicesAndCancelKeepsEverything) {
     EXPECT_EQ(dialogs.shown[0].text,
               "Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina 'Muuta asetuksia'.");
 }
+
+// The language is offered as the window left it and taken only by "Muuta asetukset".
+TEST(SettingsScreen, TheLanguageChoiceIsTakenOnlyByApply) {
+    ScriptedDialogs dialogs;
+    Game g({}, {}, &dialogs);
+    SettingsScreen s(g);
+    s.setStartLanguage(Language::English);
+    s.activate();
+    EXPECT_EQ(s.view().language, Language::English);
+    s.selectLanguage(Language::Finnish);
+    EXPECT_EQ(s.view().language, Language::Finnish);
+    EXPECT_EQ(s.startLanguage(), Language::English); // "Peruuta" leaves it here
+    s.activate();
+    EXPECT_EQ(s.view().language, Language::English);
+    s.selectLanguage(Language::Finnish);
+    s.apply();
+    EXPECT_EQ(s.startLanguage(), Language::Finnish);
+}

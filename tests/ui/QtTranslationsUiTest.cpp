@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menus and buttons Qt draws itself (a text box's right-click menu, a message box's buttons)
-// speak Finnish like the rest of the game.
+// speak the game's language: Finnish like the rest of it, or their own English.
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -9,7 +9,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "files/Paths.h"
 #include "ui/Application.h"
+#include "world/Tr.h"
 
 class QtTranslationsUiTest : public QObject {
     Q_OBJECT
@@ -29,6 +31,20 @@ class QtTranslationsUiTest : public QObject {
         QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Yes)->text().remove('&'), QString("Kyllä"));
         QCOMPARE(box.button(QDialogButtonBox::No)->text().remove('&'), QString("Ei"));
+    }
+    // In English Qt's own texts are its own English; back in Finnish they are Finnish again.
+    void theyFollowTheGamesLanguage() {
+        QVERIFY(vp::SetLanguage(vp::Language::English,
+                                vp::FindLocaleDir(QCoreApplication::applicationFilePath().toStdString())));
+        vp::ui::InstallQtTranslations(*QCoreApplication::instance());
+        {
+            QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No);
+            QCOMPARE(box.button(QDialogButtonBox::Yes)->text().remove('&'), QString("Yes"));
+        }
+        vp::SetLanguage(vp::Language::Finnish);
+        vp::ui::InstallQtTranslations(*QCoreApplication::instance());
+        QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No);
+        QCOMPARE(box.button(QDialogButtonBox::Yes)->text().remove('&'), QString("Kyllä"));
     }
 };
 

@@ -16,6 +16,7 @@
 #include <set>
 
 #include "files/DataLoader.h"
+#include "files/Paths.h"
 #include "files/SavedGame.h"
 #include "shell/ScreenRegistry.h"
 #include "ui/Application.h"
@@ -74,6 +75,20 @@ void passTheNews(Fixture& f) {
     QVERIFY(news->isVisible());
     QTest::mouseClick(news->ok, Qt::LeftButton);
 }
+
+// The game in another language while it lives, as --lang chooses it before the window is made;
+// Finnish again after.
+struct LanguageScope {
+    bool ok;
+    explicit LanguageScope(Language lang)
+        : ok(SetLanguage(lang, FindLocaleDir(QCoreApplication::applicationFilePath().toStdString()))) {
+        InstallQtTranslations(*QCoreApplication::instance());
+    }
+    ~LanguageScope() {
+        SetLanguage(Language::Finnish);
+        InstallQtTranslations(*QCoreApplication::instance());
+    }
+};
 
 // Options, one manager per entry (0 founds a team), "Aloita peli".
 void playNewGame(Fixture& f, int year, const std::vector<int>& teams, const QStringList& founded = {}) {
@@ -353,6 +368,80 @@ class UiTest : public QObject {
         QCOMPARE(QString::fromStdString(f.game.world().NewsProgrammeName), QString("Varikkosuora"));
     }
 
+    // The language is the window's: kept in its settings file for the next start, never in the
+    // game, and the game goes on in the language it started in.
+    void theLanguageChoiceIsRememberedForTheNextStart() {
+        QSettings().remove("language");
+        QCOMPARE(StartLanguage(std::nullopt), Language::Finnish);
+        {
+            Fixture f;
+            playNewGame(f, 2000, {4});
+            QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+            f.window.settings->trigger();
+            SettingsDialog* s = f.settings();
+            QVERIFY(s->languages[0]->isChecked());
+            QCOMPARE(s->languages[1]->text(), QString("English"));
+            s->languages[1]->click();
+            QTest::mouseClick(s->cancel, Qt::LeftButton);
+            QVERIFY(!QSettings().contains("language"));
+            f.window.settings->trigger();
+            QVERIFY(s->languages[0]->isChecked());
+            // Applying the language it already has writes nothing.
+            QTest::mouseClick(s->apply, Qt::LeftButton);
+            QVERIFY(!QSettings().contains("language"));
+            f.window.settings->trigger();
+            s->languages[1]->click();
+            const World before = f.game.world();
+            QTest::mouseClick(s->apply, Qt::LeftButton);
+            QCOMPARE(QSettings().value("language").toString(), QString("en"));
+            QVERIFY(f.game.world() == before);
+            // This run stays Finnish.
+            QCOMPARE(CurrentLanguage(), Language::Finnish);
+            QCOMPARE(f.office()->nextWeek->text(), QString("Seuraava viikko"));
+        }
+        QCOMPARE(StartLanguage(std::nullopt), Language::English);
+        QCOMPARE(StartLanguage(Language::Finnish), Language::Finnish); // --lang fi for one run
+        {
+            // The next window offers the remembered choice; choosing Finnish again stores it.
+            Fixture f;
+            playNewGame(f, 2000, {4});
+            QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+            f.window.settings->trigger();
+            SettingsDialog* s = f.settings();
+            QVERIFY(s->languages[1]->isChecked());
+            s->languages[0]->click();
+            QTest::mouseClick(s->apply, Qt::LeftButton);
+            QCOMPARE(QSettings().value("language").toString(), QString("fi"));
+        }
+        QSettings().remove("language");
+    }
+
+    // Chosen before the window is made, English reaches the menus, the screens and dialogs.
+    void theWindowSpeaksEnglish() {
+        LanguageScope english(Language::English);
+        QVERIFY(english.ok);
+        Fixture f;
+        QCOMPARE(f.window.newGame->text(), QString("&New game"));
+        QCOMPARE(f.window.settings->text(), QString("S&ettings"));
+        f.window.newGame->trigger();
+        QCOMPARE(f.newGame()->start->text(), QString("Start game"));
+        playNewGame(f, 2000, {4});
+        QCOMPARE(f.saveDialog()->windowTitle(), QString("Save game"));
+        QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);
+        QCOMPARE(f.office()->nextWeek->text(), QString("Next week"));
+        QVERIFY(officeButton(f.office(), "Engineers"));
+        f.window.settings->trigger();
+        SettingsDialog* s = f.settings();
+        QCOMPARE(s->windowTitle(), QString("Settings"));
+        QCOMPARE(s->apply->text(), QString("Apply"));
+        QCOMPARE(s->languages[0]->text(), QString("Suomi")); // each language in its own name
+        QStringList texts;
+        for (auto* l : s->findChildren<QLabel*>()) texts << l->text();
+        QVERIFY2(texts.contains("The language changes the next time the game starts."),
+                 qPrintable(texts.join('|')));
+        QTest::mouseClick(s->cancel, Qt::LeftButton);
+    }
+
     void quittingAsksAndNoKeepsTheGame() {
         Fixture f;
         f.dialogs.answer(false);
@@ -470,7 +559,16 @@ class UiTest : public QObject {
         QCOMPARE(w.TeamMoney[3], booked - levy);
     }
 
+    // In both languages: the English captions must fit the same places.
+    void theOfficeShowsEveryCaptionWhole_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("suomi") << false;
+        QTest::newRow("English") << true;
+    }
     void theOfficeShowsEveryCaptionWhole() {
+        QFETCH(bool, english);
+        LanguageScope chosen(english ? Language::English : Language::Finnish);
+        QVERIFY(chosen.ok);
         Fixture f;
         // A founded team's office first, all dashes; then a top team's, with every level and
         // reliability in figures, in the same widget as the turn passes.
@@ -490,7 +588,11 @@ class UiTest : public QObject {
 
     // A whole season for two players, every screen of the weeks, the season's end and the new
     // year passed through: no one-line caption is ever shown cut.
+    void aSeasonThroughTheWindowCutsNoCaption_data() { theOfficeShowsEveryCaptionWhole_data(); }
     void aSeasonThroughTheWindowCutsNoCaption() {
+        QFETCH(bool, english);
+        LanguageScope chosen(english ? Language::English : Language::Finnish);
+        QVERIFY(chosen.ok);
         Fixture f;
         playNewGame(f, 1982, {0, 1});
         QTest::mouseClick(f.saveDialog()->action, Qt::LeftButton);

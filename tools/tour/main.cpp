@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// vauhtipomo-tour OUTDIR: renders every screen of the game, over a small fixture game, to PNG
-// files, so anyone can see what the player sees without playing to that point.
+// vauhtipomo-tour OUTDIR [SCALE] [--lang en --po CATALOGUE]: renders every screen of the game,
+// over a small fixture game, to PNG files, so anyone can see what the player sees without playing
+// to that point. In English it also fails on any Finnish left on a screen: a text the catalogue
+// lacks, or a Finnish word of the catalogue (read from the joined .po file the build writes)
+// that no translation uses, outside the names of the world.
 
 #include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,8 +19,10 @@
 #include "events/Evening.h"
 #include "events/News.h"
 #include "files/Paths.h"
+#include "Leftovers.h"
 #include "management/DriverLineup.h"
 #include "management/DriverMarket.h"
+#include "shell/Settings.h"
 #include "shell/Shell.h"
 #include "ui/Accessibility.h"
 #include "ui/Application.h"
@@ -32,14 +38,49 @@
 using namespace vp;
 
 namespace {
-// Every question answered yes, every message printed: the tour never waits for anyone.
+// Every question answered yes, every message printed: the tour never waits for anyone. What
+// they would show goes to `shown` too, to be checked for Finnish in English.
 class TourDialogs : public Dialogs {
   public:
-    bool ask(const std::string&, const std::string&) override { return true; }
+    bool ask(const std::string& title, const std::string& text) override {
+        shown << QString::fromStdString(title) << QString::fromStdString(text);
+        return true;
+    }
     void tell(const std::string& title, const std::string& text) override {
+        shown << QString::fromStdString(title) << QString::fromStdString(text);
         std::cerr << "[" << title << "] " << text << "\n";
     }
+    QStringList shown;
 };
+
+// The command line: the folder, the scale, and the language with its catalogue.
+struct Options {
+    QString out;
+    double scale = 1.0;
+    Language language = Language::Finnish;
+    QString catalogue;
+};
+
+bool ReadOptions(const QStringList& args, Options& o) {
+    QStringList positional;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--lang" && i + 1 < args.size()) {
+            if (!LanguageFromCode(args[++i].toStdString(), o.language)) return false;
+        } else if (args[i] == "--po" && i + 1 < args.size()) {
+            o.catalogue = args[++i];
+        } else if (args[i].startsWith("--")) {
+            return false;
+        } else {
+            positional << args[i];
+        }
+    }
+    if (positional.isEmpty() || positional.size() > 2) return false;
+    // Finnish left on an English screen is told by the catalogue's words.
+    if (o.language != Language::Finnish && o.catalogue.isEmpty()) return false;
+    o.out = positional[0];
+    if (positional.size() == 2) o.scale = positional[1].toDouble();
+    return true;
+}
 
 // The rest of the week to the office. The first evening is shown as a plain message, then drawn
 // again until it asks, with its question and with the answer "Kyllä"; every later question is
@@ -90,18 +131,36 @@ int main(int argc, char** argv) {
     ui::Application app(argc, argv);
     QStandardPaths::setTestModeEnabled(true); // the tour's zoom is not the player's
     QApplication::setStyle("Fusion");
-    if (argc < 2 || argc > 3) {
-        std::cerr << "Käyttö: vauhtipomo-tour KANSIO [KOKO]\n"
-                     "KOKO suurentaa ruudut, esimerkiksi 1.5 (oletus 1).\n";
+    Options options;
+    if (!ReadOptions(QCoreApplication::arguments(), options)) {
+        std::cerr << "Käyttö: vauhtipomo-tour KANSIO [KOKO] [--lang KIELI --po LUETTELO]\n"
+                     "KOKO suurentaa ruudut, esimerkiksi 1.5 (oletus 1).\n"
+                     "KIELI fi tai en; muulla kuin suomella LUETTELO on rakennuksen yhdistämä\n"
+                     "käännös (build/po/en.po), jonka sanoista ruuduille jäänyt suomi tunnetaan.\n";
         return 2;
     }
     // Every screen may also be drawn larger, as in a bigger window, and checked there too.
-    const double scale = argc == 3 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
+    const double scale = options.scale;
     if (scale < ui::MainWindow::MinZoom || scale > ui::MainWindow::MaxZoom) {
         std::cerr << "KOKO on " << ui::MainWindow::MinZoom << "-" << ui::MainWindow::MaxZoom << "\n";
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const bool finnish = options.language == Language::Finnish;
+    tour::Leftovers leftovers;
+    if (!finnish) {
+        if (!SetLanguage(options.language,
+                         FindLocaleDir(QCoreApplication::applicationFilePath().toStdString()))) {
+            std::cerr << "ei käännöstä kielelle " << LanguageCode(options.language) << "\n";
+            return 1;
+        }
+        ui::InstallQtTranslations(app);
+        QString error;
+        if (!leftovers.readCatalogue(options.catalogue, error)) {
+            std::cerr << error.toStdString() << "\n";
+            return 1;
+        }
+    }
+    const QString out = options.out;
     QDir().mkpath(out);
     QTemporaryDir saves;
     TourDialogs dialogs;
@@ -114,16 +173,49 @@ int main(int argc, char** argv) {
     window.show();
 
     int failures = 0;
+    // In English: the texts the catalogue lacked, and Finnish words, on each screen and in each
+    // message box since the last picture.
+    std::size_t missesTold = 0;
+    QStringList typedNames;
+    for (const auto& language : Languages) typedNames << QString::fromUtf8(language.name);
+    for (const auto& pair : CommentatorPairs) typedNames << QString::fromUtf8(pair.programme);
+    auto finnishLeft = [&](const QString& where, const QStringList& texts) {
+        if (finnish) return true;
+        bool clean = true;
+        const std::vector<std::string> misses = TextsWithoutTranslation();
+        for (; missesTold < misses.size(); ++missesTold) {
+            std::cerr << "kääntämätön teksti: " << where.toStdString() << ": \"" << misses[missesTold]
+                      << "\"\n";
+            clean = false;
+        }
+        leftovers.setNames(game.world(), typedNames);
+        QSet<QString> told;
+        for (const QString& text : texts) {
+            const QStringList words = leftovers.finnishIn(text);
+            if (words.isEmpty() || told.contains(text)) continue;
+            told.insert(text);
+            std::cerr << "suomea ruudulla: " << where.toStdString() << ": " << words.join(", ").toStdString()
+                      << " in \"" << text.left(160).toStdString() << "\"\n";
+            clean = false;
+        }
+        return clean;
+    };
+    auto messagesChecked = [&](const QString& where) {
+        const bool clean = finnishLeft(where + " (viesti)", dialogs.shown);
+        dialogs.shown.clear();
+        return clean;
+    };
     std::set<ScreenId> shown;
     auto shot = [&](ScreenId id, const QString& name) {
         shown.insert(id);
         window.sync();
         QWidget* w = window.widgetFor(id);
         const QString file = out + "/" + name + ".png";
+        if (!messagesChecked(file)) ++failures;
         if (!w) {
             std::cerr << "ei ruutua: " << file.toStdString() << "\n";
             ++failures;
-        } else if (!grab(w, file)) {
+        } else if (!grab(w, file) || !finnishLeft(file, tour::VisibleTexts(w))) {
             ++failures;
         } else {
             std::cout << file.toStdString() << "\n";
@@ -135,6 +227,16 @@ int main(int argc, char** argv) {
         window.grab().save(out + "/" + name + ".png");
         std::cout << (out + "/" + name + ".png").toStdString() << "\n";
     };
+    {
+        // The menus, once: they are the window's, not a screen's.
+        QStringList menus;
+        for (QAction* a : window.menuBar()->actions()) {
+            menus << a->text().remove('&');
+            if (a->menu())
+                for (QAction* item : a->menu()->actions()) menus << item->text().remove('&');
+        }
+        if (!finnishLeft("valikot", menus)) ++failures;
+    }
 
     // The drivers: the founded team's empty line-up, the market, a hire, and a renewal.
     auto tourDrivers = [&] {
@@ -338,7 +440,8 @@ int main(int argc, char** argv) {
     shot(ScreenId::Factory, "tehdas");
     shell.ok();
     shell.enter(ScreenId::Bank);
-    shell.model<BankScreen>(ScreenId::Bank).setAmount(Lender::Bank, "12,5");
+    // An amount as the player types it, with his language's decimal mark.
+    shell.model<BankScreen>(ScreenId::Bank).setAmount(Lender::Bank, std::string("12") + DecimalMark() + "5");
     shot(ScreenId::Bank, "pankki");
     shell.ok();
     shell.enter(ScreenId::Development);
@@ -383,6 +486,7 @@ int main(int argc, char** argv) {
     shot(ScreenId::SeasonEnd, "kauden-paatos");
     shell.enter(ScreenId::NewYear);
     shot(ScreenId::NewYear, "uusi-vuosi");
+    if (!messagesChecked("kierroksen loppu")) ++failures;
     // No screen of the window may be left out of the tour.
     for (const auto& row : ui::WidgetRows()) {
         if (shown.count(row.id)) continue;
