@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "world/Tr.h"
+
 namespace vp {
 
 namespace {
@@ -52,17 +54,17 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i) {
         extra = 3;
         cp = b0 & 0x07;
     } else {
-        throw EncodingError("teksti ei ole kelvollista UTF-8:aa");
+        throw EncodingError(Tr("teksti ei ole kelvollista UTF-8:aa"));
     }
-    if (i + extra >= s.size()) throw EncodingError("teksti ei ole kelvollista UTF-8:aa");
+    if (i + extra >= s.size()) throw EncodingError(Tr("teksti ei ole kelvollista UTF-8:aa"));
     for (int k = 1; k <= extra; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) throw EncodingError("teksti ei ole kelvollista UTF-8:aa");
+        if ((b & 0xC0) != 0x80) throw EncodingError(Tr("teksti ei ole kelvollista UTF-8:aa"));
         cp = (cp << 6) | (b & 0x3F);
     }
     static constexpr char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
     if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        throw EncodingError("teksti ei ole kelvollista UTF-8:aa");
+        throw EncodingError(Tr("teksti ei ole kelvollista UTF-8:aa"));
     i += extra + 1;
     return cp;
 }
@@ -107,7 +109,8 @@ std::string EncodeCp1252(std::string_view utf8) {
         if (!found) {
             std::string ch;
             appendUtf8(ch, cp);
-            throw EncodingError("merkkiä '" + ch + "' ei voi tallentaa tiedostoon (Windows-1252)");
+            // TRANSLATORS: {1} a character the files' code page cannot hold
+            throw EncodingError(Fill(Tr("merkkiä '{1}' ei voi tallentaa tiedostoon (Windows-1252)"), ch));
         }
     }
     return out;

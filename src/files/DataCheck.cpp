@@ -4,13 +4,14 @@
 #include "files/DataLoader.h"
 #include "files/RecordFormat.h"
 #include "world/Game.h"
+#include "world/Tr.h"
 
 namespace vp {
 
 DataCheckResult CheckDataFiles(const std::filesystem::path& dataDir) {
     DataCheckResult result;
     if (dataDir.empty()) {
-        result.problems.push_back("Pelin tiedostokansiota data ei löytynyt.");
+        result.problems.push_back(Tr("Pelin tiedostokansiota data ei löytynyt."));
         return result;
     }
     Game g(dataDir, {}, nullptr);
@@ -31,7 +32,8 @@ DataCheckResult CheckDataFiles(const std::filesystem::path& dataDir) {
     // The Help menu shows it.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(dataDir / "readme.txt", ec))
-        result.problems.push_back("Ohjetta readme.txt ei löytynyt kansiosta " + dataDir.string() + ".");
+        result.problems.push_back(
+            Fill(Tr("Ohjetta readme.txt ei löytynyt kansiosta {1}."), dataDir.string()));
     return result;
 }
 

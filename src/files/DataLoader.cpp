@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "world/Tr.h"
+
 namespace vp {
 
 bool IsStartingYear(int year) {
@@ -48,7 +50,7 @@ void ReadSeasonTeamsFile(RecordReader& in, World& w) {
     const int teams = in.readCount(1, MaxTeams);
     w.TeamCount = teams;
     w.NextPersonId = in.readInt16();
-    if (w.NextPersonId < 1) in.fail("seuraava henkilönumero ei ole positiivinen");
+    if (w.NextPersonId < 1) in.fail(Tr("seuraava henkilönumero ei ole positiivinen"));
 
     for (int t = 1; t <= teams; ++t) {
         w.TeamName[t] = in.readString();
@@ -132,7 +134,8 @@ void ReadManagerFile(RecordReader& in, World& w) {
     for (int i = 1; i <= n; ++i) {
         w.ManagerNamePool[i] = in.readString();
         for (int j = 1; j < i; ++j)
-            if (w.ManagerNamePool[j] == w.ManagerNamePool[i]) in.fail("sama manageri on listassa kahdesti");
+            if (w.ManagerNamePool[j] == w.ManagerNamePool[i])
+                in.fail(Tr("sama manageri on listassa kahdesti"));
     }
     in.expectEnd();
 }
@@ -185,7 +188,7 @@ void LoadSeasonData(Game& g) {
     const std::string y = std::to_string(year);
     if (!IsStartingYear(year))
         throw FileError("data" + y + ".444", 0, 0,
-                        "Vuodelle " + y + " ei ole kausitiedostoja (data" + y + ".444).");
+                        Fill(Tr("Vuodelle {1} ei ole kausitiedostoja (data{1}.444)."), y));
 
     auto fresh = std::make_unique<World>(g.world());
     World& w = *fresh;

@@ -14,6 +14,7 @@
 
 #include "files/Cp1252.h"
 #include "files/RecordFormat.h"
+#include "world/Tr.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -26,17 +27,24 @@
 namespace vp {
 
 namespace {
-[[noreturn]] void failFile(const std::filesystem::path& path, const std::string& why) {
-    throw FileError(path.string(), 0, 0, "Tiedostoa " + path.string() + " " + why);
+// `sentence` names the file as {1} and the system's reason, where it gives one, as {2}.
+[[noreturn]] void failFile(const std::filesystem::path& path, const char* sentence,
+                           const std::string& why = {}) {
+    throw FileError(path.string(), 0, 0, Fill(Tr(sentence), path.string(), why));
 }
 
-// ", koska levy on täynnä.": the end of a sentence that says why.
-std::string Because(int err) {
-    return ", koska " + SystemErrorReason(err) + ".";
-}
+// TRANSLATORS: {1} a file, {2} why the system refused ("levy on täynnä", "the disk is full")
+constexpr const char* CannotWrite = N_("Tiedostoa {1} ei voi kirjoittaa, koska {2}.");
+constexpr const char* CannotRead = N_("Tiedostoa {1} ei voi lukea, koska {2}.");
+constexpr const char* CannotOpen = N_("Tiedostoa {1} ei voi avata, koska {2}.");
+constexpr const char* IsFolder = N_("Tiedostoa {1} ei voi lukea, koska se on kansio.");
 
-const std::string TooLarge =
-    "ei voi lukea, koska se on liian suuri (yli " + std::to_string(MaxFileBytes >> 20) + " Mt).";
+[[noreturn]] void failTooLarge(const std::filesystem::path& path) {
+    // TRANSLATORS: {1} a file, {2} the size in megabytes no file of the game comes near
+    throw FileError(path.string(), 0, 0,
+                    Fill(Tr("Tiedostoa {1} ei voi lukea, koska se on liian suuri (yli {2} Mt)."),
+                         path.string(), MaxFileBytes >> 20));
+}
 
 #ifdef VP_HAVE_POSIX
 // Creates a new file for writing; fails when the name is taken, and never follows a link.
@@ -56,16 +64,16 @@ void writeAll(int fd, const std::filesystem::path& path, const std::string& byte
             if (errno == EINTR) continue;
             const int err = errno;
             ::close(fd);
-            failFile(path, "ei voi kirjoittaa" + Because(err));
+            failFile(path, CannotWrite, SystemErrorReason(err));
         }
         done += static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0) {
         const int err = errno;
         ::close(fd);
-        failFile(path, "ei voi kirjoittaa" + Because(err));
+        failFile(path, CannotWrite, SystemErrorReason(err));
     }
-    if (::close(fd) != 0) failFile(path, "ei voi kirjoittaa" + Because(errno));
+    if (::close(fd) != 0) failFile(path, CannotWrite, SystemErrorReason(errno));
 }
 #endif
 } // namespace
@@ -79,20 +87,20 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
         fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        if (errno == ENOENT) failFile(path, "ei löydy.");
-        if (errno == EISDIR) failFile(path, "ei voi lukea, koska se on kansio.");
-        failFile(path, "ei voi avata" + Because(errno));
+        if (errno == ENOENT) failFile(path, N_("Tiedostoa {1} ei löydy."));
+        if (errno == EISDIR) failFile(path, IsFolder);
+        failFile(path, CannotOpen, SystemErrorReason(errno));
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const bool dir = S_ISDIR(st.st_mode);
         ::close(fd);
-        failFile(path, dir ? "ei voi lukea, koska se on kansio."
-                           : "ei voi lukea, koska se ei ole tavallinen tiedosto.");
+        failFile(path,
+                 dir ? IsFolder : N_("Tiedostoa {1} ei voi lukea, koska se ei ole tavallinen tiedosto."));
     }
     if (static_cast<std::uintmax_t>(st.st_size) > MaxFileBytes) {
         ::close(fd);
-        failFile(path, TooLarge);
+        failTooLarge(path);
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -103,28 +111,28 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
             if (errno == EINTR || errno == EAGAIN) continue;
             const int err = errno;
             ::close(fd);
-            failFile(path, "ei voi lukea" + Because(err));
+            failFile(path, CannotRead, SystemErrorReason(err));
         }
         if (n == 0) break;
         bytes.append(buf, static_cast<std::size_t>(n));
         if (bytes.size() > MaxFileBytes) {
             ::close(fd);
-            failFile(path, TooLarge);
+            failTooLarge(path);
         }
     }
     ::close(fd);
     return bytes;
 #else
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) failFile(path, "ei löydy.");
+    if (!std::filesystem::exists(path, ec)) failFile(path, N_("Tiedostoa {1} ei löydy."));
     if (!std::filesystem::is_regular_file(path, ec))
-        failFile(path, "ei voi lukea, koska se ei ole tavallinen tiedosto.");
-    if (std::filesystem::file_size(path, ec) > MaxFileBytes) failFile(path, TooLarge);
+        failFile(path, N_("Tiedostoa {1} ei voi lukea, koska se ei ole tavallinen tiedosto."));
+    if (std::filesystem::file_size(path, ec) > MaxFileBytes) failTooLarge(path);
     std::ifstream in(path, std::ios::binary);
-    if (!in) failFile(path, "ei voi avata.");
+    if (!in) failFile(path, N_("Tiedostoa {1} ei voi avata."));
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (in.bad()) failFile(path, "ei voi lukea.");
+    if (in.bad()) failFile(path, N_("Tiedostoa {1} ei voi lukea."));
     return ss.str();
 #endif
 }
@@ -158,16 +166,16 @@ void WriteFileDurably(const std::filesystem::path& path, const std::string& byte
         // A stale file or a planted link: the name is cleared (a link is removed, not followed)
         // and the file made anew.
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-            failFile(path, "ei voi kirjoittaa" + Because(errno));
+            failFile(path, CannotWrite, SystemErrorReason(errno));
         fd = createNew(path);
     }
-    if (fd < 0) failFile(path, "ei voi kirjoittaa" + Because(errno));
+    if (fd < 0) failFile(path, CannotWrite, SystemErrorReason(errno));
     writeAll(fd, path, bytes);
 #else
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
-    if (!out) failFile(path, "ei voi kirjoittaa.");
+    if (!out) failFile(path, N_("Tiedostoa {1} ei voi kirjoittaa."));
 #endif
 }
 
@@ -187,7 +195,8 @@ void WriteFileAtomic(const std::filesystem::path& path, const std::string& utf8T
     try {
         bytes = EncodeCp1252(utf8Text);
     } catch (const EncodingError& e) {
-        failFile(path, std::string("ei voi kirjoittaa: ") + e.what() + ".");
+        // TRANSLATORS: {1} a file, {2} the character that cannot be written and why
+        failFile(path, N_("Tiedostoa {1} ei voi kirjoittaa: {2}."), e.what());
     }
     std::filesystem::path tmp;
 #ifdef VP_HAVE_POSIX
@@ -197,7 +206,7 @@ void WriteFileAtomic(const std::filesystem::path& path, const std::string& utf8T
         fd = createNew(tmp);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) failFile(path, "ei voi kirjoittaa" + Because(errno));
+    if (fd < 0) failFile(path, CannotWrite, SystemErrorReason(errno));
     try {
         writeAll(fd, tmp, bytes);
     } catch (const FileError&) {
@@ -220,64 +229,65 @@ void WriteFileAtomic(const std::filesystem::path& path, const std::string& utf8T
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(tmp, ignored);
-        failFile(path, "ei voi kirjoittaa, koska " + SystemErrorReason(ec) + ".");
+        failFile(path, CannotWrite, SystemErrorReason(ec));
     }
     SyncDirectory(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
 }
 
 std::string SystemErrorReason(int err) {
+    // TRANSLATORS: each reason ends a sentence "Tiedostoa X ei voi kirjoittaa, koska ..." ("... because ...")
     switch (err) {
     case EACCES:
     case EPERM:
-        return "sinulla ei ole siihen oikeuksia";
+        return Tr("sinulla ei ole siihen oikeuksia");
     case ENOSPC:
-        return "levy on täynnä";
+        return Tr("levy on täynnä");
 #ifdef EDQUOT
     case EDQUOT:
-        return "levytilasi kiintiö on täynnä";
+        return Tr("levytilasi kiintiö on täynnä");
 #endif
     case EROFS:
-        return "levylle ei voi kirjoittaa, vaan sitä voi vain lukea";
+        return Tr("levylle ei voi kirjoittaa, vaan sitä voi vain lukea");
     case EISDIR:
-        return "sen paikalla on kansio";
+        return Tr("sen paikalla on kansio");
     case ENOTDIR:
-        return "jokin sen polun kansioista onkin tiedosto";
+        return Tr("jokin sen polun kansioista onkin tiedosto");
     case ENOENT:
-        return "sitä tai sen kansiota ei ole";
+        return Tr("sitä tai sen kansiota ei ole");
     case EEXIST:
-        return "samanniminen tiedosto on jo olemassa";
+        return Tr("samanniminen tiedosto on jo olemassa");
     case ELOOP:
-        return "sen paikalla tai polussa on linkki, jota ei voi seurata";
+        return Tr("sen paikalla tai polussa on linkki, jota ei voi seurata");
     case ENAMETOOLONG:
-        return "sen nimi tai polku on liian pitkä";
+        return Tr("sen nimi tai polku on liian pitkä");
     case EMFILE:
     case ENFILE:
-        return "liian monta tiedostoa on jo auki";
+        return Tr("liian monta tiedostoa on jo auki");
     case EBUSY:
     case ETXTBSY:
-        return "se on toisen ohjelman käytössä";
+        return Tr("se on toisen ohjelman käytössä");
     case EIO:
-        return "levyn luku tai kirjoitus epäonnistui laitevirheen vuoksi";
+        return Tr("levyn luku tai kirjoitus epäonnistui laitevirheen vuoksi");
     case ENOMEM:
-        return "tietokoneen muisti loppui";
+        return Tr("tietokoneen muisti loppui");
     case EXDEV:
-        return "se on eri levyllä";
+        return Tr("se on eri levyllä");
     case ENOTEMPTY:
-        return "kansio ei ole tyhjä";
+        return Tr("kansio ei ole tyhjä");
     case EFBIG:
-        return "tiedostosta tulisi liian suuri";
+        return Tr("tiedostosta tulisi liian suuri");
     case ENXIO:
     case ENODEV:
-        return "laitetta ei löydy";
+        return Tr("laitetta ei löydy");
     default:
-        return "käyttöjärjestelmä ilmoitti virheestä numero " + std::to_string(err);
+        return Fill(Tr("käyttöjärjestelmä ilmoitti virheestä numero {1}"), err);
     }
 }
 
 std::string SystemErrorReason(const std::error_code& ec) {
     if (ec.category() == std::system_category() || ec.category() == std::generic_category())
         return SystemErrorReason(ec.value());
-    return "käyttöjärjestelmä ilmoitti virheestä numero " + std::to_string(ec.value());
+    return Fill(Tr("käyttöjärjestelmä ilmoitti virheestä numero {1}"), ec.value());
 }
 
 FolderLock::FolderLock(const std::filesystem::path& dir, std::chrono::milliseconds patience) {
@@ -295,10 +305,12 @@ FolderLock::FolderLock(const std::filesystem::path& dir, std::chrono::millisecon
             ::close(fd_);
             fd_ = -1;
             if (err == EWOULDBLOCK)
-                throw FolderBusy("Kansio " + dir.string() + " on toisen ohjelman käytössä.");
+                throw FolderBusy(Fill(Tr("Kansio {1} on toisen ohjelman käytössä."), dir.string()));
             // A system without locks on this disk: work on as before locks existed.
             if (err == ENOLCK || err == EINVAL || err == EOPNOTSUPP) return;
-            throw FileError(dir.string(), 0, 0, "Kansiota " + dir.string() + " ei voi lukita" + Because(err));
+            throw FileError(
+                dir.string(), 0, 0,
+                Fill(Tr("Kansiota {1} ei voi lukita, koska {2}."), dir.string(), SystemErrorReason(err)));
         }
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(50));

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "files/FileIo.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -91,8 +92,7 @@ void RecordWriter::put(std::string_view field) {
 void RecordWriter::str(std::string_view s) {
     // The reader ends a string at its next quote; there is no escape.
     if (s.find('"') != std::string_view::npos)
-        throw RecordWriteError("tekstiä " + std::string(s) +
-                               " ei voi tallentaa, koska siinä on lainausmerkki");
+        throw RecordWriteError(Fill(Tr("tekstiä {1} ei voi tallentaa, koska siinä on lainausmerkki"), s));
     separate();
     out_ += '"';
     out_ += s;
@@ -113,18 +113,18 @@ void RecordWriter::cur(Currency c) {
     const std::uint64_t mag =
         c.raw() < 0 ? 0 - static_cast<std::uint64_t>(c.raw()) : static_cast<std::uint64_t>(c.raw());
     if (mag >= static_cast<std::uint64_t>(MaxFileCurrencyRaw))
-        throw RecordWriteError("rahasumma " + FormatCurrency(c) + " on liian suuri tallennettavaksi");
+        throw RecordWriteError(Fill(Tr("rahasumma {1} on liian suuri tallennettavaksi"), FormatCurrency(c)));
     put(FormatCurrency(c));
 }
 
 void RecordWriter::f32(float v) {
-    if (!std::isfinite(v)) throw RecordWriteError("luku ei ole äärellinen, sitä ei voi tallentaa");
+    if (!std::isfinite(v)) throw RecordWriteError(Tr("luku ei ole äärellinen, sitä ei voi tallentaa"));
     put(FormatFloat32(v));
 }
 
 void RecordWriter::num(const Number& n) {
     if (!n.isEmpty() && !(std::fabs(n.value()) <= MaxFileNumber))
-        throw RecordWriteError("luku " + FormatNumber(n) + " on liian suuri tallennettavaksi");
+        throw RecordWriteError(Fill(Tr("luku {1} on liian suuri tallennettavaksi"), FormatNumber(n)));
     if (!n.isEmpty() && n.value() == std::floor(n.value()) && std::fabs(n.value()) < 1e15) {
         // Whole numbers, the common case, print as plain digits.
         separate();
@@ -156,9 +156,10 @@ RecordReader RecordReader::fromFile(const std::filesystem::path& path) {
 }
 
 void RecordReader::fail(const std::string& what) const {
+    // TRANSLATORS: {1} a file, {2} the number of the field read, {3} its line, {4} what is wrong
     throw FileError(label_, fieldNo_, fieldLine_,
-                    "Tiedosto " + label_ + " on viallinen: kenttä " + std::to_string(fieldNo_) + " (rivi " +
-                        std::to_string(fieldLine_) + "): " + what);
+                    Fill(Tr("Tiedosto {1} on viallinen: kenttä {2} (rivi {3}): {4}"), label_, fieldNo_,
+                         fieldLine_, what));
 }
 
 RecordReader::Field RecordReader::next() {
@@ -167,19 +168,19 @@ RecordReader::Field RecordReader::next() {
     ++fieldNo_;
     fieldLine_ = line_;
     if (pos_ >= n) {
-        throw FileError(label_, fieldNo_, line_,
-                        "Tiedosto " + label_ + " päättyy kesken: kenttää " + std::to_string(fieldNo_) +
-                            " ei ole (rivi " + std::to_string(line_) + ").");
+        throw FileError(
+            label_, fieldNo_, line_,
+            Fill(Tr("Tiedosto {1} päättyy kesken: kenttää {2} ei ole (rivi {3})."), label_, fieldNo_, line_));
     }
     // A byte-order mark is no part of the format (the files are Windows-1252); decoded it
     // would cling to the first field and be written back as text.
     if (fieldNo_ == 1 && (text_.compare(pos_, 6, "\xC3\xAF\xC2\xBB\xC2\xBF") == 0 ||
                           text_.compare(pos_, 3, "\xEF\xBB\xBF") == 0))
-        fail("tiedoston alussa on UTF-8-tunniste (BOM)");
+        fail(Tr("tiedoston alussa on UTF-8-tunniste (BOM)"));
     Field f{{}, false};
     if (text_[pos_] == '"') {
         const std::size_t close = text_.find('"', pos_ + 1);
-        if (close == std::string::npos) fail("lainausmerkit jäävät auki");
+        if (close == std::string::npos) fail(Tr("lainausmerkit jäävät auki"));
         for (std::size_t i = pos_ + 1; i < close; ++i)
             if (text_[i] == '\n') ++line_;
         f.text = std::string_view(text_).substr(pos_ + 1, close - pos_ - 1);
@@ -187,7 +188,7 @@ RecordReader::Field RecordReader::next() {
         pos_ = close + 1;
         while (pos_ < n && isBlank(text_[pos_])) ++pos_;
         if (pos_ < n && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n')
-            fail("lainausmerkkien jälkeen on ylimääräistä tekstiä");
+            fail(Tr("lainausmerkkien jälkeen on ylimääräistä tekstiä"));
     } else {
         std::size_t end = pos_;
         while (end < n && text_[end] != ',' && text_[end] != '\r' && text_[end] != '\n') ++end;
@@ -195,7 +196,8 @@ RecordReader::Field RecordReader::next() {
         while (last > pos_ && isBlank(text_[last - 1])) --last;
         f.text = std::string_view(text_).substr(pos_, last - pos_);
         // Read as text it would be written back quoted, with the quote inside ending it early.
-        if (f.text.find('"') != std::string_view::npos) fail("lainausmerkki lainaamattoman kentän keskellä");
+        if (f.text.find('"') != std::string_view::npos)
+            fail(Tr("lainausmerkki lainaamattoman kentän keskellä"));
         pos_ = end;
     }
     // One separator ends the field: a comma, or a line end (CR LF, LF or CR).
@@ -227,7 +229,7 @@ void RecordReader::expectEnd() {
     if (!atEnd()) {
         ++fieldNo_;
         fieldLine_ = line_;
-        fail("tiedostossa on ylimääräisiä kenttiä lopussa");
+        fail(Tr("tiedostossa on ylimääräisiä kenttiä lopussa"));
     }
 }
 
@@ -251,14 +253,13 @@ double RecordReader::parseReal(const Field& f, const char* expected) {
             return negative ? -d : d;
         }
     }
-    if (f.quoted || !looksNumeric(f.text))
-        fail(std::string("odotettiin ") + expected + ", luettiin \"" + std::string(f.text) + "\"");
+    if (f.quoted || !looksNumeric(f.text)) fail(Fill(Tr(expected), f.text));
     std::string_view t = f.text;
     if (!t.empty() && t[0] == '+') t.remove_prefix(1);
     double v = 0;
     auto r = std::from_chars(t.data(), t.data() + t.size(), v);
     if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v))
-        fail(std::string("odotettiin ") + expected + ", luettiin \"" + std::string(f.text) + "\"");
+        fail(Fill(Tr(expected), f.text));
     return v;
 }
 
@@ -281,27 +282,28 @@ std::int16_t RecordReader::readInt16() {
             if (v >= -32768 && v <= 32767) return static_cast<std::int16_t>(v);
         }
     }
-    const double v = std::nearbyint(parseReal(f, "kokonaislukua"));
+    // TRANSLATORS: {1} the field as the file has it
+    const double v = std::nearbyint(parseReal(f, N_("odotettiin kokonaislukua, luettiin \"{1}\"")));
     if (v < -32768.0 || v > 32767.0)
-        fail("luku " + std::string(f.text) + " ei mahdu kokonaisluvuksi (-32768..32767)");
+        fail(Fill(Tr("luku {1} ei mahdu kokonaisluvuksi (-32768..32767)"), f.text));
     return static_cast<std::int16_t>(v);
 }
 
 float RecordReader::readFloat32() {
     const Field f = next();
     if (!f.quoted && f.text.empty()) return 0.0f;
-    const double v = parseReal(f, "lukua");
+    const double v = parseReal(f, N_("odotettiin lukua, luettiin \"{1}\""));
     if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-        fail("luku " + std::string(f.text) + " on liian suuri");
+        fail(Fill(Tr("luku {1} on liian suuri"), f.text));
     return static_cast<float>(v);
 }
 
 Currency RecordReader::readCurrency() {
     const Field f = next();
     if (!f.quoted && f.text.empty()) return Currency{};
-    const double approx = parseReal(f, "rahasummaa");
+    const double approx = parseReal(f, N_("odotettiin rahasummaa, luettiin \"{1}\""));
     // Only a failure needs the message.
-    const auto tooLarge = [&] { return "rahasumma " + std::string(f.text) + " on liian suuri"; };
+    const auto tooLarge = [&] { return Fill(Tr("rahasumma {1} on liian suuri"), f.text); };
     std::string_view t = f.text;
     if (t.find_first_of("eE") != std::string_view::npos) {
         if (std::fabs(approx) >= static_cast<double>(MaxFileCurrencyRaw) / Currency::Scale) fail(tooLarge());
@@ -344,8 +346,8 @@ Currency RecordReader::readCurrency() {
 Number RecordReader::readNumber() {
     const Field f = next();
     if (!f.quoted && f.text.empty()) return Number::empty();
-    const double v = parseReal(f, "lukua");
-    if (std::fabs(v) > MaxFileNumber) fail("luku " + std::string(f.text) + " on liian suuri");
+    const double v = parseReal(f, N_("odotettiin lukua, luettiin \"{1}\""));
+    if (std::fabs(v) > MaxFileNumber) fail(Fill(Tr("luku {1} on liian suuri"), f.text));
     return Number(v);
 }
 
@@ -355,15 +357,15 @@ bool RecordReader::readBool() {
         if (f.text == "#TRUE#") return true;
         if (f.text == "#FALSE#" || f.text.empty()) return false;
     }
-    fail("odotettiin totuusarvoa (#TRUE# tai #FALSE#), luettiin \"" + std::string(f.text) + "\"");
+    fail(Fill(Tr("odotettiin totuusarvoa (#TRUE# tai #FALSE#), luettiin \"{1}\""), f.text));
 }
 
 int RecordReader::readCount(int lo, int hi) {
     const Field f = next();
-    const double v = (!f.quoted && f.text.empty()) ? 0.0 : parseReal(f, "lukumäärää");
+    const double v =
+        (!f.quoted && f.text.empty()) ? 0.0 : parseReal(f, N_("odotettiin lukumäärää, luettiin \"{1}\""));
     if (v != std::floor(v) || v < lo || v > hi)
-        fail("lukumäärä " + std::string(f.text) + " ei ole välillä " + std::to_string(lo) + ".." +
-             std::to_string(hi));
+        fail(Fill(Tr("lukumäärä {1} ei ole välillä {2}..{3}"), f.text, lo, hi));
     return static_cast<int>(v);
 }
 

@@ -16,8 +16,8 @@
 
 namespace vp {
 
-// A file that cannot be read as the game expects. The message is for the player (Finnish)
-// and always names the file; the position tells the field and line where reading stopped.
+// A file that cannot be read as the game expects. The message is for the player (in his
+// language) and always names the file; the position tells the field and line where reading stopped.
 class FileError : public std::runtime_error {
   public:
     FileError(std::string file, int field, int line, const std::string& message)
@@ -108,6 +108,7 @@ class RecordReader {
         bool quoted;
     };
     Field next();
+    // `expected` is the refusal for a field that is no number, with the field as {1}.
     double parseReal(const Field& f, const char* expected);
 
     std::string label_;

@@ -13,6 +13,7 @@
 #include "files/DataLoader.h"
 #include "files/FileIo.h"
 #include "world/Ranges.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -33,8 +34,7 @@ struct WriteArchive {
     // The count of the manager names, held to the range the reader takes.
     void count(std::int16_t& v, int capacity) {
         if (v < 0 || v > capacity)
-            throw RecordWriteError("nimien määrä " + std::to_string(v) + " ei ole välillä 0.." +
-                                   std::to_string(capacity));
+            throw RecordWriteError(Fill(Tr("nimien määrä {1} ei ole välillä 0..{2}"), v, capacity));
         out.i16(v);
     }
 };
@@ -251,19 +251,21 @@ bool isWhole(const Number& n) {
 // out of range stops the load, told in the player's words.
 void CheckLoadedValues(const RecordReader& in, const World& w, const SlotInfo& info) {
     auto refuse = [&](const std::string& what) {
-        throw FileError(in.label(), 0, 0, "Tiedosto " + in.label() + " on viallinen: " + what + ".");
+        // TRANSLATORS: {1} a file, {2} what is wrong in it
+        throw FileError(in.label(), 0, 0, Fill(Tr("Tiedosto {1} on viallinen: {2}."), in.label(), what));
     };
     RangeReport r;
     r.check("", ranges::SavedWeek, info.week);
     if (w.SeasonYear.value() < w.StartYear)
-        refuse("kausi " + FinnishNumber(w.SeasonYear.value()) + " on ennen pelin aloitusvuotta " +
-               std::to_string(w.StartYear));
+        refuse(Fill(Tr("kausi {1} on ennen pelin aloitusvuotta {2}"), NumberText(w.SeasonYear.value()),
+                    w.StartYear));
     for (int i = 1; i <= MaxTeams; ++i)
         for (int j = 1; j <= MaxTeams; ++j) {
             const std::string& mark = w.BetCoupon(j, i);
             if (!mark.empty() && mark != "1" && mark != "X" && mark != "2")
-                r.add(TeamOwner(i) + " vetokupongin rivin " + std::to_string(j) + " merkki \"" + mark +
-                      "\" (sallittu 1, X tai 2)");
+                // TRANSLATORS: {1} a team, {2} a row of its coupon, {3} the mark there
+                r.add(Fill(Tr("tallin {1} vetokupongin rivin {2} merkki \"{3}\" (sallittu 1, X tai 2)"), i, j,
+                           mark));
         }
     if (!r.lines().empty()) refuse(r.lines().front());
     // The file is written between weeks: the week's-end bounds hold too.
@@ -278,31 +280,32 @@ void CheckLoadedWorld(RecordReader& in, const World& w, const SlotInfo& info) {
         return isWhole(n) && n.value() >= lo && n.value() <= hi;
     };
     const int teams = info.teamCount;
-    if (!within(w.CurrentTeam, 1, teams)) in.fail("pelaajan talli ei ole tallien joukossa");
-    if (w.CurrentPlayer < 1 || w.CurrentPlayer > w.PlayerCount) in.fail("vuorossa olevaa pelaajaa ei ole");
+    if (!within(w.CurrentTeam, 1, teams)) in.fail(Tr("pelaajan talli ei ole tallien joukossa"));
+    if (w.CurrentPlayer < 1 || w.CurrentPlayer > w.PlayerCount)
+        in.fail(Tr("vuorossa olevaa pelaajaa ei ole"));
     for (int n = 1; n <= w.PlayerCount; ++n)
-        if (!within(w.PlayerTeam[n], 1, teams)) in.fail("pelaajan " + std::to_string(n) + " talli puuttuu");
+        if (!within(w.PlayerTeam[n], 1, teams)) in.fail(Fill(Tr("pelaajan {1} talli puuttuu"), n));
     if (w.PlayerCount == 2 && w.PlayerTeam[1].value() == w.PlayerTeam[2].value())
-        in.fail("molemmilla pelaajilla on sama talli");
+        in.fail(Tr("molemmilla pelaajilla on sama talli"));
     if (w.CurrentTeam.value() != w.PlayerTeam[w.CurrentPlayer].value())
-        in.fail("vuorossa olevan pelaajan talli on ristiriidassa");
-    if (!within(w.NextRaceIndex, 0, RaceCount)) in.fail("seuraavan kilpailun numero on virheellinen");
+        in.fail(Tr("vuorossa olevan pelaajan talli on ristiriidassa"));
+    if (!within(w.NextRaceIndex, 0, RaceCount)) in.fail(Tr("seuraavan kilpailun numero on virheellinen"));
     if (!w.CurrentRaceTrack.isEmpty() && !within(w.CurrentRaceTrack, 0, TrackSlots))
-        in.fail("kilpailuradan numero on virheellinen");
+        in.fail(Tr("kilpailuradan numero on virheellinen"));
     if (!w.RaceWeekendStage.isEmpty() && !within(w.RaceWeekendStage, 0, 4))
-        in.fail("kilpailuviikonlopun vaihe on virheellinen");
+        in.fail(Tr("kilpailuviikonlopun vaihe on virheellinen"));
     for (int n = 1; n <= MaxPlayers; ++n)
         if (!w.PendingEvent[n].isEmpty() && !within(w.PendingEvent[n], 0, 100))
-            in.fail("iltatapahtuman numero on virheellinen");
-    if (w.CommentatorPair < 1 || w.CommentatorPair > 3) in.fail("selostajaparin numero on virheellinen");
-    if (!IsStartingYear(w.StartYear)) in.fail("pelin aloitusvuosi on virheellinen");
+            in.fail(Tr("iltatapahtuman numero on virheellinen"));
+    if (w.CommentatorPair < 1 || w.CommentatorPair > 3) in.fail(Tr("selostajaparin numero on virheellinen"));
+    if (!IsStartingYear(w.StartYear)) in.fail(Tr("pelin aloitusvuosi on virheellinen"));
     for (int t = 1; t <= teams; ++t)
         if (w.TeamSponsorTarget[t] < 0 || w.TeamSponsorTarget[t] > 4)
-            in.fail("sponsorin tavoite on virheellinen");
+            in.fail(Tr("sponsorin tavoite on virheellinen"));
     for (int n = 1; n <= w.PlayerCount; ++n)
         for (int k = 1; k <= SupplierOfferPlaces; ++k)
             if (!w.SponsorOfferTarget(k, n).isEmpty() && !within(w.SponsorOfferTarget(k, n), 0, 4))
-                in.fail("sponsoritarjouksen tavoite on virheellinen");
+                in.fail(Tr("sponsoritarjouksen tavoite on virheellinen"));
     CheckLoadedValues(in, w, info);
 }
 
@@ -360,7 +363,7 @@ SlotInfo ReadSlotInfo(RecordReader& in) {
     s.week = in.readCount(1, 53);
     s.teamCount = in.readCount(1, MaxTeams);
     in.expectEnd();
-    if (s.currentTeam > s.teamCount) in.fail("pelaajan talli ei ole tallien joukossa");
+    if (s.currentTeam > s.teamCount) in.fail(Tr("pelaajan talli ei ole tallien joukossa"));
     return s;
 }
 
@@ -373,7 +376,7 @@ void ReadSaveData(RecordReader& in, World& w, const SlotInfo& info) {
     ReadArchive a{in};
     TransferGame(a, w, info.teamCount, info.playerCount);
     if (!in.atEnd()) {
-        if (in.readString() != ThirteenthTeamMark) in.fail("tiedoston lopussa on tuntematon tietue");
+        if (in.readString() != ThirteenthTeamMark) in.fail(Tr("tiedoston lopussa on tuntematon tietue"));
         TransferThirteenthTeam(a, w);
     }
     in.expectEnd();
@@ -386,8 +389,9 @@ void SaveFileOps::createFolder(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec)
-        throw FileError(dir.string(), 0, 0,
-                        "Kansiota " + dir.string() + " ei voi luoda, koska " + SystemErrorReason(ec) + ".");
+        throw FileError(
+            dir.string(), 0, 0,
+            Fill(Tr("Kansiota {1} ei voi luoda, koska {2}."), dir.string(), SystemErrorReason(ec)));
 }
 
 void SaveFileOps::writeFile(const std::filesystem::path& file, const std::string& bytes) {
@@ -398,9 +402,9 @@ void SaveFileOps::rename(const std::filesystem::path& from, const std::filesyste
     std::error_code ec;
     std::filesystem::rename(from, to, ec);
     if (ec)
-        throw FileError(to.string(), 0, 0,
-                        "Tiedostoa " + to.string() + " ei voi kirjoittaa, koska " + SystemErrorReason(ec) +
-                            ".");
+        throw FileError(
+            to.string(), 0, 0,
+            Fill(Tr("Tiedostoa {1} ei voi kirjoittaa, koska {2}."), to.string(), SystemErrorReason(ec)));
 }
 
 void SaveFileOps::createMark(const std::filesystem::path& file, const std::string& journal) {
@@ -436,9 +440,9 @@ SlotLock::SlotLock(const std::filesystem::path& saveDir, int k, std::chrono::mil
         lock_.emplace(SlotFolder(saveDir, k), patience);
     } catch (const FolderBusy&) {
         throw FileError(SlotFolder(saveDir, k).string(), 0, 0,
-                        "Tallennuspaikka " + std::to_string(k) +
-                            " on toisen samaan aikaan käynnissä olevan Vauhtipomon käytössä. Yritä hetken "
-                            "kuluttua uudelleen.");
+                        Fill(Tr("Tallennuspaikka {1} on toisen samaan aikaan käynnissä olevan Vauhtipomon "
+                                "käytössä. Yritä hetken kuluttua uudelleen."),
+                             k));
     }
 }
 
@@ -570,10 +574,15 @@ SlotInfo ReadSlotTexts(const std::string& infoLabel, std::string infoText, const
         const std::vector<std::string> broken = rules(w);
         if (!broken.empty()) {
             std::string what = broken.front();
-            if (broken.size() > 1) what += " (ja " + std::to_string(broken.size() - 1) + " muuta)";
+            if (broken.size() > 1) {
+                const long more = static_cast<long>(broken.size() - 1);
+                // TRANSLATORS: {1} the first broken rule, {2} how many more there are
+                what = Fill(TrN("{1} (ja {2} muuta)", "{1} (ja {2} muuta)", more), what, more);
+            }
+            // TRANSLATORS: {1} a file, {2} the rule of the game its contents break
             throw FileError(dataLabel, 0, 0,
-                            "Tiedosto " + dataLabel +
-                                " on viallinen: pelin tiedot ovat ristiriidassa: " + what + ".");
+                            Fill(Tr("Tiedosto {1} on viallinen: pelin tiedot ovat ristiriidassa: {2}."),
+                                 dataLabel, what));
         }
     }
     return info;
@@ -623,7 +632,7 @@ std::uint64_t CurrentDigest(const std::filesystem::path& dir) {
 void RequireSlot(int k, const std::filesystem::path& saveDir) {
     if (k < 1 || k > SaveSlots)
         throw FileError(saveDir.string(), 0, 0,
-                        "Tallennuspaikkaa ei ole valittu: valitse se tallentamalla (F2).");
+                        Tr("Tallennuspaikkaa ei ole valittu: valitse se tallentamalla (F2)."));
 }
 
 // The game written, encoded and read back in memory: a game the slot could not give back (a
@@ -642,14 +651,16 @@ SlotBytes EncodeSlot(const World& w, const std::filesystem::path& dir, const Wor
         ReadSlotTexts(info.string(), DecodeCp1252(b.info), data.string(), DecodeCp1252(b.data), *back, rules);
         backText = WriteSaveData(*back);
     } catch (const EncodingError& e) {
-        throw FileError(data.string(), 0, 0, "Peliä ei voi tallentaa: " + std::string(e.what()) + ".");
+        // TRANSLATORS: {1} the character that cannot be saved and why
+        throw FileError(data.string(), 0, 0, Fill(Tr("Peliä ei voi tallentaa: {1}."), e.what()));
     } catch (const FileError& e) {
-        throw FileError(data.string(), 0, 0, "Peliä ei voi tallentaa: " + std::string(e.what()));
+        // TRANSLATORS: {1} a whole sentence on why, ending in its own full stop
+        throw FileError(data.string(), 0, 0, Fill(Tr("Peliä ei voi tallentaa: {1}"), e.what()));
     }
     if (backText != dataText)
         throw FileError(
             data.string(), 0, 0,
-            "Peliä ei voi tallentaa, koska tallennettu peli ei latautuisi takaisin samanlaisena.");
+            Tr("Peliä ei voi tallentaa, koska tallennettu peli ei latautuisi takaisin samanlaisena."));
     return b;
 }
 
@@ -675,9 +686,11 @@ std::vector<std::string> CommitSlot(const std::filesystem::path& dir, SaveFileOp
     // Done only when the slot gives back what was written.
     const SlotBytes back = ReadSlotBytes(dir);
     if (back.data != b.data || back.info != b.info)
-        throw FileError((dir / "savedata.444").string(), 0, 0,
-                        "Tallennus epäonnistui: tallennuspaikasta " + dir.string() +
-                            " luettu peli ei ollut sama kuin siihen kirjoitettu.");
+        throw FileError(
+            (dir / "savedata.444").string(), 0, 0,
+            Fill(Tr("Tallennus epäonnistui: tallennuspaikasta {1} luettu peli ei ollut sama kuin siihen "
+                    "kirjoitettu."),
+                 dir.string()));
     return failed;
 }
 
@@ -692,9 +705,9 @@ SlotChange StageSeasonFiles(const std::filesystem::path& from, const std::filesy
         for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
             if (IsSeasonFile(it->path().filename().string())) names.push_back(it->path().filename().string());
         if (ec && ec != std::errc::no_such_file_or_directory)
-            throw FileError(dir.string(), 0, 0,
-                            "Kansiota " + dir.string() + " ei voi lukea, koska " + SystemErrorReason(ec) +
-                                ".");
+            throw FileError(
+                dir.string(), 0, 0,
+                Fill(Tr("Kansiota {1} ei voi lukea, koska {2}."), dir.string(), SystemErrorReason(ec)));
         std::sort(names.begin(), names.end());
         return names;
     };
@@ -716,11 +729,12 @@ SlotChange StageSeasonFiles(const std::filesystem::path& from, const std::filesy
 bool AskOverwrite(Game& g, int k) {
     // With no one to ask, another copy's save is kept.
     return g.dialogs &&
-           g.dialogs->ask("Tallennus", "Toinen samaan aikaan käynnissä oleva Vauhtipomo on tallentanut "
-                                       "tallennuspaikkaan " +
-                                           std::to_string(k) +
-                                           " sen jälkeen, kun tämä peli viimeksi ladattiin tai tallennettiin "
-                                           "sinne. Haluatko tallentaa sen päälle?");
+           g.dialogs->ask(
+               Tr("Tallennus"),
+               Fill(Tr("Toinen samaan aikaan käynnissä oleva Vauhtipomo on tallentanut tallennuspaikkaan "
+                       "{1} sen jälkeen, kun tämä peli viimeksi ladattiin tai tallennettiin sinne. "
+                       "Haluatko tallentaa sen päälle?"),
+                    k));
 }
 
 // Saves the game into slot k: the game's files, and when it moves from another slot its season
@@ -763,10 +777,12 @@ bool SaveInto(Game& g, int k, SaveFileOps& ops, const WorldCheck& rules) {
             if (!failed.empty()) {
                 std::string why;
                 for (const auto& f : failed) why += "\n" + f;
-                throw SeasonFilesNotMoved(dir.string(), "Peli tallennettiin paikkaan " + std::to_string(k) +
-                                                            ", mutta edellisten kausien tilastot jäivät osin "
-                                                            "siirtämättä." +
-                                                            why);
+                // TRANSLATORS: {1} the slot, {2} one line for each file left behind
+                throw SeasonFilesNotMoved(
+                    dir.string(),
+                    Fill(Tr("Peli tallennettiin paikkaan {1}, mutta edellisten kausien tilastot jäivät "
+                            "osin siirtämättä.{2}"),
+                         k, why));
             }
             return true;
         }
@@ -818,7 +834,7 @@ bool SaveGameAs(Game& g, int k, SaveFileOps& ops, const WorldCheck& rules) {
 
 void LoadGame(Game& g, int k, const WorldCheck& rules) {
     if (k < 1 || k > SaveSlots)
-        throw FileError(g.saveDir.string(), 0, 0, "Tallennuspaikkaa " + std::to_string(k) + " ei ole.");
+        throw FileError(g.saveDir.string(), 0, 0, Fill(Tr("Tallennuspaikkaa {1} ei ole."), k));
     const auto dir = SlotFolder(g.saveDir, k);
     SlotBytes bytes;
     {
@@ -859,12 +875,12 @@ SlotStatus ProbeSlot(const std::filesystem::path& saveDir, int k, const WorldChe
     const auto folder = std::filesystem::status(dir, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
         // Something stands where the slot is but cannot be looked into: not an empty slot.
-        return unreadable("Tallennuspaikan kansiota " + dir.string() + " ei voi lukea, koska " +
-                          SystemErrorReason(ec) + ".");
+        return unreadable(Fill(Tr("Tallennuspaikan kansiota {1} ei voi lukea, koska {2}."), dir.string(),
+                               SystemErrorReason(ec)));
     }
     if (!std::filesystem::exists(folder)) return s;
     if (!std::filesystem::is_directory(folder))
-        return unreadable("Tallennuspaikan kansion " + dir.string() + " paikalla on tiedosto.");
+        return unreadable(Fill(Tr("Tallennuspaikan kansion {1} paikalla on tiedosto."), dir.string()));
     std::optional<SlotLock> lock;
     try {
         lock.emplace(saveDir, k);
@@ -880,8 +896,8 @@ SlotStatus ProbeSlot(const std::filesystem::path& saveDir, int k, const WorldChe
     }
     const auto infoStatus = std::filesystem::symlink_status(dir / "info.444", ec);
     if (ec && ec != std::errc::no_such_file_or_directory)
-        return unreadable("Tallennuspaikkaa " + dir.string() + " ei voi lukea, koska " +
-                          SystemErrorReason(ec) + ".");
+        return unreadable(
+            Fill(Tr("Tallennuspaikkaa {1} ei voi lukea, koska {2}."), dir.string(), SystemErrorReason(ec)));
     if (!std::filesystem::exists(infoStatus)) return s;
     s.inUse = true;
     try {
@@ -905,19 +921,19 @@ void ProbeSlots(Game& g) {
 }
 
 std::string SlotDescription(const SlotStatus& s) {
-    if (!s.inUse) return "TYHJÄ";
+    if (!s.inUse) return Tr("TYHJÄ");
     std::string text;
     if (s.damaged) {
-        text = "VIOITTUNUT TALLENNUS - ei voi ladata.\n" + s.problem + "\n";
+        // TRANSLATORS: {1} why the saved game cannot be loaded
+        text = Fill(Tr("VIOITTUNUT TALLENNUS - ei voi ladata.\n{1}\n"), s.problem);
         if (s.info.playerCount == 0) return text;
     }
-    text += "Pelaajia: " + std::to_string(s.info.playerCount) + "\n";
-    text += "Manageri: " + s.info.principal + "\n";
-    text += "Talli: " + s.info.teamName + "\n";
-    text += "Kausi: " + std::to_string(s.info.year) + "\n";
-    text += "Viikko: " + std::to_string(s.info.week) + "\n";
-    text += "Edellisen kauden sijoitus: " + std::to_string(s.info.currentTeam) + "\n";
-    text += "Talleja: " + std::to_string(s.info.teamCount);
+    // TRANSLATORS: a saved game as the save and load screens describe it, one item a line:
+    // players, manager, team, season, week, last season's place, teams
+    text += Fill(Tr("Pelaajia: {1}\nManageri: {2}\nTalli: {3}\nKausi: {4}\nViikko: {5}\n"
+                    "Edellisen kauden sijoitus: {6}\nTalleja: {7}"),
+                 s.info.playerCount, s.info.principal, s.info.teamName, s.info.year, s.info.week,
+                 s.info.currentTeam, s.info.teamCount);
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "files/Cp1252.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -61,20 +62,32 @@ bool IsBlank(char32_t c) {
     return c == ' ' || c == 0xA0;
 } // Finnish groups thousands with a (no-break) space
 
+// What may part the groups of three: a blank in either language, and in English the comma
+// too ("1,000,000"), since there the point marks the decimals.
+bool IsGroupMark(char32_t c) {
+    return IsBlank(c) || (c == ',' && DecimalMark() == '.');
+}
+
 } // namespace
+
+bool IsTypedDecimalMark(char32_t c) {
+    return c == '.' || (c == ',' && DecimalMark() == ',');
+}
 
 std::optional<std::string> TypedTextProblem(std::string_view text) {
     std::u32string cps;
-    if (!CodePoints(text, cps)) return "Tekstissä on merkkejä, joita ei voi tallentaa.";
+    if (!CodePoints(text, cps)) return Tr("Tekstissä on merkkejä, joita ei voi tallentaa.");
     for (const char32_t c : cps) {
-        if (c == '"') return "Tekstissä ei voi olla lainausmerkkiä (\").";
-        if (c == '\r' || c == '\n') return "Tekstissä ei voi olla rivinvaihtoa.";
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return "Tekstissä ei voi olla ohjausmerkkejä.";
+        if (c == '"') return Tr("Tekstissä ei voi olla lainausmerkkiä (\").");
+        if (c == '\r' || c == '\n') return Tr("Tekstissä ei voi olla rivinvaihtoa.");
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F))
+            return Tr("Tekstissä ei voi olla ohjausmerkkejä.");
         try {
             EncodeCp1252(Utf8Of(c));
         } catch (const EncodingError&) {
-            return "Merkkiä " + Utf8Of(c) +
-                   " ei voi tallentaa. Käytä tavallisia kirjaimia (esimerkiksi ä, ö, é).";
+            // TRANSLATORS: {1} a typed character the files cannot hold
+            return Fill(Tr("Merkkiä {1} ei voi tallentaa. Käytä tavallisia kirjaimia (esimerkiksi ä, ö, é)."),
+                        Utf8Of(c));
         }
     }
     return std::nullopt;
@@ -86,16 +99,18 @@ std::optional<std::string> TypedNameProblem(std::string_view name) {
     CodePoints(name, cps);
     for (const char32_t c : cps)
         if (!IsBlank(c)) return std::nullopt;
-    return "Nimi puuttuu! Kirjoita nimi.";
+    return Tr("Nimi puuttuu! Kirjoita nimi.");
 }
 
 TypedAmount ParseTypedAmount(std::string_view text) {
     TypedAmount result;
-    const std::string refusal =
-        "\"" + std::string(text) + "\" ei ole luku. Kirjoita summa numeroina, esimerkiksi 1000 tai 2,5.";
+    const auto refusal = [text] {
+        // TRANSLATORS: {1} what the player typed; the example shows the language's decimal mark
+        return Fill(Tr("\"{1}\" ei ole luku. Kirjoita summa numeroina, esimerkiksi 1000 tai 2,5."), text);
+    };
     std::u32string cps;
     if (!CodePoints(text, cps)) {
-        result.problem = "Summa ei ole luku. Kirjoita summa numeroina, esimerkiksi 1000 tai 2,5.";
+        result.problem = Tr("Summa ei ole luku. Kirjoita summa numeroina, esimerkiksi 1000 tai 2,5.");
         return result;
     }
     std::size_t i = 0, end = cps.size();
@@ -115,13 +130,13 @@ TypedAmount ParseTypedAmount(std::string_view text) {
             number += static_cast<char>(c);
             ++digits;
             ++groupDigits;
-        } else if (IsBlank(c) && !separator &&
+        } else if (IsGroupMark(c) && !separator &&
                    (grouped ? groupDigits == 3 : groupDigits >= 1 && groupDigits <= 3) && i + 1 < end &&
                    IsDigit(cps[i + 1])) {
             // A thousands gap: the groups after the first hold exactly three digits.
             grouped = true;
             groupDigits = 0;
-        } else if ((c == ',' || c == '.') && !separator) {
+        } else if (IsTypedDecimalMark(c) && !separator) {
             if (grouped && groupDigits != 3) break;
             separator = true;
             number += '.';
@@ -130,7 +145,7 @@ TypedAmount ParseTypedAmount(std::string_view text) {
         }
     }
     if (i != end || digits == 0 || (grouped && !separator && groupDigits != 3)) {
-        result.problem = refusal;
+        result.problem = refusal();
         return result;
     }
     double v = 0;
@@ -142,7 +157,7 @@ TypedAmount ParseTypedAmount(std::string_view text) {
         return result;
     }
     if (r.ec != std::errc() || r.ptr != first + number.size()) {
-        result.problem = refusal;
+        result.problem = refusal();
         return result;
     }
     result.value = v + 0.0; // no negative zero

@@ -10,7 +10,7 @@
 
 namespace vp {
 
-// Why typed text cannot be stored, in Finnish, or nothing when it can: a double quote (the
+// Why typed text cannot be stored, in the player's language, or nothing when it can: a double quote (the
 // files' string delimiter), a line break or another control character, a character
 // Windows-1252 cannot hold, or text that is not valid UTF-8. Empty text is acceptable here.
 std::optional<std::string> TypedTextProblem(std::string_view text);
@@ -19,9 +19,14 @@ std::optional<std::string> TypedTextProblem(std::string_view text);
 std::optional<std::string> TypedNameProblem(std::string_view name);
 
 // A typed amount: optional blanks around it, an optional sign, digits (groups of three may be
-// parted by blanks, "1 000"), and one decimal separator, comma or point. Empty text is 0.
-// Anything else ("5abc", "1e6", "1.5.5", "abc") is refused with a Finnish message, never read
-// as its first digits. The range is the caller's to check.
+// parted by blanks, "1 000"), and one decimal mark (IsTypedDecimalMark). In English the comma
+// parts groups too ("1,000.5"). Empty text is 0. Anything else ("5abc", "1e6", "1.5.5", "abc",
+// in English "2,5") is refused with a message for the player, never read as its first digits.
+// The range is the caller's to check.
+// Whether a typed character marks the decimals: a point in either language, and in Finnish the
+// comma too (the Finnish mark, while a point is what a keypad types).
+bool IsTypedDecimalMark(char32_t c);
+
 struct TypedAmount {
     double value = 0;
     std::optional<std::string> problem;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "files/TypedText.h"
 #include "world/Tr.h"
 
 namespace vp {
@@ -42,7 +43,7 @@ TypedMillions ParseMillions(const std::string& typed) {
     for (char c : s) {
         // The point always; the comma in Finnish, where it is the decimal mark (in English it
         // groups thousands, and "1,000" must not be read as one).
-        if (c == '.' || c == DecimalMark()) {
+        if (IsTypedDecimalMark(static_cast<unsigned char>(c))) {
             if (separator) return Refuse(Tr(NotANumber));
             separator = true;
             continue;

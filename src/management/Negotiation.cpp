@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "world/Text.h"
+#include "world/Tr.h"
 
 namespace vp {
 

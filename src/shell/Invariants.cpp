@@ -18,24 +18,29 @@ std::vector<std::string> CheckDriverInvariants(const World& w) {
     std::set<int> ids;
     for (int p = 1; p <= MaxPersons; ++p) {
         const bool named = !w.PersonName[p].empty();
-        const std::string slot = PersonOwner(p);
-        if (named && w.PersonId[p] == 0) fail(slot + " kuljettajalla ei ole tunnusta");
+        // TRANSLATORS: {1} a driver's place 1..136, in this and the lines below
+        if (named && w.PersonId[p] == 0)
+            fail(Fill(Tr("kuljettajapaikan {1} kuljettajalla ei ole tunnusta"), p));
         if (!named && w.PersonId[p] != 0)
-            fail(slot + " tunnus " + std::to_string(w.PersonId[p]) +
-                 " on paikalla, jolla ei ole kuljettajaa");
+            fail(Fill(Tr("kuljettajapaikan {1} tunnus {2} on paikalla, jolla ei ole kuljettajaa"), p,
+                      w.PersonId[p]));
         if (p <= 52 && TeamOfPerson(p) > teams && named)
-            fail(slot + " kuljettaja istuu tallissa " + std::to_string(TeamOfPerson(p)) + ", jota ei ole");
+            fail(Fill(Tr("kuljettajapaikan {1} kuljettaja istuu tallissa {2}, jota ei ole"), p,
+                      TeamOfPerson(p)));
         if (!named) continue;
         if (!ids.insert(w.PersonId[p]).second)
-            fail(slot + " tunnus " + std::to_string(w.PersonId[p]) + " on käytössä kahdesti");
+            fail(Fill(Tr("kuljettajapaikan {1} tunnus {2} on käytössä kahdesti"), p, w.PersonId[p]));
         if (w.PersonId[p] >= w.NextPersonId)
-            fail(slot + " tunnus " + std::to_string(w.PersonId[p]) +
-                 " ei ole pienempi kuin seuraavan henkilön tunnus " + std::to_string(w.NextPersonId));
+            fail(
+                Fill(Tr("kuljettajapaikan {1} tunnus {2} ei ole pienempi kuin seuraavan henkilön tunnus {3}"),
+                     p, w.PersonId[p], w.NextPersonId));
         // Years left count only in a team seat: a free driver under contract would never be
         // priced again.
         if (p >= FirstPoolSlot && w.PersonContract[p] != 0)
-            fail(slot + " vapaalla kuljettajalla on sopimus " + std::to_string(w.PersonContract[p]) +
-                 " vuodeksi");
+            fail(Fill(TrN("kuljettajapaikan {1} vapaalla kuljettajalla on sopimus {2} vuodeksi",
+                          "kuljettajapaikan {1} vapaalla kuljettajalla on sopimus {2} vuodeksi",
+                          w.PersonContract[p]),
+                      p, w.PersonContract[p]));
     }
     // The free pool stands packed from slot 53.
     bool gap = false;
@@ -43,7 +48,7 @@ std::vector<std::string> CheckDriverInvariants(const World& w) {
         if (w.PersonName[p].empty())
             gap = true;
         else if (gap)
-            fail("vapaiden kuljettajien joukossa on aukko ennen paikkaa " + std::to_string(p));
+            fail(Fill(Tr("vapaiden kuljettajien joukossa on aukko ennen paikkaa {1}"), p));
     }
     return broken;
 }
@@ -62,40 +67,39 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
     std::vector<std::string> broken;
     auto fail = [&](const std::string& what) { broken.push_back(what); };
     const int teams = w.teamCount();
-    if (teams < 1 || teams > MaxTeams) fail("tallien määrä " + std::to_string(teams) + " (sallittu 1–13)");
+    if (teams < 1 || teams > MaxTeams) fail(Fill(Tr("tallien määrä {1} (sallittu 1–13)"), teams));
     for (int n = 1; n <= w.PlayerCount; ++n) {
         const int t = w.PlayerTeam[n].floorInt();
-        if (t < 1 || t > teams)
-            fail(PlayerOwner(n) + " talli " + std::to_string(t) + " ei ole tallien joukossa");
+        if (t < 1 || t > teams) fail(Fill(Tr("pelaajan {1} talli {2} ei ole tallien joukossa"), n, t));
     }
     if (w.CurrentTeam.value() != w.PlayerTeam[w.CurrentPlayer].value())
-        fail("vuorossa olevan pelaajan talli ei ole hänen omansa");
+        fail(Tr("vuorossa olevan pelaajan talli ei ole hänen omansa"));
 
     Append(broken, CheckDriverInvariants(w));
     // TOP-20 tables: filled from the top, in order.
     World& mutableWorld = const_cast<World&>(w); // the table list needs non-const access; nothing is written
     for (const TopTableRef& t : TopTables(mutableWorld)) {
-        const std::string table = std::string("TOP-20-taulukossa \"") + t.heading + "\"";
         for (int k = 2; k <= TopRanks; ++k) {
             if ((*t.name)[k].empty()) continue;
+            // TRANSLATORS: {1} a TOP-20 table's heading, {2} a place in it
             if ((*t.name)[k - 1].empty())
-                fail(table + " on aukko sijan " + std::to_string(k) + " yläpuolella");
+                fail(Fill(Tr("TOP-20-taulukossa \"{1}\" on aukko sijan {2} yläpuolella"), Tr(t.heading), k));
             const double above = t.wholeValue ? (*t.wholeValue)[k - 1] : (*t.pointValue)[k - 1];
             const double here = t.wholeValue ? (*t.wholeValue)[k] : (*t.pointValue)[k];
+            // TRANSLATORS: {1} a TOP-20 table's heading, {2} and {4} places in it, {3} and {5} their values
             if (here > above)
-                fail(table + " sijan " + std::to_string(k) + " arvo " + FinnishNumber(here) +
-                     " on suurempi kuin sijan " + std::to_string(k - 1) + " arvo " + FinnishNumber(above));
+                fail(Fill(
+                    Tr("TOP-20-taulukossa \"{1}\" sijan {2} arvo {3} on suurempi kuin sijan {4} arvo {5}"),
+                    Tr(t.heading), k, NumberText(here), k - 1, NumberText(above)));
         }
     }
     Append(broken, CheckContractInvariants(w));
     const int race = w.NextRaceIndex.floorInt();
-    if (race < 0 || race > RaceCount)
-        fail("seuraavan kilpailun numero " + std::to_string(race) + " (sallittu 0–17)");
+    if (race < 0 || race > RaceCount) fail(Fill(Tr("seuraavan kilpailun numero {1} (sallittu 0–17)"), race));
     for (int r = 2; r <= RaceCount; ++r)
         if (w.RaceWeek[r].value() <= w.RaceWeek[r - 1].value())
-            fail("kilpailun " + std::to_string(r) + " viikko " + FinnishNumber(w.RaceWeek[r].value()) +
-                 " ei ole kilpailun " + std::to_string(r - 1) + " viikon " +
-                 FinnishNumber(w.RaceWeek[r - 1].value()) + " jälkeen");
+            fail(Fill(Tr("kilpailun {1} viikko {2} ei ole kilpailun {3} viikon {4} jälkeen"), r,
+                      NumberText(w.RaceWeek[r].value()), r - 1, NumberText(w.RaceWeek[r - 1].value())));
     Append(broken, CheckWorkshopInvariants(w));
     return broken;
 }
@@ -117,17 +121,20 @@ std::vector<std::string> CheckNewsInvariants(const World& w) {
         // draw their names at random, and two teams' men may well share one.
         // A player names himself; only the computer teams' principals come from the pool.
         if (!isPlayers(t) && !principals.insert(w.TeamPrincipal[t]).second)
-            broken.push_back(TeamOwner(t) + " tallipäällikkö " + w.TeamPrincipal[t] +
-                             " johtaa myös toista tallia");
+            broken.push_back(
+                Fill(Tr("tallin {1} tallipäällikkö {2} johtaa myös toista tallia"), t, w.TeamPrincipal[t]));
     }
     // Every name waits in the pool once: a principal drawn from it must leave it altogether.
     std::set<std::string> waiting;
     for (int k = 1; k <= std::min<int>(w.ManagerNameCount, ManagerPoolSize); ++k) {
-        const std::string place =
-            "tallipäälliköiden varalistan paikalla " + std::to_string(k) + " oleva " + w.ManagerNamePool[k];
-        if (principals.count(w.ManagerNamePool[k])) broken.push_back(place + " johtaa jo tallia");
-        if (!w.ManagerNamePool[k].empty() && !waiting.insert(w.ManagerNamePool[k]).second)
-            broken.push_back(place + " on listalla kahdesti");
+        const std::string& name = w.ManagerNamePool[k];
+        // TRANSLATORS: {1} a place on the list of principals waiting for a team, {2} the name there
+        if (principals.count(name))
+            broken.push_back(
+                Fill(Tr("tallipäälliköiden varalistan paikalla {1} oleva {2} johtaa jo tallia"), k, name));
+        if (!name.empty() && !waiting.insert(name).second)
+            broken.push_back(Fill(
+                Tr("tallipäälliköiden varalistan paikalla {1} oleva {2} on listalla kahdesti"), k, name));
     }
     return broken;
 }
@@ -138,66 +145,70 @@ std::vector<std::string> CheckContractInvariants(const World& w) {
     RangeReport ranges;
     std::vector<std::string> broken;
     for (int t = 1; t <= w.teamCount(); ++t) {
-        const std::string team = TeamOwner(t);
+        const auto team = [t] { return TeamOwner(t); };
         struct Contract {
-            const char* what; // the contract, in the genitive
+            const char* unnamed; // the sentence for a running contract without a name
+            const char* length;  // the name of its length
             const Text& name;
             int years;
             const ValueRange& range;
             Currency price;
             const char* priceName;
         };
+        // TRANSLATORS: {1} a team's number, {2} the years its contract has left
         const Contract contracts[] = {
-            {"moottorisopimuksella", w.TeamEngineName[t], w.TeamEngineContract[t], ranges::SupplierContract,
-             w.TeamEnginePrice[t], "moottorien hinta"},
-            {"rengassopimuksella", w.TeamTyreName[t], w.TeamTyreContract[t], ranges::SupplierContract,
-             w.TeamTyrePrice[t], "renkaiden hinta"},
-            {"öljysopimuksella", w.TeamOilName[t], w.TeamOilContract[t], ranges::SupplierContract,
-             w.TeamOilPrice[t], "öljyjen hinta"},
-            {"sponsorisopimuksella", w.TeamSponsorName[t], w.TeamSponsorContract[t],
-             ranges::LongContractYears, w.TeamSponsorMoney[t], "sponsorin maksu"},
-            {"pääsuunnittelijan sopimuksella", w.TeamDesignerName[t], w.TeamDesignerContract[t],
-             ranges::LongContractYears, w.TeamDesignerSalary[t], "pääsuunnittelijan palkka"},
+            {N_("tallin {1} moottorisopimuksella on {2} vuotta jäljellä, mutta nimi puuttuu"),
+             N_("moottorisopimuksen kesto"), w.TeamEngineName[t], w.TeamEngineContract[t],
+             ranges::SupplierContract, w.TeamEnginePrice[t], N_("moottorien hinta")},
+            {N_("tallin {1} rengassopimuksella on {2} vuotta jäljellä, mutta nimi puuttuu"),
+             N_("rengassopimuksen kesto"), w.TeamTyreName[t], w.TeamTyreContract[t], ranges::SupplierContract,
+             w.TeamTyrePrice[t], N_("renkaiden hinta")},
+            {N_("tallin {1} öljysopimuksella on {2} vuotta jäljellä, mutta nimi puuttuu"),
+             N_("öljysopimuksen kesto"), w.TeamOilName[t], w.TeamOilContract[t], ranges::SupplierContract,
+             w.TeamOilPrice[t], N_("öljyjen hinta")},
+            {N_("tallin {1} sponsorisopimuksella on {2} vuotta jäljellä, mutta nimi puuttuu"),
+             N_("sponsorisopimuksen kesto"), w.TeamSponsorName[t], w.TeamSponsorContract[t],
+             ranges::LongContractYears, w.TeamSponsorMoney[t], N_("sponsorin maksu")},
+            {N_("tallin {1} pääsuunnittelijan sopimuksella on {2} vuotta jäljellä, mutta nimi puuttuu"),
+             N_("pääsuunnittelijan sopimuksen kesto"), w.TeamDesignerName[t], w.TeamDesignerContract[t],
+             ranges::LongContractYears, w.TeamDesignerSalary[t], N_("pääsuunnittelijan palkka")},
         };
         for (const Contract& c : contracts) {
-            const std::string what = c.what;
-            ranges.check(team, c.range, c.years, what.substr(0, what.size() - 3) + "n kesto");
+            ranges.check(team, c.range, c.years, c.length);
             ranges.check(team, ranges::Price, c.price.toDouble(), c.priceName);
-            if (c.years > 0 && c.name.empty())
-                broken.push_back(team + " " + c.what + " on " + std::to_string(c.years) +
-                                 " vuotta jäljellä, mutta nimi puuttuu");
+            if (c.years > 0 && c.name.empty()) broken.push_back(Fill(Tr(c.unnamed), t, c.years));
         }
-        ranges.check(team, ranges::Price, w.TeamSponsorPenalty[t].toDouble(), "sponsorin sakko");
-        ranges.check(team, ranges::Price, w.TeamEngineRenewalOffer[t], "moottorisopimuksen jatkotarjous");
-        ranges.check(team, ranges::Price, w.TeamTyreRenewalOffer[t], "rengassopimuksen jatkotarjous");
-        ranges.check(team, ranges::Price, w.TeamOilRenewalOffer[t], "öljysopimuksen jatkotarjous");
-        ranges.check(team, ranges::Price, w.TeamDesignerRenewalOffer[t], "pääsuunnittelijan jatkotarjous");
+        ranges.check(team, ranges::Price, w.TeamSponsorPenalty[t].toDouble(), N_("sponsorin sakko"));
+        ranges.check(team, ranges::Price, w.TeamEngineRenewalOffer[t], N_("moottorisopimuksen jatkotarjous"));
+        ranges.check(team, ranges::Price, w.TeamTyreRenewalOffer[t], N_("rengassopimuksen jatkotarjous"));
+        ranges.check(team, ranges::Price, w.TeamOilRenewalOffer[t], N_("öljysopimuksen jatkotarjous"));
+        ranges.check(team, ranges::Price, w.TeamDesignerRenewalOffer[t],
+                     N_("pääsuunnittelijan jatkotarjous"));
     }
     for (int n = 1; n <= MaxPlayers; ++n) {
-        const std::string player = PlayerOwner(n);
+        // The owners are made only for a value that fails, as in the weekly range check.
+        const auto offer = [n](OfferPlace what, int k) { return [=] { return OfferOwner(what, n, k); }; };
         for (int k = 1; k <= SupplierOfferPlaces; ++k) {
-            const std::string place = " " + std::to_string(k);
-            ranges.check(player + " moottoritarjouksen" + place, ranges::Price, w.EngineOfferPrice(k, n),
-                         "hinta");
-            ranges.check(player + " moottoritarjouksen" + place, ranges::Price, w.EngineOfferBid(k, n),
-                         "tarjottu hinta");
-            ranges.check(player + " rengastarjouksen" + place, ranges::Price, w.TyreOfferPrice(k, n),
-                         "hinta");
-            ranges.check(player + " rengastarjouksen" + place, ranges::Price, w.TyreOfferBid(k, n),
-                         "tarjottu hinta");
-            ranges.check(player + " öljytarjouksen" + place, ranges::Price, w.OilOfferPrice(k, n), "hinta");
-            ranges.check(player + " öljytarjouksen" + place, ranges::Price, w.OilOfferBid(k, n),
-                         "tarjottu hinta");
+            ranges.check(offer(OfferPlace::Engine, k), ranges::Price, w.EngineOfferPrice(k, n), N_("hinta"));
+            ranges.check(offer(OfferPlace::Engine, k), ranges::Price, w.EngineOfferBid(k, n),
+                         N_("tarjottu hinta"));
+            ranges.check(offer(OfferPlace::Tyre, k), ranges::Price, w.TyreOfferPrice(k, n), N_("hinta"));
+            ranges.check(offer(OfferPlace::Tyre, k), ranges::Price, w.TyreOfferBid(k, n),
+                         N_("tarjottu hinta"));
+            ranges.check(offer(OfferPlace::Oil, k), ranges::Price, w.OilOfferPrice(k, n), N_("hinta"));
+            ranges.check(offer(OfferPlace::Oil, k), ranges::Price, w.OilOfferBid(k, n), N_("tarjottu hinta"));
         }
         for (int k = 1; k <= SponsorOfferPlaces; ++k) {
-            const std::string sponsor = player + " sponsoritarjouksen " + std::to_string(k);
-            ranges.check(sponsor, ranges::Price, w.SponsorOfferMoney(k, n), "maksu");
-            ranges.check(sponsor, ranges::Price, w.SponsorOfferPenalty(k, n), "sakko");
+            ranges.check(offer(OfferPlace::Sponsor, k), ranges::Price, w.SponsorOfferMoney(k, n),
+                         N_("maksu"));
+            ranges.check(offer(OfferPlace::Sponsor, k), ranges::Price, w.SponsorOfferPenalty(k, n),
+                         N_("sakko"));
         }
         for (int k = 1; k <= DesignerCandidates; ++k) {
-            const std::string candidate = player + " suunnittelijaehdokkaan " + std::to_string(k);
-            ranges.check(candidate, ranges::Salary, w.DesignerOfferSalary(k, n));
-            ranges.check(candidate, ranges::Salary, w.DesignerOfferBid(k, n), "tarjottu palkka");
+            ranges.check(offer(OfferPlace::DesignerCandidate, k), ranges::Salary,
+                         w.DesignerOfferSalary(k, n));
+            ranges.check(offer(OfferPlace::DesignerCandidate, k), ranges::Salary, w.DesignerOfferBid(k, n),
+                         N_("tarjottu palkka"));
         }
     }
     Append(broken, ranges.lines());
@@ -214,23 +225,25 @@ std::vector<std::string> CheckSeasonPoints(const World& w) {
         // A team caught with banned gadgets loses the season's points so far, and the races after
         // count again: the season's points never exceed what its races gave.
         if (w.TeamSeasonPoints[t] < 0 || w.TeamSeasonPoints[t] > sum)
-            broken.push_back(TeamOwner(t) + " kauden pisteet " + std::to_string(w.TeamSeasonPoints[t]) +
-                             " ovat enemmän kuin sen kilpailuista saamat " + std::to_string(sum));
+            broken.push_back(
+                Fill(Tr("tallin {1} kauden pisteet {2} ovat enemmän kuin sen kilpailuista saamat {3}"), t,
+                     w.TeamSeasonPoints[t], sum));
     }
     int drivers = 0;
     for (int p = 1; p <= MaxPersons; ++p) {
         int sum = 0;
         for (int r = 1; r <= RaceCount; ++r) sum += w.PersonRaceResult(r, p);
         if (sum != w.PersonSeasonPoints[p])
-            broken.push_back(PersonOwner(p) + " kauden pisteet " + std::to_string(w.PersonSeasonPoints[p]) +
-                             " eivät ole kilpailujen pisteiden summa " + std::to_string(sum));
+            broken.push_back(
+                Fill(Tr("kuljettajapaikan {1} kauden pisteet {2} eivät ole kilpailujen pisteiden summa {3}"),
+                     p, w.PersonSeasonPoints[p], sum));
         drivers += w.PersonSeasonPoints[p];
     }
     // A driver who drops out of a full free pool takes his points with him, so the drivers may
     // hold fewer points than the teams, never more.
     if (drivers > teamsTotal)
-        broken.push_back("kuljettajilla on kauden pisteitä " + std::to_string(drivers) +
-                         ", enemmän kuin talleilla (" + std::to_string(teamsTotal) + ")");
+        broken.push_back(Fill(Tr("kuljettajilla on kauden pisteitä {1}, enemmän kuin talleilla ({2})"),
+                              drivers, teamsTotal));
     return broken;
 }
 
@@ -246,11 +259,9 @@ std::vector<std::string> CheckSavedWorld(const World& w) {
         const double km = ReadTrackNumber(w.TrackLength[k]);
         const double laps = ReadTrackNumber(w.TrackLaps[k]);
         if (!(km >= 0 && km <= 50))
-            broken.push_back("radan " + std::to_string(k) + " pituus \"" + w.TrackLength[k] +
-                             "\" (sallittu 0–50 km)");
+            broken.push_back(Fill(Tr("radan {1} pituus \"{2}\" (sallittu 0–50 km)"), k, w.TrackLength[k]));
         if (!(laps >= 0 && laps <= 500))
-            broken.push_back("radan " + std::to_string(k) + " kierrosmäärä \"" + w.TrackLaps[k] +
-                             "\" (sallittu 0–500)");
+            broken.push_back(Fill(Tr("radan {1} kierrosmäärä \"{2}\" (sallittu 0–500)"), k, w.TrackLaps[k]));
     }
     return broken;
 }
@@ -265,8 +276,8 @@ std::vector<std::string> CheckWeekEndInvariants(const World& w) {
         for (int n = 1; n <= w.PlayerCount; ++n) player |= w.PlayerTeam[n].floorInt() == t;
         const double morale = w.TeamStaffMorale[t].value();
         if (!player && morale < ranges::RivalMoraleLowest)
-            broken.push_back(TeamOwner(t) + " työmotivaatio " + FinnishNumber(morale) +
-                             " (tietokoneen tallilla sallittu -10 – 5)");
+            broken.push_back(Fill(Tr("tallin {1} työmotivaatio {2} (tietokoneen tallilla sallittu -10 – 5)"),
+                                  t, NumberText(morale)));
     }
     return broken;
 }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "world/Tr.h"
+
 namespace vp {
 
 std::string FormatCurrency(Currency c) {
@@ -45,7 +47,7 @@ std::string OfficeCashText(Currency euros) {
     std::snprintf(buf, sizeof buf, "%.2f", millions == 0 ? 0.0 : millions);
     std::string m = buf;
     for (char& c : m)
-        if (c == '.') c = ',';
+        if (c == '.' || c == ',') c = DecimalMark();
     return text + " € (" + m + " M€)";
 }
 
@@ -53,12 +55,13 @@ std::string DecimalText(double v, int maxDecimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", maxDecimals, v);
     std::string s = buf;
-    // snprintf may follow the process locale; normalise to a comma either way.
+    // snprintf may follow the process locale; normalise to the language's mark either way.
+    const char mark = DecimalMark();
     for (char& c : s)
-        if (c == '.' || c == ',') c = ',';
-    if (s.find(',') != std::string::npos) {
+        if (c == '.' || c == ',') c = mark;
+    if (s.find(mark) != std::string::npos) {
         while (s.back() == '0') s.pop_back();
-        if (s.back() == ',') s.pop_back();
+        if (s.back() == mark) s.pop_back();
     }
     if (s == "-0") s = "0";
     return s;
@@ -66,8 +69,9 @@ std::string DecimalText(double v, int maxDecimals) {
 
 std::string DecimalText(Currency c) {
     std::string s = FormatCurrency(c);
+    const char mark = DecimalMark();
     for (char& ch : s)
-        if (ch == '.') ch = ',';
+        if (ch == '.') ch = mark;
     return s;
 }
 

@@ -13,6 +13,7 @@
 
 #include "world/Table.h"
 #include "world/Values.h"
+#include "world/Tr.h"
 
 namespace vp {
 
@@ -48,7 +49,9 @@ inline constexpr int ScratchSize = 52;
 
 // A track slot's record stands at this time until the first timed lap beats it.
 inline constexpr double NoTrackRecord = 599999;
-inline constexpr const char* NotRecorded = "Ei tilastoitu";
+// The record holder, team and year of a track without a record; stored in the saves as it
+// stands, so a screen translates it where it shows it (Tr(NotRecorded)).
+inline constexpr const char* NotRecorded = N_("Ei tilastoitu");
 
 template <class T> using TeamTable = Table<T, MaxTeams>;
 template <class T> using PersonTable = Table<T, MaxPersons>;
@@ -335,7 +338,7 @@ void CopyNamePools(const World& from, World& to);
 
 // One TOP-20 table seen as a whole, for the code that treats the fifteen alike.
 struct TopTableRef {
-    const char* heading;
+    const char* heading; // in Finnish, translated where shown: Tr(heading)
     TopTable<Text>* name;
     TopTable<i16>* wholeValue; // exactly one of the two value tables is set
     TopTable<float>* pointValue;

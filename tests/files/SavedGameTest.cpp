@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 
 #include "files/Cp1252.h"
@@ -8,6 +9,7 @@
 #include "files/SavedGame.h"
 #include "shell/NewGame.h"
 #include "shell/SaveLoadScreens.h"
+#include "support/InEnglish.h"
 #include "support/TestSupport.h"
 
 using namespace vp;
@@ -71,6 +73,17 @@ std::map<std::string, std::string> FolderFiles(const std::filesystem::path& dir)
     for (const auto& e : std::filesystem::directory_iterator(dir))
         files[e.path().filename().string()] = test::ReadBytes(e.path());
     return files;
+}
+
+// A 1992 game saved whole in slot 1 and cut short in slot 3; slot 2 stays empty. Gives the
+// damaged file.
+std::filesystem::path SaveGoodAndDamaged(TestGame& t) {
+    test::StartNewGame(t.game, 1992, {7});
+    SaveGameAs(t.game, 1);
+    SaveGameAs(t.game, 3);
+    const auto damaged = SlotFolder(t.game.saveDir, 3) / "savedata.444";
+    test::WriteBytes(damaged, test::ReadBytes(damaged).substr(0, 5000));
+    return damaged;
 }
 
 } // namespace
@@ -325,11 +338,7 @@ TEST(SaveScreen, FirstSaveCannotBeCancelledAndOverwritingAsksOnce) {
 
 TEST(LoadScreen, EmptyAndDamagedSlotsCannotBeLoaded) {
     TestGame t;
-    test::StartNewGame(t.game, 1992, {7});
-    SaveGameAs(t.game, 1);
-    SaveGameAs(t.game, 3);
-    const auto damaged = SlotFolder(t.game.saveDir, 3) / "savedata.444";
-    test::WriteBytes(damaged, test::ReadBytes(damaged).substr(0, 5000));
+    SaveGoodAndDamaged(t);
 
     TestGame other;
     other.game.saveDir = t.game.saveDir;
@@ -367,4 +376,31 @@ TEST(SaveScreen, UnwritableFolderIsReportedAndTheSlotStays) {
     EXPECT_EQ(t.w().SaveSlot, 99);
     ASSERT_FALSE(t.dialogs.shown.empty());
     EXPECT_NE(t.dialogs.shown.back().text.find("Tallennus epäonnistui"), std::string::npos);
+}
+
+TEST(LoadScreen, InEnglishTheSlotsAndTheirProblemsReadInEnglish) {
+    TestGame t;
+    const auto damaged = SaveGoodAndDamaged(t);
+    test::InEnglish english;
+    const std::string good = SlotDescription(ProbeSlot(t.game.saveDir, 1));
+    EXPECT_EQ(good.rfind("Players: 1\nManager: ", 0), 0u) << good;
+    EXPECT_NE(good.find("\nSeason: 1992\nWeek: "), std::string::npos) << good;
+    EXPECT_EQ(SlotDescription(ProbeSlot(t.game.saveDir, 2)), "EMPTY");
+    const std::string bad = SlotDescription(ProbeSlot(t.game.saveDir, 3));
+    EXPECT_EQ(bad.rfind("DAMAGED SAVE - cannot be loaded.\nThe file " + damaged.string(), 0), 0u) << bad;
+    try {
+        LoadGame(t.game, 9);
+        ADD_FAILURE() << "loaded";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "There is no save slot 9.");
+    }
+    try {
+        ReadFileBytes(t.game.saveDir / "puuttuu.444");
+        ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The file " + (t.game.saveDir / "puuttuu.444").string() + " cannot be found.");
+    }
+    EXPECT_EQ(SystemErrorReason(ENOSPC), "the disk is full");
+    EXPECT_EQ(english.missing(), std::vector<std::string>{});
 }

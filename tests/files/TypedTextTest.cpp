@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "files/TypedText.h"
+#include "management/Amounts.h"
+#include "support/InEnglish.h"
 
 using namespace vp;
 
@@ -103,4 +105,54 @@ TEST(TypedText, AmountsAreWhollyNumbersOrRefused) {
     }
     // Too many digits for a double is still a number, larger than any range.
     EXPECT_TRUE(std::isinf(ParseTypedAmount(std::string(400, '9')).value));
+}
+
+TEST(TypedText, TheDecimalMarkFollowsTheLanguage) {
+    // What an amount reads as in each language; NaN where it is refused. Finnish takes a comma
+    // or a point for the decimals; English only the point, and a comma there parts thousands.
+    const double no = std::nan("");
+    struct Case {
+        const char* text;
+        double finnish, english;   // ParseTypedAmount
+        double finnishM, englishM; // ParseMillions
+    };
+    const Case cases[] = {
+        {"12.5", 12.5, 12.5, 12.5, 12.5},
+        {"12,5", 12.5, no, 12.5, no},
+        {",5", 0.5, no, 0.5, no},
+        {".5", 0.5, 0.5, 0.5, 0.5},
+        {"1 000", 1000, 1000, no, no},
+        {"1,000", 1, 1000, 1, no},
+        {"1,000.5", no, 1000.5, no, no},
+        {"1 000,5", 1000.5, no, no, no},
+        {"1,000,000", no, 1'000'000, no, no},
+        {"1,00", 1, no, 1, no},
+        {"1.2.3", no, no, no, no},
+    };
+    auto check = [](const char* text, double expected, bool ok, double value) {
+        if (std::isnan(expected)) {
+            EXPECT_FALSE(ok) << "[" << text << "] read as " << value;
+        } else {
+            EXPECT_TRUE(ok) << "[" << text << "]";
+            EXPECT_DOUBLE_EQ(value, expected) << "[" << text << "]";
+        }
+    };
+    auto both = [&](bool english) {
+        for (const Case& c : cases) {
+            const TypedAmount a = ParseTypedAmount(c.text);
+            check(c.text, english ? c.english : c.finnish, a.ok(), a.value);
+            const TypedMillions m = ParseMillions(c.text);
+            check(c.text, english ? c.englishM : c.finnishM, m.ok, m.millions.toDouble());
+        }
+    };
+    both(false);
+    EXPECT_EQ(*ParseTypedAmount("2,5,").problem,
+              "\"2,5,\" ei ole luku. Kirjoita summa numeroina, esimerkiksi 1000 tai 2,5.");
+    test::InEnglish english;
+    both(true);
+    // The refusals speak English and show the English mark.
+    EXPECT_EQ(*ParseTypedAmount("2,5").problem,
+              "\"2,5\" is not a number. Type the amount in figures, for example 1000 or 2.5.");
+    EXPECT_EQ(*TypedNameProblem(" "), "The name is missing! Type a name.");
+    EXPECT_EQ(*TypedTextProblem("a\"b"), "The text cannot contain a quotation mark (\").");
 }
