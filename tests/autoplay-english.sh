@@ -5,7 +5,7 @@
 # translation (--check-texts fails the run on any that lacked one), and nothing the driver prints
 # (its lines, its help, a refusal) may still be Finnish, names aside, nor hold a decimal comma.
 # Usage: autoplay-english.sh AUTOPLAY CATALOGUE.po DATA_DIR
-#   CATALOGUE.po is the joined English catalogue the build writes (build/po/en.po).
+#   CATALOGUE.po is the English catalogue, po/en.po.
 set -euo pipefail
 autoplay=$(realpath "$1")
 po=$(realpath "$2")

@@ -125,6 +125,16 @@ StatsTable ArchivedChampionship(const World& w, bool teams) {
     return table;
 }
 
+namespace {
+
+// A track record's holder, team or year; a track nobody has raced on says so in the
+// player's language (the world keeps the Finnish mark, which the files write).
+std::string RecordHolderText(const std::string& held) {
+    return held == NotRecorded ? std::string(Tr(NotRecorded)) : held;
+}
+
+} // namespace
+
 StatsTable LapRecords(const World& w) {
     StatsTable table{
         {Tr("Radan nimi"), Tr("Radan pituus"), Tr("Nopein kierros"), Tr("Ajaja"), Tr("Talli"), Tr("Vuosi")},
@@ -133,7 +143,9 @@ StatsTable LapRecords(const World& w) {
     for (int k = 1; k <= TrackSlots; ++k) {
         table.rows.push_back({w.TrackPlace[k], w.TrackLength[k],
                               LapTimeText(static_cast<std::int64_t>(w.TrackRecordTime[k].value())),
-                              w.TrackRecordDriver[k], w.TrackRecordTeam[k], w.TrackRecordYear[k]});
+                              RecordHolderText(w.TrackRecordDriver[k]),
+                              RecordHolderText(w.TrackRecordTeam[k]),
+                              RecordHolderText(w.TrackRecordYear[k])});
         table.lines.push_back(LapRecordLine(w, k));
         if (k == RaceCount) {
             // This season's venues stand above, the other tracks below.
@@ -209,8 +221,8 @@ std::string TopValueText(int table, double value) {
 std::string LapRecordLine(const World& w, int k) {
     return PadTo(w.TrackPlace[k], 14) + "\t" + w.TrackLength[k] + "   \t" +
            LapTimeText(static_cast<std::int64_t>(w.TrackRecordTime[k].value())) + "\t" +
-           w.TrackRecordDriver[k] + "      \t" + w.TrackRecordTeam[k] + std::string(14, ' ') + "\t" +
-           w.TrackRecordYear[k];
+           RecordHolderText(w.TrackRecordDriver[k]) + "      \t" + RecordHolderText(w.TrackRecordTeam[k]) +
+           std::string(14, ' ') + "\t" + RecordHolderText(w.TrackRecordYear[k]);
 }
 
 void StatisticsScreen::activate() {

@@ -9,7 +9,6 @@
 
 #include "events/Evening.h"
 #include "events/EveningFixture.h"
-#include "files/Paths.h"
 #include "world/Tr.h"
 
 using namespace vp;
@@ -83,7 +82,7 @@ bool HasEmptyPlace(const std::string& text) {
 // the build tree.
 class InEnglish {
   public:
-    InEnglish() : ok_(SetLanguage(Language::English, FindLocaleDir("/nonexistent/core_tests"))) {}
+    InEnglish() : ok_(SetLanguage(Language::English, VAUHTIPOMO_GAME_LOCALE_DIR)) {}
     ~InEnglish() { SetLanguage(Language::Finnish); }
     bool ok() const { return ok_; }
 

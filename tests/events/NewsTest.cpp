@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "events/News.h"
-#include "files/Paths.h"
 #include "management/Standings.h"
 #include "support/Figures.h"
 #include "world/Persons.h"
@@ -774,7 +773,7 @@ namespace {
 class NewsInEnglish : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(SetLanguage(Language::English, FindLocaleDir("/nonexistent/bin/vauhtipomo")));
+        ASSERT_TRUE(SetLanguage(Language::English, VAUHTIPOMO_GAME_LOCALE_DIR));
     }
     void TearDown() override { SetLanguage(Language::Finnish); }
 };
@@ -834,7 +833,7 @@ TEST_F(NewsInEnglish, EveryItemAndEveryReplyComesOutTranslatedWithTheSameDraws) 
     };
     SetLanguage(Language::Finnish);
     const std::vector<Run> finnish = composeAll();
-    ASSERT_TRUE(SetLanguage(Language::English, FindLocaleDir("/nonexistent/bin/vauhtipomo")));
+    ASSERT_TRUE(SetLanguage(Language::English, VAUHTIPOMO_GAME_LOCALE_DIR));
     const std::size_t missedBefore = TextsWithoutTranslation().size();
     const std::vector<Run> english = composeAll();
     ASSERT_EQ(english.size(), finnish.size());

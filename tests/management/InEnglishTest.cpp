@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "files/Paths.h"
 #include "management/Accounts.h"
 #include "management/Bank.h"
 #include "management/Organisation.h"
@@ -54,7 +53,7 @@ const AccountsLine& LineCalled(const YearlyBudget& b, const std::string& caption
 
 class InEnglish : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(SetLanguage(Language::English, FindLocaleDir({}))); }
+    void SetUp() override { ASSERT_TRUE(SetLanguage(Language::English, VAUHTIPOMO_GAME_LOCALE_DIR)); }
     void TearDown() override { SetLanguage(Language::Finnish); }
 };
 
@@ -103,7 +102,7 @@ TEST_F(InEnglish, BudgetFiguresTakeTheDecimalPointOfTheLanguage) {
         {Language::English, "Year's costs & income:", "Sponsor money", "Interest:", "12.50", "3.38"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(SetLanguage(c.lang, FindLocaleDir({})));
+        ASSERT_TRUE(SetLanguage(c.lang, VAUHTIPOMO_GAME_LOCALE_DIR));
         MoneyGame s;
         const YearlyBudget b = BuildYearlyBudget(s.w);
         EXPECT_EQ(b.title, c.title);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "files/Paths.h"
 #include "management/DriverFixture.h"
 #include "management/DriverLineup.h"
 #include "management/Suppliers.h"
@@ -23,7 +22,7 @@ class NegotiationInEnglish : public ::testing::Test {
   protected:
     void SetUp() override {
         // Not the program's own folder: the tests keep a small catalogue of their own there.
-        ASSERT_TRUE(SetLanguage(Language::English, FindLocaleDir("/nonexistent/core_tests")));
+        ASSERT_TRUE(SetLanguage(Language::English, VAUHTIPOMO_GAME_LOCALE_DIR));
         missesBefore_ = TextsWithoutTranslation().size();
     }
     void TearDown() override { SetLanguage(Language::Finnish); }

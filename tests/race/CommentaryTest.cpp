@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "files/Paths.h"
 #include "race/Commentary.h"
 #include "race/Session.h"
 #include "world/Tr.h"
@@ -146,7 +145,7 @@ TEST(Commentary, InEnglishTheSameBroadcastIsEnglishThroughout) {
     finnish.activate();
 
     // The game's own catalogue: a program with none beside it finds the build tree's.
-    ASSERT_TRUE(SetLanguage(Language::English, FindLocaleDir("/nonexistent/bin/vauhtipomo")));
+    ASSERT_TRUE(SetLanguage(Language::English, VAUHTIPOMO_GAME_LOCALE_DIR));
     const std::size_t missedBefore = TextsWithoutTranslation().size();
     auto en = Booth();
     en->random = Random::scripted(Dice());

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "files/Paths.h"
 #include "race/Commentary.h"
 #include "race/Press.h"
 #include "race/RaceWeekend.h"
@@ -370,7 +369,7 @@ TEST(RaceResultsScreen, InEnglishTheRaceResultsAreEnglishWithTheReasonsTranslate
     FakeSessions fake({TimedSession(7), RaceResult});
     RaceResultsScreen screen(*g, fake.runner());
     // The game's own catalogue: a program with none beside it finds the build tree's.
-    ASSERT_TRUE(SetLanguage(Language::English, FindLocaleDir("/nonexistent/bin/vauhtipomo")));
+    ASSERT_TRUE(SetLanguage(Language::English, VAUHTIPOMO_GAME_LOCALE_DIR));
     const std::size_t missedBefore = TextsWithoutTranslation().size();
     screen.activate();
     const auto v = screen.view();

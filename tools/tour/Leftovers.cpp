@@ -185,6 +185,9 @@ void Leftovers::setNames(const World& w, const QStringList& more) {
         one(*t);
     name(w.NewsProgrammeName);
     for (const QString& m : more) name(m.toStdString());
+    // The settings list each language by its own name ("Suomi"), whatever the language chosen,
+    // though the same word is a country the catalogue translates.
+    for (const auto& l : Languages) names.insert(QString::fromUtf8(l.name));
     names_ = QStringList(names.begin(), names.end());
     std::sort(names_.begin(), names_.end(), [](const QString& a, const QString& b) {
         return a.size() != b.size() ? a.size() > b.size() : a < b;

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "world/Tr.h"
 #include "world/World.h"
 
 namespace vp::tour {

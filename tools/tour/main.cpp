@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
         std::cerr << "Käyttö: vauhtipomo-tour KANSIO [KOKO] [--lang KIELI --po LUETTELO]\n"
                      "KOKO suurentaa ruudut, esimerkiksi 1.5 (oletus 1).\n"
                      "KIELI fi tai en; muulla kuin suomella LUETTELO on rakennuksen yhdistämä\n"
-                     "käännös (build/po/en.po), jonka sanoista ruuduille jäänyt suomi tunnetaan.\n";
+                     "käännös (po/en.po), jonka sanoista ruuduille jäänyt suomi tunnetaan.\n";
         return 2;
     }
     // Every screen may also be drawn larger, as in a bigger window, and checked there too.
