@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bitset>
+#include <cstdint>
 #include <set>
 
 #include "events/WeeklyChecks.h"
@@ -15,7 +17,8 @@ std::vector<std::string> CheckDriverInvariants(const World& w) {
     std::vector<std::string> broken;
     auto fail = [&](const std::string& what) { broken.push_back(what); };
     const int teams = w.teamCount();
-    std::set<int> ids;
+    // One bit an id: the walk runs after every move of a person.
+    std::bitset<1u << 16> ids;
     for (int p = 1; p <= MaxPersons; ++p) {
         const bool named = !w.PersonName[p].empty();
         // TRANSLATORS: {1} a driver's place 1..136, in this and the lines below
@@ -28,8 +31,10 @@ std::vector<std::string> CheckDriverInvariants(const World& w) {
             fail(Fill(Tr("kuljettajapaikan {1} kuljettaja istuu tallissa {2}, jota ei ole"), p,
                       TeamOfPerson(p)));
         if (!named) continue;
-        if (!ids.insert(w.PersonId[p]).second)
+        const auto id = static_cast<std::uint16_t>(w.PersonId[p]);
+        if (ids.test(id))
             fail(Fill(Tr("kuljettajapaikan {1} tunnus {2} on käytössä kahdesti"), p, w.PersonId[p]));
+        ids.set(id);
         if (w.PersonId[p] >= w.NextPersonId)
             fail(
                 Fill(Tr("kuljettajapaikan {1} tunnus {2} ei ole pienempi kuin seuraavan henkilön tunnus {3}"),
@@ -63,7 +68,7 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& lines)
 
 } // namespace
 
-std::vector<std::string> CheckWorldInvariants(const World& w) {
+std::vector<std::string> CheckWorldStructure(const World& w) {
     std::vector<std::string> broken;
     auto fail = [&](const std::string& what) { broken.push_back(what); };
     const int teams = w.teamCount();
@@ -100,6 +105,11 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
         if (w.RaceWeek[r].value() <= w.RaceWeek[r - 1].value())
             fail(Fill(Tr("kilpailun {1} viikko {2} ei ole kilpailun {3} viikon {4} jälkeen"), r,
                       NumberText(w.RaceWeek[r].value()), r - 1, NumberText(w.RaceWeek[r - 1].value())));
+    return broken;
+}
+
+std::vector<std::string> CheckWorldInvariants(const World& w) {
+    std::vector<std::string> broken = CheckWorldStructure(w);
     Append(broken, CheckWorkshopInvariants(w));
     return broken;
 }
@@ -268,9 +278,10 @@ std::vector<std::string> CheckSavedWorld(const World& w) {
 
 // ---- The week's end -----------------------------------------------------------------------------
 
-std::vector<std::string> CheckWeekEndInvariants(const World& w) {
-    std::vector<std::string> broken = CheckValueRanges(w, true);
-    // A computer team's staff is never left below -10.
+namespace {
+
+// A computer team's staff is never left below -10.
+void CheckRivalMorale(const World& w, std::vector<std::string>& broken) {
     for (int t = 1; t <= w.teamCount(); ++t) {
         bool player = false;
         for (int n = 1; n <= w.PlayerCount; ++n) player |= w.PlayerTeam[n].floorInt() == t;
@@ -279,6 +290,22 @@ std::vector<std::string> CheckWeekEndInvariants(const World& w) {
             broken.push_back(Fill(Tr("tallin {1} työmotivaatio {2} (tietokoneen tallilla sallittu -10 – 5)"),
                                   t, NumberText(morale)));
     }
+}
+
+} // namespace
+
+std::vector<std::string> CheckWeekEndInvariants(const World& w) {
+    std::vector<std::string> broken = CheckValueRanges(w, true);
+    CheckRivalMorale(w, broken);
+    return broken;
+}
+
+std::vector<std::string> CheckWeekEndMorale(const World& w) {
+    RangeReport clamps;
+    for (int t = 1; t <= w.teamCount(); ++t)
+        clamps.check([t] { return TeamOwner(t); }, ranges::StaffMorale, w.TeamStaffMorale[t]);
+    std::vector<std::string> broken = clamps.lines();
+    CheckRivalMorale(w, broken);
     return broken;
 }
 

@@ -15,6 +15,9 @@ namespace vp {
 // Seats and ids, the free pool, the TOP-20 tables, the calendar, the contracts and every value's
 // range from world/Ranges.h (save the staff morale's, which holds only at the week's end).
 std::vector<std::string> CheckWorldInvariants(const World& w);
+// The same less the walk over every value's range: cheap enough to run after every bulletin,
+// where the save and the load (and a soak that saves every week) walk the ranges.
+std::vector<std::string> CheckWorldStructure(const World& w);
 // The people: nobody in two places (ids unique), every filled seat with an id and every id
 // with a name, the free pool packed from slot 53, no free driver under contract, and no driver
 // in a seat of a team that does not exist.
@@ -35,6 +38,9 @@ std::vector<std::string> CheckSeasonPoints(const World& w);
 // value within its range, the staff morale within its weekly clamps included (a computer team's
 // never below -10).
 std::vector<std::string> CheckWeekEndInvariants(const World& w);
+// What the week's end adds to the ranges the save walks: the staff morale within -20..5, a
+// computer team's never below -10. The same lines as CheckWeekEndInvariants gives for them.
+std::vector<std::string> CheckWeekEndMorale(const World& w);
 
 // What a saved game must keep to be played on: the world's invariants and the season's points
 // above, and what only a damaged file can break (the track figures the race reads as numbers).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -11,24 +12,26 @@ using namespace vp;
 using vp::test::EveningGame;
 
 TEST(WeekEndInvariants, CatchWhatTheEveningsMustNeverLeave) {
+    // broken: the whole week's end; morale: the part the weekly walk of autoplay keeps (the
+    // staff morale's clamps, which the ranges of the save leave to the week's end).
     struct Case {
         const char* what;
         std::function<void(World&)> breakIt;
-        bool broken;
+        bool broken, morale;
     };
     const Case cases[] = {
-        {"fixture as it is", [](World&) {}, false},
-        {"16 trucks", [](World& w) { w.TeamTrucks[3] = 16; }, true},
-        {"15 trucks", [](World& w) { w.TeamTrucks[3] = 15; }, false},
-        {"negative trucks", [](World& w) { w.TeamTrucks[3] = -1; }, true},
-        {"morale above 5", [](World& w) { w.TeamStaffMorale[2] = 6; }, true},
-        {"player at -20", [](World& w) { w.TeamStaffMorale[2] = -20; }, false},
-        {"player below -20", [](World& w) { w.TeamStaffMorale[2] = -21; }, true},
-        {"rival below -10", [](World& w) { w.TeamStaffMorale[3] = -11; }, true},
-        {"rival at -10", [](World& w) { w.TeamStaffMorale[3] = -10; }, false},
-        {"mood weeks negative", [](World& w) { w.personMoodWeeks(9) = -1; }, true},
-        {"mood beyond any event", [](World& w) { w.personMood(9) = 11; }, true},
-        {"condition run away", [](World& w) { w.PersonCondition[9] = -2000; }, true},
+        {"fixture as it is", [](World&) {}, false, false},
+        {"16 trucks", [](World& w) { w.TeamTrucks[3] = 16; }, true, false},
+        {"15 trucks", [](World& w) { w.TeamTrucks[3] = 15; }, false, false},
+        {"negative trucks", [](World& w) { w.TeamTrucks[3] = -1; }, true, false},
+        {"morale above 5", [](World& w) { w.TeamStaffMorale[2] = 6; }, true, true},
+        {"player at -20", [](World& w) { w.TeamStaffMorale[2] = -20; }, false, false},
+        {"player below -20", [](World& w) { w.TeamStaffMorale[2] = -21; }, true, true},
+        {"rival below -10", [](World& w) { w.TeamStaffMorale[3] = -11; }, true, true},
+        {"rival at -10", [](World& w) { w.TeamStaffMorale[3] = -10; }, false, false},
+        {"mood weeks negative", [](World& w) { w.personMoodWeeks(9) = -1; }, true, false},
+        {"mood beyond any event", [](World& w) { w.personMood(9) = 11; }, true, false},
+        {"condition run away", [](World& w) { w.PersonCondition[9] = -2000; }, true, false},
     };
     for (const Case& c : cases) {
         EveningGame f;
@@ -41,6 +44,11 @@ TEST(WeekEndInvariants, CatchWhatTheEveningsMustNeverLeave) {
         c.breakIt(f.w);
         const auto broken = CheckWeekEndInvariants(f.w);
         EXPECT_EQ(!broken.empty(), c.broken) << c.what << ": " << (broken.empty() ? "" : broken.front());
+        // The morale's lines are the week's end's own, word for word.
+        const auto morale = CheckWeekEndMorale(f.w);
+        EXPECT_EQ(!morale.empty(), c.morale) << c.what;
+        for (const auto& line : morale)
+            EXPECT_NE(std::find(broken.begin(), broken.end(), line), broken.end()) << c.what << ": " << line;
     }
 }
 

@@ -508,12 +508,14 @@ void WatchNews(Shell& shell, NewsWatch& watch) {
     // The bulletin is written in the language of the game.
     if (n >= 1 && n <= NewsItemCount && w.NewsLines[2].rfind(Tr(QuietWeekText), 0) != 0)
         watch.itemsRun.insert(n);
-    const std::string when =
-        Fill(Tr("uutinen {1} viikolla {2}/{3}"), n, w.Week.floorInt(), w.SeasonYear.floorInt());
-    auto broken = CheckWorldInvariants(w);
+    // The ranges of the values the bulletin moves are walked when the game is saved and loaded
+    // (every week with --save-every-week, else at the new year's save and the season's end).
+    auto broken = CheckWorldStructure(w);
     const auto news = CheckNewsInvariants(w);
     broken.insert(broken.end(), news.begin(), news.end());
-    if (!broken.empty()) Broken(when, broken);
+    if (!broken.empty())
+        Broken(Fill(Tr("uutinen {1} viikolla {2}/{3}"), n, w.Week.floorInt(), w.SeasonYear.floorInt()),
+               broken);
 }
 
 // One week from the office back to the office for player 1, watching the bulletin.
@@ -537,7 +539,8 @@ void PlayWeekTallied(Shell& shell, Random& policy, EventTally& tally, NewsWatch&
         if (shell.screen() == ScreenId::Office && w.CurrentPlayer == 1) {
             if (news.thisWeek != 1)
                 throw std::runtime_error(Fill(Tr("viikolla oli {1} uutislähetystä"), news.thisWeek));
-            const auto broken = CheckWeekEndInvariants(w);
+            // What only the week's end must keep; every other range is the save's to walk.
+            const auto broken = CheckWeekEndMorale(w);
             if (!broken.empty()) Broken(WhenText(w), broken);
             return;
         }
