@@ -199,8 +199,17 @@ int DifficultyChoice(const World& w) {
     return CustomDifficulty;
 }
 
+namespace {
+
+// The names a new game offers until the players type their own.
+constexpr const char* ManagerNames[] = {N_("Manageri 1"), N_("Manageri 2")};
+// TRANSLATORS: a founded team's name until the player types his own.
+constexpr const char* OwnTeamNames[] = {N_("Talli 1"), N_("Talli 2")};
+
+} // namespace
+
 std::string ManagerName(int n) {
-    return Fill(Tr("Manageri {1}"), n);
+    return Tr(ManagerNames[n == 2 ? 1 : 0]);
 }
 
 // ---- New game ------------------------------------------------------------------------------
@@ -217,8 +226,7 @@ void NewGameScreen::activate() {
     v_.yearIndex = 3; // 2000
     for (int n = 1; n <= 2; ++n) {
         v_.managers[n - 1].name = ManagerName(n);
-        // TRANSLATORS: a founded team's name until the player types his own.
-        v_.managers[n - 1].ownTeamName = Fill(Tr("Talli {1}"), n);
+        v_.managers[n - 1].ownTeamName = Tr(OwnTeamNames[n - 1]);
     }
 }
 
