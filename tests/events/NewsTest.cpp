@@ -772,9 +772,7 @@ namespace {
 // with no catalogue beside it falls back to the build's).
 class NewsInEnglish : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(SetLanguage(Language::English, VAUHTIPOMO_GAME_LOCALE_DIR));
-    }
+    void SetUp() override { ASSERT_TRUE(SetLanguage(Language::English, VAUHTIPOMO_GAME_LOCALE_DIR)); }
     void TearDown() override { SetLanguage(Language::Finnish); }
 };
 
