@@ -43,7 +43,7 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 targets=(vauhtipomo_bench vauhtipomo-autoplay)
-[[ $ui == ON ]] && targets+=(startup_probe)
+[[ $ui == ON ]] && targets+=(vauhtipomo startup_probe first_frame)
 for pair in "$repo:$newbuild" "$oldtree:$oldbuild"; do
     src=${pair%%:*}
     dir=${pair#*:}

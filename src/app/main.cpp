@@ -7,8 +7,6 @@
 // status 2 as command-line programs do. --lang chooses the language of this run, for those
 // answers as well as for the window.
 
-#include <QIcon>
-
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -158,16 +156,6 @@ std::optional<vp::Language> NamedLanguage(int argc, char** argv) {
 }
 
 // The language of this run; a catalogue that is not there leaves the game in Finnish.
-void ChooseLanguage(vp::Language lang, const std::filesystem::path& program) {
-    if (lang == vp::Language::Finnish) return;
-    const std::filesystem::path dir = vp::FindLocaleDir(program);
-    if (!vp::SetLanguage(lang, dir))
-        std::cerr << "vauhtipomo: "
-                  << vp::Fill(vp::Tr("kielen \"{1}\" käännöstä ei löytynyt, peli on suomeksi"),
-                              vp::LanguageCode(lang))
-                  << "\n";
-}
-
 // The codes --lang takes, for a refusal: "fi, en".
 std::string LanguageCodes() {
     std::string codes;
@@ -206,7 +194,7 @@ int main(int argc, char** argv) {
     // chooses their language.
     if (command.action != Action::Window)
         if (const auto named = command.language ? command.language : NamedLanguage(argc, argv))
-            ChooseLanguage(*named, program);
+            vp::ui::ChooseLanguage(*named, program);
     switch (command.action) {
     case Action::Help:
         std::cout << vp::Tr(Usage);
@@ -226,18 +214,7 @@ int main(int argc, char** argv) {
     }
 
     vp::ui::Application app(argc, argv);
-    QApplication::setOrganizationName("Vauhtipomo");
-    QApplication::setApplicationName("Vauhtipomo");
-    QApplication::setApplicationVersion(vp::GameVersion());
-    QApplication::setStyle("Fusion"); // draws the keyboard focus plainly on every control
-    // The desktop entry's name, so the window is matched with its menu entry and icon.
-    QGuiApplication::setDesktopFileName(VAUHTIPOMO_APP_ID);
-    QApplication::setWindowIcon(QIcon(":/vauhtipomo-64.png"));
-    // The language before any screen is made: --lang, else the player's choice in the settings,
-    // else Finnish. Qt's own texts follow it.
-    const vp::Language language = vp::ui::StartLanguage(command.language);
-    ChooseLanguage(language, program);
-    vp::ui::InstallQtTranslations(app);
+    vp::ui::SetUpApplication(command.language, program);
     vp::ui::QtDialogs dialogs;
     vp::Game game(vp::FindDataDir(program), vp::DefaultSaveDir(), &dialogs);
     vp::Shell shell(game);

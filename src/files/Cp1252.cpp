@@ -78,12 +78,15 @@ char32_t Cp1252ToCodePoint(unsigned char byte) {
 std::string DecodeCp1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80)
-            out += c;
-        else
-            appendUtf8(out, Cp1252ToCodePoint(b));
+    // Runs of ASCII, most of a data file, are copied whole.
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::size_t end = i;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+        out.append(bytes.substr(i, end - i));
+        if (end == bytes.size()) break;
+        appendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(bytes[end])));
+        i = end + 1;
     }
     return out;
 }

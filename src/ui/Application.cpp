@@ -2,14 +2,21 @@
 #include "ui/Application.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTranslator>
 #include <exception>
+#include <iostream>
 
+#include "files/Paths.h"
 #include "ui/QtDialogs.h"
+#include "ui/WindowIcon.h"
+#include "world/Version.h"
 
 namespace vp::ui {
 
@@ -19,12 +26,15 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 
 void InstallQtTranslations(QCoreApplication& app) {
     constexpr const char* Name = "vpQtTranslator";
-    for (auto* old : app.findChildren<QTranslator*>(Name, Qt::FindDirectChildrenOnly)) {
+    const auto installed = app.findChildren<QTranslator*>(Name, Qt::FindDirectChildrenOnly);
+    // Qt writes its own texts in English; only Finnish needs a translation of them.
+    const bool finnish = CurrentLanguage() == Language::Finnish;
+    if (finnish && !installed.isEmpty()) return; // already in place
+    for (auto* old : installed) {
         QCoreApplication::removeTranslator(old);
         delete old;
     }
-    // Qt writes its own texts in English; only Finnish needs a translation of them.
-    if (CurrentLanguage() != Language::Finnish) return;
+    if (!finnish) return;
     auto* qt = new QTranslator(&app);
     qt->setObjectName(Name);
     if (qt->load(QLocale(QLocale::Finnish, QLocale::Finland), "qtbase", "_",
@@ -52,6 +62,39 @@ void RememberLanguage(Language lang) {
 Language StartLanguage(std::optional<Language> commandLine) {
     if (commandLine) return *commandLine;
     return RememberedLanguage().value_or(Language::Finnish);
+}
+
+void ChooseLanguage(Language lang, const std::filesystem::path& program) {
+    if (lang == Language::Finnish) return;
+    const std::filesystem::path dir = FindLocaleDir(program);
+    if (!SetLanguage(lang, dir))
+        std::cerr << "vauhtipomo: "
+                  << Fill(Tr("kielen \"{1}\" käännöstä ei löytynyt, peli on suomeksi"), LanguageCode(lang))
+                  << "\n";
+}
+
+namespace {
+// The icon from its pixels: read from a PNG file, it would cost a start a PNG decoding and, with
+// the format left to guess, Qt's loading of every image plugin on the system.
+QIcon WindowIcon() {
+    const QImage image(reinterpret_cast<const uchar*>(WindowIconPixels), WindowIconSize, WindowIconSize,
+                       QImage::Format_ARGB32);
+    return QIcon(QPixmap::fromImage(image));
+}
+} // namespace
+
+void SetUpApplication(std::optional<Language> commandLine, const std::filesystem::path& program) {
+    QApplication::setOrganizationName("Vauhtipomo");
+    QApplication::setApplicationName("Vauhtipomo");
+    QApplication::setApplicationVersion(QString::fromUtf8(GameVersion()));
+    QApplication::setStyle("Fusion"); // draws the keyboard focus plainly on every control
+    // The desktop entry's name, so the window is matched with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(VAUHTIPOMO_APP_ID);
+    QApplication::setWindowIcon(WindowIcon());
+    // The language before any screen is made: --lang, else the player's choice in the settings,
+    // else Finnish. Qt's own texts follow it.
+    ChooseLanguage(StartLanguage(commandLine), program);
+    InstallQtTranslations(*QCoreApplication::instance());
 }
 
 void Application::setGuard(Guard guard, std::function<void()> afterFailure) {

@@ -5,6 +5,7 @@
 // left as it was, instead of unwinding through Qt's event loop and ending the program.
 
 #include <QApplication>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -42,5 +43,14 @@ void RememberLanguage(Language lang);
 // The language a start plays in: the command line's for this run, else the remembered choice,
 // else Finnish, whatever the desktop's own language is.
 Language StartLanguage(std::optional<Language> commandLine);
+
+// Plays this run in `lang`, reading its catalogue from beside `program` or the installed tree;
+// a missing catalogue is told on the terminal and the game stays Finnish.
+void ChooseLanguage(Language lang, const std::filesystem::path& program);
+
+// The window's start before its first screen: the program's names (which name its settings and
+// cache folders), the style, the desktop entry and the icon, the language of this run (see
+// StartLanguage) and Qt's own texts in it.
+void SetUpApplication(std::optional<Language> commandLine, const std::filesystem::path& program);
 
 } // namespace vp::ui

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPaintEngine>
+#include <QtMath>
+#include <cstring>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -12,14 +16,31 @@ namespace vp::ui {
 
 // ---- Title ----------------------------------------------------------------------------------
 
+namespace {
+// The rows of the picture kept on disk, at the screen's own size: from above the name down to
+// below the subtitle, the grandstand's lights and the car (many round shapes, the costliest to
+// fill). The rest is the sky, the kerb and the start line.
+constexpr double NameTop = 50;
+constexpr double NameBottom = 180;
+constexpr double LightsTop = 229;
+constexpr double LightsBottom = 249;
+constexpr double CarTop = 296;
+constexpr double CarBottom = 420;
+// How long after a start the kept band is checked.
+constexpr int CheckAfterMs = 1000;
+} // namespace
+
 TitleWidget::TitleWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
-    : ScreenWidget(shell, std::move(changed), parent) {
+    : ScreenWidget(shell, std::move(changed), parent), storeLater_(new QTimer(this)) {
     // The picture's words, for a screen reader.
     setAccessibleName(QTr("Vauhtipomo - Formula 1 -tallipäällikköpeli"));
+    // After a resize the new band is written once the size has settled.
+    storeLater_->setSingleShot(true);
+    storeLater_->setInterval(1000);
+    connect(storeLater_, &QTimer::timeout, this, [this] { cache_.store("otsikko", bandKey_, band_); });
 }
 
-void TitleWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void TitleWidget::paintPicture(QPainter& p, bool withKept) const {
     p.setRenderHint(QPainter::Antialiasing);
     // The picture is drawn at the screen's own size and scaled with the window's zoom.
     p.scale(width() / double(ScreenWidth), height() / double(ScreenHeight));
@@ -31,13 +52,16 @@ void TitleWidget::paintEvent(QPaintEvent*) {
     sky.setColorAt(0.56, QColor(60, 60, 66));
     sky.setColorAt(1.0, QColor(28, 28, 32));
     p.fillRect(r, sky);
-    // Grandstand lights.
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 14; ++i) {
-        p.setBrush(QColor(255, 236, 170, 180));
-        p.drawEllipse(QPointF(20 + i * 40, 235 + (i % 3) * 4), 3, 3);
+    if (withKept) {
+        // Grandstand lights.
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 14; ++i) {
+            p.setBrush(QColor(255, 236, 170, 180));
+            p.drawEllipse(QPointF(20 + i * 40, 235 + (i % 3) * 4), 3, 3);
+        }
     }
     // The track's kerb and start line.
+    p.setPen(Qt::NoPen);
     for (int i = 0; i < 16; ++i) {
         p.setBrush(i % 2 ? QColor(220, 30, 30) : QColor(240, 240, 240));
         p.drawRect(QRectF(i * 36, 262, 36, 10));
@@ -47,6 +71,7 @@ void TitleWidget::paintEvent(QPaintEvent*) {
             p.setBrush((i + row) % 2 ? Qt::black : Qt::white);
             p.drawRect(QRectF(420 + row * 10, 275 + i * 24, 10, 24));
         }
+    if (!withKept) return;
     // A car in profile: body, cockpit, wings and wheels.
     QPainterPath body;
     body.moveTo(70, 380);
@@ -91,6 +116,98 @@ void TitleWidget::paintEvent(QPaintEvent*) {
     p.setFont(f);
     p.setPen(QColor(240, 240, 240));
     p.drawText(QRectF(0, 140, r.width(), 30), Qt::AlignHCenter, QTr("Formula 1 -tallipäällikköpeli"));
+}
+
+std::array<std::pair<int, int>, 3> TitleWidget::keptRows(qreal ratio) const {
+    const double rows = height() * ratio / ScreenHeight;
+    return {{{qFloor(NameTop * rows), qCeil(NameBottom * rows)},
+             {qFloor(LightsTop * rows), qCeil(LightsBottom * rows)},
+             {qFloor(CarTop * rows), qCeil(CarBottom * rows)}}};
+}
+
+QSize TitleWidget::bandSize(qreal ratio) const {
+    int height = 0;
+    for (const auto& [top, bottom] : keptRows(ratio)) height += bottom - top;
+    return {qCeil(width() * ratio), height};
+}
+
+QImage TitleWidget::drawBand(QImage::Format format, qreal ratio) const {
+    // The picture drawn whole down to the last kept row, its kept rows then stacked one range
+    // under the other.
+    const auto rows = keptRows(ratio);
+    QImage whole(bandSize(ratio).width(), rows.back().second, format);
+    whole.setDevicePixelRatio(ratio);
+    {
+        QPainter p(&whole);
+        paintPicture(p, true); // what lies below the last kept row is cut off
+    }
+    QImage band(bandSize(ratio), format);
+    int at = 0;
+    for (const auto& [top, bottom] : rows) {
+        for (int y = top; y < bottom; ++y, ++at)
+            std::memcpy(band.scanLine(at), whole.constScanLine(y), size_t(band.bytesPerLine()));
+    }
+    band.setDevicePixelRatio(ratio);
+    return band;
+}
+
+QString TitleWidget::bandKey(QImage::Format format, qreal ratio) const {
+    return QStringList{"VAUHTIPOMO",
+                       QTr("Formula 1 -tallipäällikköpeli"),
+                       font().toString(),
+                       QString::number(width()),
+                       QString::number(height()),
+                       QString::number(ratio),
+                       QString::number(int(format)),
+                       QGuiApplication::platformName(),
+                       QString::fromLatin1(qVersion()),
+                       QString::fromUtf8(GameVersion())}
+        .join('|');
+}
+
+void TitleWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // The band is kept in the pixel format of what is painted on, so its letters are
+    // rasterised just as they would be there.
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    if (const QPaintDevice* device = p.paintEngine()->paintDevice();
+        device && device->devType() == QInternal::Image)
+        format = static_cast<const QImage*>(device)->format();
+    const qreal ratio = devicePixelRatioF();
+    if (const QString key = bandKey(format, ratio); key != bandKey_) {
+        bandKey_ = key;
+        band_ = cache_.load("otsikko", key, bandSize(ratio), format);
+        if (!band_.isNull()) {
+            band_.setDevicePixelRatio(ratio);
+            // The kept band is checked against a fresh drawing while the player looks at it.
+            QTimer::singleShot(CheckAfterMs, this, [this, format, ratio, key] {
+                if (key != bandKey_) return;
+                if (QImage fresh = drawBand(format, ratio); fresh != band_) {
+                    band_ = std::move(fresh);
+                    cache_.store("otsikko", bandKey_, band_);
+                    update();
+                }
+            });
+        } else {
+            band_ = drawBand(format, ratio);
+            // The first drawing of a run is kept at once, a resize's after the size settles.
+            if (!stored_) {
+                stored_ = true;
+                cache_.store("otsikko", key, band_);
+            } else {
+                storeLater_->start();
+            }
+        }
+    }
+    paintPicture(p, false);
+    // The kept rows over the rest, pixel for pixel.
+    p.resetTransform();
+    int at = 0;
+    for (const auto& [top, bottom] : keptRows(ratio)) {
+        p.drawImage(QRectF(0, top / ratio, band_.width() / ratio, (bottom - top) / ratio), band_,
+                    QRectF(0, at, band_.width(), bottom - top));
+        at += bottom - top;
+    }
 }
 
 // ---- Intro ----------------------------------------------------------------------------------

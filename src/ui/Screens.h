@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 #include <array>
 
 #include "shell/NewGame.h"
 #include "shell/Office.h"
 #include "shell/SaveLoadScreens.h"
 #include "shell/Settings.h"
+#include "ui/PictureCache.h"
 #include "ui/ScreenWidget.h"
 
 namespace vp::ui {
@@ -27,8 +29,30 @@ class TitleWidget : public ScreenWidget {
     TitleWidget(Shell& shell, std::function<void()> changed, QWidget* parent = nullptr);
     void render() override { update(); }
 
+    // The whole picture at the widget's size, drawn straight onto `p`; without the parts kept on
+    // disk (the name, the lights and the car) it is the sky, the kerb and the start line only.
+    void paintPicture(QPainter& p, bool withKept) const;
+    // Where the kept rows are kept between starts; a test points it elsewhere.
+    void setPictureCache(PictureCache cache) { cache_ = std::move(cache); }
+
   protected:
     void paintEvent(QPaintEvent*) override;
+
+  private:
+    // The rows with the name, the lights and the car: drawing the large bold italic letters
+    // (loading their face, laying them out, rasterising them) costs more than the rest of the
+    // first frame, and the round shapes most of the rest, so these rows are drawn once, kept on
+    // disk and copied at later starts, stacked in one band. Once the window is up, a fresh drawing checks the
+    // kept one (fonts may have changed since).
+    std::array<std::pair<int, int>, 3> keptRows(qreal ratio) const; // device rows [top, bottom)
+    QSize bandSize(qreal ratio) const;
+    QImage drawBand(QImage::Format format, qreal ratio) const;
+    QString bandKey(QImage::Format format, qreal ratio) const;
+    PictureCache cache_;
+    QImage band_;
+    QString bandKey_;
+    bool stored_ = false; // a band has been written (or tried) this run
+    QTimer* storeLater_;
 };
 
 // The intro: the story that sets the scene.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -45,6 +46,12 @@ class QtTranslationsUiTest : public QObject {
         vp::ui::InstallQtTranslations(*QCoreApplication::instance());
         QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No);
         QCOMPARE(box.button(QDialogButtonBox::Yes)->text().remove('&'), QString("Kyllä"));
+        // Asked again in the same language (the start does so after choosing it), Qt's texts are
+        // not read a second time.
+        const auto installed = QCoreApplication::instance()->findChildren<QTranslator*>();
+        QCOMPARE(installed.size(), 1);
+        vp::ui::InstallQtTranslations(*QCoreApplication::instance());
+        QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>(), installed);
     }
 };
 
