@@ -26,18 +26,20 @@ constexpr double LightsTop = 229;
 constexpr double LightsBottom = 249;
 constexpr double CarTop = 296;
 constexpr double CarBottom = 420;
-// How long after a start the kept band is checked.
+// How long after a start the kept band is checked, and after the last change of size a new one
+// is drawn and kept.
 constexpr int CheckAfterMs = 1000;
+constexpr int StoreAfterMs = 500;
 } // namespace
 
 TitleWidget::TitleWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
     : ScreenWidget(shell, std::move(changed), parent), storeLater_(new QTimer(this)) {
     // The picture's words, for a screen reader.
     setAccessibleName(QTr("Vauhtipomo - Formula 1 -tallipäällikköpeli"));
-    // After a resize the new band is written once the size has settled.
+    // After a resize the band is drawn and kept once the size has settled.
     storeLater_->setSingleShot(true);
-    storeLater_->setInterval(1000);
-    connect(storeLater_, &QTimer::timeout, this, [this] { cache_.store("otsikko", bandKey_, band_); });
+    storeLater_->setInterval(StoreAfterMs);
+    connect(storeLater_, &QTimer::timeout, this, &TitleWidget::keepBandForNow);
 }
 
 void TitleWidget::paintPicture(QPainter& p, bool withKept) const {
@@ -133,15 +135,16 @@ QSize TitleWidget::bandSize(qreal ratio) const {
 
 QImage TitleWidget::drawBand(QImage::Format format, qreal ratio) const {
     // The picture drawn whole down to the last kept row, its kept rows then stacked one range
-    // under the other.
+    // under the other. A null image when either is too large to hold.
     const auto rows = keptRows(ratio);
     QImage whole(bandSize(ratio).width(), rows.back().second, format);
+    QImage band(bandSize(ratio), format);
+    if (whole.isNull() || band.isNull()) return {};
     whole.setDevicePixelRatio(ratio);
     {
         QPainter p(&whole);
         paintPicture(p, true); // what lies below the last kept row is cut off
     }
-    QImage band(bandSize(ratio), format);
     int at = 0;
     for (const auto& [top, bottom] : rows) {
         for (int y = top; y < bottom; ++y, ++at)
@@ -174,30 +177,38 @@ void TitleWidget::paintEvent(QPaintEvent*) {
         device && device->devType() == QInternal::Image)
         format = static_cast<const QImage*>(device)->format();
     const qreal ratio = devicePixelRatioF();
-    if (const QString key = bandKey(format, ratio); key != bandKey_) {
-        bandKey_ = key;
-        band_ = cache_.load("otsikko", key, bandSize(ratio), format);
-        if (!band_.isNull()) {
-            band_.setDevicePixelRatio(ratio);
+    const QString key = bandKey(format, ratio);
+    if (key != bandKey_ && key != triedKey_) {
+        // A size (or font, language, version) not seen in this run: what the cache holds for it.
+        triedKey_ = key;
+        if (QImage kept = cache_.load("otsikko", key, bandSize(ratio), format); !kept.isNull()) {
+            kept.setDevicePixelRatio(ratio);
+            band_ = std::move(kept);
+            bandKey_ = key;
             // The kept band is checked against a fresh drawing while the player looks at it.
             QTimer::singleShot(CheckAfterMs, this, [this, format, ratio, key] {
                 if (key != bandKey_) return;
-                if (QImage fresh = drawBand(format, ratio); fresh != band_) {
+                if (QImage fresh = drawBand(format, ratio); !fresh.isNull() && fresh != band_) {
                     band_ = std::move(fresh);
-                    cache_.store("otsikko", bandKey_, band_);
+                    cache_.store("otsikko", key, band_);
                     update();
                 }
             });
-        } else {
+        } else if (!stored_) {
+            // The first drawing of a run is kept at once.
+            stored_ = true;
             band_ = drawBand(format, ratio);
-            // The first drawing of a run is kept at once, a resize's after the size settles.
-            if (!stored_) {
-                stored_ = true;
-                cache_.store("otsikko", key, band_);
-            } else {
-                storeLater_->start();
-            }
+            bandKey_ = band_.isNull() ? QString() : key;
+            cache_.store("otsikko", key, band_);
         }
+    }
+    if (key != bandKey_) {
+        // While the window is being resized the picture is drawn straight; the band for the size
+        // it settles at is drawn and kept a moment later.
+        paintPicture(p, true);
+        lastFormat_ = format;
+        storeLater_->start();
+        return;
     }
     paintPicture(p, false);
     // The kept rows over the rest, pixel for pixel.
@@ -208,6 +219,15 @@ void TitleWidget::paintEvent(QPaintEvent*) {
                     QRectF(0, at, band_.width(), bottom - top));
         at += bottom - top;
     }
+}
+
+void TitleWidget::keepBandForNow() {
+    const qreal ratio = devicePixelRatioF();
+    QImage band = drawBand(lastFormat_, ratio);
+    if (band.isNull()) return; // too large to hold: drawn straight as it is
+    bandKey_ = bandKey(lastFormat_, ratio);
+    band_ = std::move(band);
+    cache_.store("otsikko", bandKey_, band_);
 }
 
 // ---- Intro ----------------------------------------------------------------------------------

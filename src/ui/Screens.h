@@ -42,16 +42,19 @@ class TitleWidget : public ScreenWidget {
     // The rows with the name, the lights and the car: drawing the large bold italic letters
     // (loading their face, laying them out, rasterising them) costs more than the rest of the
     // first frame, and the round shapes most of the rest, so these rows are drawn once, kept on
-    // disk and copied at later starts, stacked in one band. Once the window is up, a fresh drawing checks the
-    // kept one (fonts may have changed since).
+    // disk and copied at later starts, stacked in one band. Once the window is up, a fresh
+    // drawing checks the kept one (fonts may have changed since).
     std::array<std::pair<int, int>, 3> keptRows(qreal ratio) const; // device rows [top, bottom)
     QSize bandSize(qreal ratio) const;
     QImage drawBand(QImage::Format format, qreal ratio) const;
     QString bandKey(QImage::Format format, qreal ratio) const;
+    void keepBandForNow(); // draws and keeps the band for the present size
     PictureCache cache_;
     QImage band_;
-    QString bandKey_;
-    bool stored_ = false; // a band has been written (or tried) this run
+    QString bandKey_;  // what band_ was drawn for; empty when there is none
+    QString triedKey_; // the last key looked up in the cache
+    QImage::Format lastFormat_ = QImage::Format_ARGB32_Premultiplied;
+    bool stored_ = false; // a band has been drawn and written (or tried) this run
     QTimer* storeLater_;
 };
 

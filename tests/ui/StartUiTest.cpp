@@ -92,6 +92,26 @@ class StartUiTest : public QObject {
         QCOMPARE(kept.shown(), straight);
     }
 
+    // Resized, the title is drawn straight at once, and the band for the new size is kept once
+    // the size has settled.
+    void aResizedTitleIsKeptOnceItSettles() {
+        QTemporaryDir cache;
+        const QString file = PictureCache(cache.path()).fileFor("otsikko");
+        Title title(shell_, cache.path(), 1.0);
+        title.shown();
+        const QByteArray atFirst = contents(file);
+        write(cache.filePath("file"), "not a folder");
+        Title larger(shell_, cache.filePath("file"), 1.5); // keeps nothing
+        const QImage straight = larger.drawnStraight();
+        title.widget->setFont(larger.widget->font());
+        title.widget->setFixedSize(larger.widget->size());
+        QCOMPARE(title.shown(), straight);
+        QCOMPARE(contents(file), atFirst);
+        QTRY_VERIFY_WITH_TIMEOUT(contents(file) != atFirst, 5000);
+        QCOMPARE(title.shown(), straight);
+        QCOMPARE(Title(shell_, cache.path(), 1.5).shown(), straight);
+    }
+
     // A kept band that is not what the fonts draw now (here: painted over) shows at first, and is
     // drawn anew and kept again while the player looks at the title.
     void aWrongKeptBandIsMended() {
