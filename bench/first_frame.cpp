@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 
@@ -18,8 +19,10 @@ class QuitAfterFirstFrame : public QObject {
         // The end is queued behind the paint, so the frame is drawn and flushed first.
         if (!quitting_ && e->type() == QEvent::Paint && o->inherits("vp::ui::TitleWidget")) {
             quitting_ = true;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
+            // FIRST_FRAME_LINGER_MS lets a start run on that long: the warm-up start, so that the
+            // game keeps what it keeps after its first frame.
+            const int linger = qEnvironmentVariableIntValue("FIRST_FRAME_LINGER_MS");
+            QTimer::singleShot(linger, QCoreApplication::instance(), [] { std::_Exit(0); });
         }
         return false;
     }

@@ -73,7 +73,8 @@ runs = [(label + mode, command(b, mode), environment(label.strip(), b, mode))
         for label, b in builds for mode in ("bare", "game")]
 results = {name: [] for name, _, _ in runs}
 for _, program, env in runs:
-    run(program, env)  # warms the file cache, and starts each game once before
+    # Warms the file cache, and starts each game once before, long enough to keep what it keeps.
+    run(program, dict(env, FIRST_FRAME_LINGER_MS="2000"))
 for _ in range(rounds):
     for name, program, env in runs:
         results[name].append(run(program, env))

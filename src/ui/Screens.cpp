@@ -26,20 +26,20 @@ constexpr double LightsTop = 229;
 constexpr double LightsBottom = 249;
 constexpr double CarTop = 296;
 constexpr double CarBottom = 420;
-// How long after a start the kept band is checked, and after the last change of size a new one
-// is drawn and kept.
+// How long after a start the kept band is checked, and after the last drawing at a size not kept
+// a band is drawn and kept for it.
 constexpr int CheckAfterMs = 1000;
-constexpr int StoreAfterMs = 500;
+constexpr int KeepAfterMs = 500;
 } // namespace
 
 TitleWidget::TitleWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
-    : ScreenWidget(shell, std::move(changed), parent), storeLater_(new QTimer(this)) {
+    : ScreenWidget(shell, std::move(changed), parent), keepLater_(new QTimer(this)) {
     // The picture's words, for a screen reader.
     setAccessibleName(QTr("Vauhtipomo - Formula 1 -tallipäällikköpeli"));
-    // After a resize the band is drawn and kept once the size has settled.
-    storeLater_->setSingleShot(true);
-    storeLater_->setInterval(StoreAfterMs);
-    connect(storeLater_, &QTimer::timeout, this, &TitleWidget::keepBandForNow);
+    // The band is drawn and kept once the size has settled.
+    keepLater_->setSingleShot(true);
+    keepLater_->setInterval(KeepAfterMs);
+    connect(keepLater_, &QTimer::timeout, this, &TitleWidget::keepBandForNow);
 }
 
 void TitleWidget::paintPicture(QPainter& p, bool withKept) const {
@@ -194,20 +194,14 @@ void TitleWidget::paintEvent(QPaintEvent*) {
                     update();
                 }
             });
-        } else if (!stored_) {
-            // The first drawing of a run is kept at once.
-            stored_ = true;
-            band_ = drawBand(format, ratio);
-            bandKey_ = band_.isNull() ? QString() : key;
-            cache_.store("otsikko", key, band_);
         }
     }
     if (key != bandKey_) {
-        // While the window is being resized the picture is drawn straight; the band for the size
-        // it settles at is drawn and kept a moment later.
+        // Nothing kept for this size (a first start, or a resize going on): drawn straight, and
+        // the band for the size it settles at drawn and kept a moment later, after this frame.
         paintPicture(p, true);
         lastFormat_ = format;
-        storeLater_->start();
+        keepLater_->start();
         return;
     }
     paintPicture(p, false);

@@ -54,8 +54,7 @@ class TitleWidget : public ScreenWidget {
     QString bandKey_;  // what band_ was drawn for; empty when there is none
     QString triedKey_; // the last key looked up in the cache
     QImage::Format lastFormat_ = QImage::Format_ARGB32_Premultiplied;
-    bool stored_ = false; // a band has been drawn and written (or tried) this run
-    QTimer* storeLater_;
+    QTimer* keepLater_;
 };
 
 // The intro: the story that sets the scene.

@@ -25,6 +25,11 @@ using namespace vp::ui;
 
 namespace {
 
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 struct Title {
     std::unique_ptr<TitleWidget> widget;
     Title(Shell& shell, const QString& cacheDir, double scale) : widget(new TitleWidget(shell, [] {})) {
@@ -36,6 +41,12 @@ struct Title {
         widget->setFixedSize(QSizeF(QSizeF(ScreenWidth, ScreenHeight) * scale).toSize());
     }
     QImage shown() const { return widget->grab().toImage(); }
+    // Shows the title and waits until a band for its size is kept in `file` (the file changes).
+    bool shownAndKept(const QString& file) const {
+        const QByteArray before = contents(file);
+        shown();
+        return QTest::qWaitFor([&] { return contents(file) != before; }, 5000);
+    }
     // The picture drawn straight, as the title was always drawn, in the same pixel format.
     QImage drawnStraight() const {
         const QImage shot = shown();
@@ -45,11 +56,6 @@ struct Title {
         return straight;
     }
 };
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -79,14 +85,14 @@ class StartUiTest : public QObject {
         QFETCH(double, scale);
         QTemporaryDir cache;
         const QString file = PictureCache(cache.path()).fileFor("otsikko");
-        Title(shell_, cache.path(), scale == 1.0 ? 1.5 : 1.0).shown(); // a band of another size kept
+        QVERIFY(Title(shell_, cache.path(), scale == 1.0 ? 1.5 : 1.0).shownAndKept(file)); // another size
         const QByteArray other = contents(file);
-        QVERIFY(!other.isEmpty());
 
         Title fresh(shell_, cache.path(), scale);
         const QImage straight = fresh.drawnStraight();
         QCOMPARE(fresh.shown(), straight);
-        QVERIFY(contents(file) != other);
+        QVERIFY(QTest::qWaitFor([&] { return contents(file) != other; }, 5000));
+        QCOMPARE(fresh.shown(), straight);
 
         Title kept(shell_, cache.path(), scale);
         QCOMPARE(kept.shown(), straight);
@@ -98,7 +104,7 @@ class StartUiTest : public QObject {
         QTemporaryDir cache;
         const QString file = PictureCache(cache.path()).fileFor("otsikko");
         Title title(shell_, cache.path(), 1.0);
-        title.shown();
+        QVERIFY(title.shownAndKept(file));
         const QByteArray atFirst = contents(file);
         write(cache.filePath("file"), "not a folder");
         Title larger(shell_, cache.filePath("file"), 1.5); // keeps nothing
@@ -118,7 +124,7 @@ class StartUiTest : public QObject {
         QTemporaryDir cache;
         const QString file = PictureCache(cache.path()).fileFor("otsikko");
         const QImage straight = Title(shell_, cache.path(), 1.0).drawnStraight();
-        Title(shell_, cache.path(), 1.0).shown();
+        QVERIFY(Title(shell_, cache.path(), 1.0).shownAndKept(file));
         const QByteArray good = contents(file);
         QByteArray wrong = good;
         std::fill(wrong.end() - 4000, wrong.end(), char(0x7f));
@@ -135,13 +141,12 @@ class StartUiTest : public QObject {
     // file in place.
     void anotherCopysBandLeavesTheShownOneWhole() {
         QTemporaryDir cache;
+        const QString file = PictureCache(cache.path()).fileFor("otsikko");
         const QImage straight = Title(shell_, cache.path(), 1.0).drawnStraight();
-        Title(shell_, cache.path(), 1.0).shown();
+        QVERIFY(Title(shell_, cache.path(), 1.0).shownAndKept(file));
         Title title(shell_, cache.path(), 1.0);
         QCOMPARE(title.shown(), straight);
-        const QByteArray kept = contents(PictureCache(cache.path()).fileFor("otsikko"));
-        Title(shell_, cache.path(), 1.5).shown();
-        QVERIFY(contents(PictureCache(cache.path()).fileFor("otsikko")) != kept);
+        QVERIFY(Title(shell_, cache.path(), 1.5).shownAndKept(file));
         QCOMPARE(title.shown(), straight);
     }
 
@@ -166,13 +171,13 @@ class StartUiTest : public QObject {
         QTemporaryDir cache;
         const QString file = PictureCache(cache.path()).fileFor("otsikko");
         const QImage straight = Title(shell_, cache.path(), 1.0).drawnStraight();
-        Title(shell_, cache.path(), 1.0).shown();
+        QVERIFY(Title(shell_, cache.path(), 1.0).shownAndKept(file));
         const QByteArray good = contents(file);
         write(file, damage(good));
 
         Title title(shell_, cache.path(), 1.0);
         QCOMPARE(title.shown(), straight);
-        QCOMPARE(contents(file), good);
+        QVERIFY(QTest::qWaitFor([&] { return contents(file) == good; }, 5000));
     }
     void theWindowIconIsThePackagedOne() {
         // As a pixmap holds it (premultiplied), the same as the PNG read by Qt.
