@@ -116,6 +116,6 @@ EOF
 
 if [[ $ui == ON ]]; then
     echo
-    python3 bench/startup.py "$newbuild" 21 "$oldbuild"
+    python3 bench/startup.py "$newbuild" 301 "$oldbuild"
 fi
 [[ $same == 1 ]]
