@@ -155,7 +155,6 @@ std::optional<vp::Language> NamedLanguage(int argc, char** argv) {
     return std::nullopt;
 }
 
-// The language of this run; a catalogue that is not there leaves the game in Finnish.
 // The codes --lang takes, for a refusal: "fi, en".
 std::string LanguageCodes() {
     std::string codes;

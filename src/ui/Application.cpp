@@ -4,10 +4,10 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSettings>
 #include <QTranslator>
 #include <exception>

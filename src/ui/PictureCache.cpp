@@ -25,6 +25,11 @@ qint64 pixelsAt(qint64 keyLength) {
     return (head + Align - 1) / Align * Align;
 }
 
+// A row's bytes as QImage lays them out: whole 32-bit words.
+qint64 rowBytes(int width, int depth) {
+    return (qint64(width) * depth + 31) / 32 * 4;
+}
+
 void closeFile(void* file) {
     delete static_cast<QFile*>(file);
 }
@@ -49,16 +54,16 @@ QImage PictureCache::load(const QString& name, const QString& key, QSize size, Q
         return {};
     const quint32 keyLength = qFromLittleEndian<quint32>(head.data() + Mark.size());
     if (keyLength != quint32(wanted.size()) || file->read(keyLength) != wanted) return {};
-    // The rows' length as QImage makes it (whole 32-bit words), and so the picture's bytes.
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     if (depth <= 0) return {};
-    const qint64 bytesPerLine = (qint64(size.width()) * depth + 31) / 32 * 4;
+    const qint64 bytesPerLine = rowBytes(size.width(), depth);
     const qint64 at = pixelsAt(keyLength), bytes = bytesPerLine * size.height();
     if (file->size() != at + bytes) return {};
     // The rows are used where they lie, mapped from the file (as Qt maps its translations):
     // nothing is copied and only what is drawn is read. The store below never rewrites a file in
     // place, so the mapping stays whole while a newer picture is stored.
-    uchar* pixels = file->map(at, bytes);
+    // Read-only: anything that would change the picture gets a copy of its own.
+    const uchar* pixels = file->map(at, bytes);
     if (!pixels) return {};
     QFile* owner = file.release();
     return QImage(pixels, size.width(), size.height(), bytesPerLine, format, closeFile, owner);
@@ -75,7 +80,10 @@ bool PictureCache::store(const QString& name, const QString& key, const QImage& 
     file.write(length.data(), length.size());
     file.write(k);
     file.write(QByteArray(pixelsAt(k.size()) - qint64(Mark.size()) - 4 - k.size(), '\0'));
-    file.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+    // Row by row, each as long as load() reads it.
+    const qint64 bytesPerLine = rowBytes(picture.width(), picture.depth());
+    for (int y = 0; y < picture.height(); ++y)
+        file.write(reinterpret_cast<const char*>(picture.constScanLine(y)), bytesPerLine);
     return file.commit();
 }
 
