@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QGuiApplication>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPaintEngine>
-#include <QtMath>
-#include <cstring>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <cstring>
 
 #include "ui/Screens.h"
 #include "world/Version.h"
@@ -30,6 +30,8 @@ constexpr double CarBottom = 420;
 // a band is drawn and kept for it.
 constexpr int CheckAfterMs = 1000;
 constexpr int KeepAfterMs = 500;
+// The band's name in the cache.
+const QString BandName = QStringLiteral("otsikko");
 } // namespace
 
 TitleWidget::TitleWidget(Shell& shell, std::function<void()> changed, QWidget* parent)
@@ -181,7 +183,7 @@ void TitleWidget::paintEvent(QPaintEvent*) {
     if (key != bandKey_ && key != triedKey_) {
         // A size (or font, language, version) not seen in this run: what the cache holds for it.
         triedKey_ = key;
-        if (QImage kept = cache_.load("otsikko", key, bandSize(ratio), format); !kept.isNull()) {
+        if (QImage kept = cache_.load(BandName, key, bandSize(ratio), format); !kept.isNull()) {
             kept.setDevicePixelRatio(ratio);
             band_ = std::move(kept);
             bandKey_ = key;
@@ -189,8 +191,7 @@ void TitleWidget::paintEvent(QPaintEvent*) {
             QTimer::singleShot(CheckAfterMs, this, [this, format, ratio, key] {
                 if (key != bandKey_) return;
                 if (QImage fresh = drawBand(format, ratio); !fresh.isNull() && fresh != band_) {
-                    band_ = std::move(fresh);
-                    cache_.store("otsikko", key, band_);
+                    keepBand(key, std::move(fresh));
                     update();
                 }
             });
@@ -219,9 +220,13 @@ void TitleWidget::keepBandForNow() {
     const qreal ratio = devicePixelRatioF();
     QImage band = drawBand(lastFormat_, ratio);
     if (band.isNull()) return; // too large to hold: drawn straight as it is
-    bandKey_ = bandKey(lastFormat_, ratio);
+    keepBand(bandKey(lastFormat_, ratio), std::move(band));
+}
+
+void TitleWidget::keepBand(const QString& key, QImage band) {
+    bandKey_ = key;
     band_ = std::move(band);
-    cache_.store("otsikko", bandKey_, band_);
+    cache_.store(BandName, bandKey_, band_);
 }
 
 // ---- Intro ----------------------------------------------------------------------------------

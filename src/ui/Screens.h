@@ -48,7 +48,8 @@ class TitleWidget : public ScreenWidget {
     QSize bandSize(qreal ratio) const;
     QImage drawBand(QImage::Format format, qreal ratio) const;
     QString bandKey(QImage::Format format, qreal ratio) const;
-    void keepBandForNow(); // draws and keeps the band for the present size
+    void keepBandForNow();                          // draws and keeps the band for the present size
+    void keepBand(const QString& key, QImage band); // in memory and on disk
     PictureCache cache_;
     QImage band_;
     QString bandKey_;  // what band_ was drawn for; empty when there is none

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QByteArray out =
-        "// Made by icon-pixels from " + QByteArray(argv[1]) +
+        "// Made by icon-pixels from " + QFileInfo(QString::fromLocal8Bit(argv[1])).fileName().toUtf8() +
         "; do not edit.\n#include \"ui/WindowIcon.h\"\n\nnamespace vp::ui {\nconst int WindowIconSize = " +
         QByteArray::number(image.width()) + ";\nconst std::uint32_t WindowIconPixels[] = {";
     for (int y = 0; y < image.height(); ++y) {
